@@ -13,6 +13,42 @@ namespace quarvex::ui {
 using framework::Button;
 using framework::FieldType;
 
+namespace {
+
+// The grid's columns: prompt, entry, asterisk, companion.
+constexpr int kLabelColumn = 0;
+constexpr int kEntryColumn = 1;
+constexpr int kMarkerColumn = 2;
+constexpr int kCompanionColumn = 3;
+
+// A control that keeps its place while hidden, so the fixed-size form does not shift.
+void KeepPlaceWhenHidden(QWidget* widget) {
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
+}
+
+// A line of text the calculator writes: it reads as a label, not as a box to type in.
+void LookLikeText(MaskedLineEdit* edit) {
+    edit->setFrame(false);
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+    edit->setPalette(palette);
+    KeepPlaceWhenHidden(edit);
+}
+
+// A result is read-only and reached by the mouse only: its label has no accelerator.
+QString LabelText(const framework::FieldSpec& spec, std::string_view prompt) {
+    return ToQString(spec.IsResult() ? framework::Caption(prompt) : std::string(prompt));
+}
+
+bool IsEmptyText(const framework::FieldValue& value) {
+    const auto* text = std::get_if<std::string>(&value);
+    return text != nullptr && text->empty();
+}
+
+} // namespace
+
 TcalcBase::TcalcBase(std::unique_ptr<framework::CalculatorController> controller, UiContext& ui,
                      QWidget* parent)
     : CalculatorWindow(std::move(controller), ui, parent) {
@@ -25,46 +61,83 @@ TcalcBase::TcalcBase(std::unique_ptr<framework::CalculatorController> controller
 
 TcalcBase::~TcalcBase() = default;
 
+TcalcBase::Place TcalcBase::PlaceOf(std::size_t field) const {
+    const auto specs = controller_->Buffer().Spec().fields;
+    if (!specs[field].prompt.empty()) {
+        return Place::Row;
+    }
+    const bool followsInput =
+        field > 0 && !specs[field - 1].IsResult() && fields_.at(field - 1).place == Place::Row;
+    return followsInput ? Place::Companion : Place::TextLine;
+}
+
+QLabel* TcalcBase::MakeMarker(QWidget* panel) const {
+    auto* marker = new QLabel(QStringLiteral("*"), panel);
+    QFont bold = marker->font();
+    bold.setBold(true);
+    marker->setFont(bold);
+    KeepPlaceWhenHidden(marker);
+    marker->hide();
+    return marker;
+}
+
 QWidget* TcalcBase::BuildPanel() {
     auto* panel = new QWidget(this);
     auto* grid = new QGridLayout;
     const auto specs = controller_->Buffer().Spec().fields;
+    int row = -1;
     for (std::size_t i = 0; i < specs.size(); ++i) {
         const framework::FieldSpec& spec = specs[i];
-        const int row = static_cast<int>(i);
         FieldControls controls;
+        controls.place = PlaceOf(i);
         controls.editor = std::make_unique<FieldEditor>(EditorSpec::Of(spec), ui_, panel);
-        controls.label = new QLabel(ToQString(spec.prompt), panel);
-        controls.label->setBuddy(controls.editor->Widget());
-        grid->addWidget(controls.label, row, 0);
-        grid->addWidget(controls.editor->Widget(), row, 1);
-        if (!spec.IsResult() && spec.type != FieldType::Choice) {
-            controls.marker = new QLabel(QStringLiteral("*"), panel);
-            QFont bold = controls.marker->font();
-            bold.setBold(true);
-            controls.marker->setFont(bold);
-            // The marker's place is kept while it is hidden, so the form does not shift.
-            QSizePolicy policy = controls.marker->sizePolicy();
-            policy.setRetainSizeWhenHidden(true);
-            controls.marker->setSizePolicy(policy);
-            controls.marker->hide();
-            grid->addWidget(controls.marker, row, 2);
+        QWidget* widget = controls.editor->Widget();
+        switch (controls.place) {
+        case Place::Companion:
+            // Focus entering it goes to the input it belongs to.
+            widget->setFocusProxy(fields_[i - 1].editor->Widget());
+            grid->addWidget(widget, row, kCompanionColumn);
+            break;
+        case Place::TextLine:
+            if (MaskedLineEdit* edit = controls.editor->LineEdit()) {
+                LookLikeText(edit);
+            }
+            grid->addWidget(widget, ++row, kLabelColumn, 1, kCompanionColumn + 1);
+            break;
+        case Place::Row:
+            controls.label = new QLabel(LabelText(spec, spec.prompt), panel);
+            controls.label->setBuddy(widget);
+            grid->addWidget(controls.label, ++row, kLabelColumn);
+            grid->addWidget(widget, row, kEntryColumn);
+            if (!spec.IsResult() && spec.type != FieldType::Choice) {
+                controls.marker = MakeMarker(panel);
+                grid->addWidget(controls.marker, row, kMarkerColumn);
+            }
+            break;
         }
         controls.editor->OnEdited(this, [this, i](const framework::FieldValue& value) {
             Guarded([this, i, &value] { OnEdited(i, value); });
         });
+        if (MaskedLineEdit* edit = controls.editor->LineEdit()) {
+            connect(edit, &MaskedLineEdit::Left, this,
+                    [this, i] { Guarded([this, i] { OnLeft(i); }); });
+        }
         fields_.push_back(std::move(controls));
     }
 
-    auto* fieldsColumn = new QVBoxLayout;
-    fieldsColumn->addLayout(grid);
+    fieldsColumn_ = new QVBoxLayout;
+    // The fields keep their own width when a wider part sits under them.
+    auto* fieldsRow = new QHBoxLayout;
+    fieldsRow->addLayout(grid);
+    fieldsRow->addStretch();
+    fieldsColumn_->addLayout(fieldsRow);
     const std::string_view note = controller_->Buffer().Spec().note;
     if (!note.empty()) {
         note_ = new QLabel(ToQString(note), panel);
         note_->setTextFormat(Qt::PlainText);
-        fieldsColumn->addWidget(note_);
+        fieldsColumn_->addWidget(note_);
     }
-    fieldsColumn->addStretch();
+    fieldsColumn_->addStretch();
 
     auto* commands = new QVBoxLayout;
     for (const Button button : {Button::Calc, Button::Close, Button::Help}) {
@@ -73,24 +146,52 @@ QWidget* TcalcBase::BuildPanel() {
     commands->addStretch();
 
     auto* layout = new QHBoxLayout(panel);
-    layout->addLayout(fieldsColumn);
+    layout->addLayout(fieldsColumn_);
     layout->addLayout(commands);
     return panel;
 }
 
-void TcalcBase::OnEdited(std::size_t field, const framework::FieldValue& value) {
-    controller_->EditField(field, value);
-    ShowLinkedFields(field);
-    RefreshMarker();
+void TcalcBase::AddBelowFields(QWidget* part) {
+    // Above the stretch that keeps the fields at the top.
+    fieldsColumn_->insertWidget(fieldsColumn_->count() - 1, part);
 }
 
-void TcalcBase::ShowLinkedFields(std::size_t edited) {
+void TcalcBase::OnEdited(std::size_t field, const framework::FieldValue& value) {
+    controller_->EditField(field, value);
+    ShowChangedFields(field);
+    RefreshMarker();
+    AfterFieldEdited(field);
+}
+
+void TcalcBase::OnLeft(std::size_t field) {
+    // What leaving read (text that was not yet a whole value while typed) becomes the form's.
+    const framework::FieldValue read = fields_[field].editor->Value();
+    if (!(read == controller_->Form().Value(field))) {
+        OnEdited(field, read);
+    }
+    // The calculator may have brought the field itself in line (an outflow made negative);
+    // the user sees that once the field is left.
+    const framework::FieldValue& kept = controller_->Form().Value(field);
+    if (!(fields_[field].editor->Value() == kept)) {
+        ShowValue(field, kept);
+    }
+}
+
+void TcalcBase::ShowValue(std::size_t field, const framework::FieldValue& value) {
+    FieldControls& controls = fields_[field];
+    controls.editor->SetValue(value);
+    if (controls.place == Place::TextLine) {
+        controls.editor->Widget()->setVisible(!IsEmptyText(value));
+    }
+}
+
+void TcalcBase::ShowChangedFields(std::optional<std::size_t> except) {
     // A calculator may bring other fields in line with the one edited (a number of days and
-    // two dates); the field being typed in is left as the user has it.
+    // two dates).
     const framework::DataRecord& form = controller_->Form();
     for (std::size_t i = 0; i < fields_.size() && i < form.Size(); ++i) {
-        if (i != edited && !(fields_[i].editor->Value() == form.Value(i))) {
-            fields_[i].editor->SetValue(form.Value(i));
+        if (i != except && !(fields_[i].editor->Value() == form.Value(i))) {
+            ShowValue(i, form.Value(i));
         }
     }
 }
@@ -99,10 +200,10 @@ void TcalcBase::RefreshForm() {
     const framework::DataRecord& form = controller_->Form();
     for (std::size_t i = 0; i < fields_.size() && i < form.Size(); ++i) {
         // The record's prompts caption the labels.
-        if (!form.Prompt(i).empty()) {
-            fields_[i].label->setText(ToQString(form.Prompt(i)));
+        if (fields_[i].label != nullptr && !form.Prompt(i).empty()) {
+            fields_[i].label->setText(LabelText(form.Spec(i), form.Prompt(i)));
         }
-        fields_[i].editor->SetValue(form.Value(i));
+        ShowValue(i, form.Value(i));
     }
     RefreshMarker();
 }
@@ -142,7 +243,8 @@ bool TcalcBase::CommitForm() {
         // Only a change is an edit: reading the fields for Copy must not turn the marker red.
         if (!(edit->Value() == controller_->Form().Value(i))) {
             controller_->EditField(i, edit->Value());
-            ShowLinkedFields(i);
+            ShowChangedFields(i);
+            AfterFieldEdited(i);
         }
     }
     RefreshMarker();
