@@ -2,18 +2,9 @@
 
 #include "framework/buffer/CalcBuffer.h"
 
-#include <algorithm>
-#include <cctype>
 #include <string>
 
 namespace quarvex::amortization {
-
-bool SameName(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) ==
-               std::tolower(static_cast<unsigned char>(y));
-    });
-}
 
 bool Switch(std::string_view name, std::string_view text) {
     for (const std::string_view on : {"1", "yes", "true", "on"}) {
