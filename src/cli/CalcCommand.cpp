@@ -1,6 +1,6 @@
 #include "cli/CalcCommand.h"
 
-#include "calculators/Catalog.h"
+#include "catalog/Catalog.h"
 #include "cli/CliServices.h"
 #include "cli/DatabaseCommand.h"
 #include "cli/FieldInput.h"

@@ -1,6 +1,6 @@
 #include "shell/Launcher.h"
 
-#include "calculators/Catalog.h"
+#include "catalog/Catalog.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "shell/LauncherTable.h"
 
-#include "calculators/Catalog.h"
+#include "catalog/Catalog.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "calculators/Catalog.h"
+#include "catalog/Catalog.h"
 #include "framework/buffer/FieldStorage.h"
 #include "framework/buffer/ValueConversion.h"
 #include "support/BufferFixture.h"

@@ -1,4 +1,4 @@
-#include "calculators/Catalog.h"
+#include "catalog/Catalog.h"
 #include "calculators/NetPV.h"
 #include "cli/CliRun.h"
 #include "support/BufferFixture.h"

@@ -1,5 +1,5 @@
 #include "shell/LauncherTable.h"
-#include "calculators/Catalog.h"
+#include "catalog/Catalog.h"
 
 #include <gtest/gtest.h>
 

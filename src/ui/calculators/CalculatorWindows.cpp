@@ -1,6 +1,6 @@
 #include "ui/calculators/CalculatorWindows.h"
 
-#include "calculators/Catalog.h"
+#include "catalog/Catalog.h"
 
 #include "ui/calculators/TcalcIRR.h"
 #include "ui/calculators/TcalcLoan.h"

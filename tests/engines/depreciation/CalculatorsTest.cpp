@@ -1,4 +1,4 @@
-#include "calculators/Catalog.h"
+#include "catalog/Catalog.h"
 #include "cli/CliRun.h"
 #include "engines/depreciation/calculator/TcbDecBal.h"
 #include "engines/depreciation/calculator/TcbMACRS.h"

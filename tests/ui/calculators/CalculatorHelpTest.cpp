@@ -1,4 +1,4 @@
-#include "calculators/Catalog.h"
+#include "catalog/Catalog.h"
 #include "ui/calculators/CommonButtons.h"
 #include "ui/platform/HelpFolder.h"
 #include "ui/platform/QtHelp.h"

@@ -1,4 +1,4 @@
-#include "calculators/Catalog.h"
+#include "catalog/Catalog.h"
 #include "ui/calculators/CalculatorWindows.h"
 #include "ui/framework/TcalcBase.h"
 #include "ui/framework/UiTestContext.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calculators/Catalog.h"
+#include "catalog/Catalog.h"
 #include "ui/calculators/CalculatorWindows.h"
 #include "ui/dialogs/WarnDialog.h"
 #include "ui/framework/TcalcBase.h"

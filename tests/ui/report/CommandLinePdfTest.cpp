@@ -1,4 +1,4 @@
-#include "calculators/Catalog.h"
+#include "catalog/Catalog.h"
 #include "cli/CliRun.h"
 #include "support/PdfText.h"
 #include "support/TempDirectory.h"

@@ -1,4 +1,4 @@
-#include "calculators/Catalog.h"
+#include "catalog/Catalog.h"
 
 #include "amortization/calculator/TcbAmort.h"
 #include "calculators/AccPmt.h"
