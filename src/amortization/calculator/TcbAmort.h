@@ -14,6 +14,7 @@
 #include "framework/buffer/CalcBuffer.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -189,6 +190,10 @@ public:
     // before) the "Prepared For:" block follows the opening lines.
     bool Print() const override;
     void SetPrintPreparedFor(bool on) { printPreparedFor_ = on; }
+    // Pages drawn after the schedule on a page of their own (the window's chart when the user
+    // asks for it); empty, the schedule prints alone.
+    using ExtraPages = std::function<void(ReportCanvas&)>;
+    void SetExtraSchedulePages(ExtraPages pages) { extraPages_ = std::move(pages); }
 
     // The command line: every setting, the balloon period, interest-only payments, fees, year
     // ending and switches as NAME=VALUE; --apr and --csv; JSON with results, APR and rows.
@@ -221,6 +226,7 @@ private:
     long double apr_ = 0;
     std::vector<engine::TOffsetCashFlow> aprFlows_;
     bool printPreparedFor_ = false;
+    ExtraPages extraPages_;
     // The command line's disclosure information (--disclosure).
     DisclosureInfo disclosure_;
 };

@@ -175,6 +175,10 @@ bool TcbAmort::Print() const {
     const ScheduleReport report = MakeScheduleReport();
     return Context().printing.Print(Title(), Printing::Kind::Schedule, [&](ReportCanvas& canvas) {
         PrintScheduleReport(canvas, Context().reportFont, report);
+        if (extraPages_) {
+            canvas.NewPage();
+            extraPages_(canvas);
+        }
     });
 }
 

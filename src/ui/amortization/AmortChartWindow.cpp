@@ -1,5 +1,7 @@
 #include "ui/amortization/AmortChartWindow.h"
 
+#include "framework/report/ResultPage.h"
+#include "ui/platform/PainterCanvas.h"
 #include "ui/platform/QtText.h"
 
 #include <QBarCategoryAxis>
@@ -7,6 +9,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -24,6 +27,9 @@ namespace {
 constexpr int kChartWidth = 640;
 constexpr int kChartHeight = 300;
 const char* const kAmountFormat = "%.0f";
+// The printed chart page: its margins in inches.
+constexpr double kChartPageTop = 0.75;
+constexpr double kChartPageSide = 0.75;
 
 QChartView* NewView(QChart* chart, const char* name, QWidget* parent) {
     chart->legend()->setAlignment(Qt::AlignBottom);
@@ -59,6 +65,11 @@ AmortChartWindow::AmortChartWindow(const amortization::TcbAmort& amort, QWidget*
     charts->addWidget(yearsView_);
 
     auto* commands = new QHBoxLayout;
+    printWithSchedule_ = new QCheckBox(QStringLiteral("&Print with the schedule"), this);
+    printWithSchedule_->setObjectName(QStringLiteral("chkPrintWithSchedule"));
+    printWithSchedule_->setToolTip(
+        QStringLiteral("Print these charts on a page after the printed schedule"));
+    commands->addWidget(printWithSchedule_);
     commands->addStretch();
     copy_ = new QPushButton(QStringLiteral("&Copy"), this);
     copy_->setObjectName(QStringLiteral("btnCopy"));
@@ -99,6 +110,9 @@ void AmortChartWindow::BuildYearsChart() {
     chart->addSeries(bars);
     years_ = new QBarCategoryAxis(chart);
     years_->setTitleText(QStringLiteral("Year"));
+    // Two-digit years fit under their bars, but the axis guesses their room before it has
+    // any and would shorten every one to "...".
+    years_->setTruncateLabels(false);
     chart->addAxis(years_, Qt::AlignBottom);
     bars->attachAxis(years_);
     yearAmounts_ = AmountAxis(chart);
@@ -131,6 +145,7 @@ void AmortChartWindow::DrawBalance(const amortization::TcbAmort::TabView& view) 
                             std::max(points.back().x(), points.front().x() + 1));
     }
     balanceAmounts_->setRange(0, std::max(highest, 1.0));
+    balanceAmounts_->applyNiceNumbers();
 }
 
 void AmortChartWindow::DrawYears() {
@@ -152,6 +167,7 @@ void AmortChartWindow::DrawYears() {
     interest_->append(interest);
     years_->setCategories(labels);
     yearAmounts_->setRange(0, std::max(highest, 1.0));
+    yearAmounts_->applyNiceNumbers();
 }
 
 void AmortChartWindow::Clear() {
@@ -159,6 +175,32 @@ void AmortChartWindow::Clear() {
     principal_->remove(0, principal_->count());
     interest_->remove(0, interest_->count());
     years_->clear();
+}
+
+bool AmortChartWindow::PrintsWithSchedule() const {
+    return isVisible() && printWithSchedule_->isChecked();
+}
+
+void AmortChartWindow::PrintPage(ReportCanvas& canvas) const {
+    auto* painterCanvas = dynamic_cast<PainterCanvas*>(&canvas);
+    if (painterCanvas == nullptr) {
+        return;
+    }
+    canvas.GotoY(kChartPageTop);
+    canvas.SetBold(true);
+    canvas.PrintCenter("Schedule Chart", report::PageWidth / 2);
+    canvas.SetBold(false);
+    const double chartsTop = kChartPageTop + 0.5;
+    const double chartHeight = (canvas.PageHeight() - chartsTop - kChartPageTop) / 2;
+    QPainter& painter = painterCanvas->Painter();
+    const auto draw = [&](QChartView* view, double top) {
+        view->render(&painter,
+                     painterCanvas->DeviceRect(kChartPageSide, top,
+                                               report::PageWidth - 2 * kChartPageSide, chartHeight),
+                     QRect(), Qt::KeepAspectRatio);
+    };
+    draw(balanceView_, chartsTop);
+    draw(yearsView_, chartsTop + chartHeight);
 }
 
 void AmortChartWindow::CopyToClipboard() {

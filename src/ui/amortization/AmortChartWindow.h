@@ -1,11 +1,13 @@
 #pragma once
 
 #include "amortization/calculator/TcbAmort.h"
+#include "platform/ReportCanvas.h"
 
 #include <QWidget>
 
 class QBarCategoryAxis;
 class QBarSet;
+class QCheckBox;
 class QChartView;
 class QLineSeries;
 class QPushButton;
@@ -28,6 +30,11 @@ public:
     void Clear();
     // Both charts as one picture on the clipboard.
     void CopyToClipboard();
+    // The user asked, with the window open, for the charts to print after the schedule.
+    bool PrintsWithSchedule() const;
+    // Both charts on the report's current page under a heading; drawn on a painter canvas
+    // only (a canvas of text lines has nowhere to draw a picture).
+    void PrintPage(ReportCanvas& canvas) const;
 
     QLineSeries* Balance() const { return balance_; }
     QBarSet* PrincipalBars() const { return principal_; }
@@ -35,6 +42,7 @@ public:
     QChartView* BalanceView() const { return balanceView_; }
     QChartView* YearsView() const { return yearsView_; }
     QPushButton* CopyButton() const { return copy_; }
+    QCheckBox* PrintWithScheduleBox() const { return printWithSchedule_; }
 
 private:
     void BuildBalanceChart();
@@ -54,6 +62,7 @@ private:
     QBarCategoryAxis* years_ = nullptr;
     QValueAxis* yearAmounts_ = nullptr;
     QPushButton* copy_ = nullptr;
+    QCheckBox* printWithSchedule_ = nullptr;
 };
 
 } // namespace quarvex::ui

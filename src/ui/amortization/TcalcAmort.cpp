@@ -385,6 +385,15 @@ void TcalcAmort::ShowTab(int tab) {
     totals_->Show(view);
 }
 
+void TcalcAmort::PrintResults() {
+    if (chart_ != nullptr && chart_->PrintsWithSchedule()) {
+        MutableAmort().SetExtraSchedulePages(
+            [chart = chart_](ReportCanvas& canvas) { chart->PrintPage(canvas); });
+    }
+    TcalcBase::PrintResults();
+    MutableAmort().SetExtraSchedulePages({});
+}
+
 void TcalcAmort::ShowScheduleChart() {
     if (!resultsShown_) {
         return;

@@ -92,6 +92,8 @@ protected:
     void RefreshForm() override;
     void AfterFieldEdited(std::size_t field) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The schedule, followed by the chart's page when its window asks for it.
+    void PrintResults() override;
 
 private:
     amortization::TcbAmort& MutableAmort();

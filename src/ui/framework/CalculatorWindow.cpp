@@ -292,8 +292,12 @@ void CalculatorWindow::OnCopy() {
 
 void CalculatorWindow::OnPrint() {
     if (CommitForm()) {
-        controller_->Print();
+        PrintResults();
     }
+}
+
+void CalculatorWindow::PrintResults() {
+    controller_->Print();
 }
 
 void CalculatorWindow::Save() {

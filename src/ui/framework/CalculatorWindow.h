@@ -83,6 +83,8 @@ protected:
     virtual bool CommitForm() { return true; }
     // The field to focus when the window opens.
     virtual QWidget* FirstInput() const { return nullptr; }
+    // Print, once the form is committed: the calculator's own printout.
+    virtual void PrintResults();
     // Save and Load: the calculator's file, through the file dialogs.
     virtual void Save();
     virtual void Load();

@@ -146,6 +146,11 @@ void PainterCanvas::PrintTabLine(const std::string& line) {
     NewLine();
 }
 
+QRectF PainterCanvas::DeviceRect(double x, double y, double width, double height) const {
+    return {(left_ + x) * page_.dotsPerInchX, y * page_.dotsPerInchY, width * page_.dotsPerInchX,
+            height * page_.dotsPerInchY};
+}
+
 void PainterCanvas::DrawLine(double x1, double y1, double x2, double y2) {
     painter_.save();
     QPen pen(Qt::black);

@@ -3,6 +3,7 @@
 #include "platform/ReportCanvas.h"
 
 #include <QFont>
+#include <QRectF>
 
 #include <functional>
 #include <vector>
@@ -57,6 +58,11 @@ public:
 
     // The width in inches of a text in the current font.
     double TextWidth(const std::string& text) const;
+
+    // For a picture drawn among the report's lines: the painter, and the device rectangle of
+    // an area given in report inches (x from the report's left edge, y from the paper's top).
+    QPainter& Painter() { return painter_; }
+    QRectF DeviceRect(double x, double y, double width, double height) const;
 
 private:
     struct Tab {

@@ -1,13 +1,18 @@
 #include "AmortWindowFixture.h"
 
+#include "support/PdfText.h"
 #include "ui/amortization/AmortChartWindow.h"
+#include "ui/platform/PdfPrinting.h"
 
 #include <QBarSet>
 #include <QChartView>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineSeries>
 #include <QMenu>
+
+#include <regex>
 
 namespace quarvex::ui {
 namespace {
@@ -163,6 +168,49 @@ TEST_F(AmortChartTest, CopyPutsBothChartsOnTheClipboardAsAPicture) {
     ASSERT_FALSE(picture.isNull());
     EXPECT_GE(picture.height(), chart->BalanceView()->height() + chart->YearsView()->height());
     EXPECT_GE(picture.width(), chart->BalanceView()->width());
+}
+
+// The schedule prints alone unless the open chart window is asked to print with it; then its
+// charts follow on a page of their own.
+TEST_F(AmortChartTest, TheChartsPrintAfterTheScheduleOnlyWhenAsked) {
+    TcalcAmort* window = OpenCalculatedLoan();
+    ASSERT_NE(window, nullptr);
+    auto& printing = context.fixture.printing;
+    const auto pagesOfOnePrint = [&] {
+        const int before = printing.canvas.pages;
+        const std::size_t jobs = printing.titles.size();
+        QTest::mouseClick(window->ButtonOf(framework::Button::Print), Qt::LeftButton);
+        EXPECT_EQ(printing.titles.size(), jobs + 1) << "one print job";
+        return printing.canvas.pages - before;
+    };
+    const int schedulePages = pagesOfOnePrint();
+
+    AmortChartWindow* chart = OpenChart(*window);
+    ASSERT_NE(chart, nullptr);
+    EXPECT_FALSE(chart->PrintWithScheduleBox()->isChecked());
+    EXPECT_EQ(pagesOfOnePrint(), schedulePages) << "not asked";
+    chart->PrintWithScheduleBox()->setChecked(true);
+    EXPECT_EQ(pagesOfOnePrint(), schedulePages + 1) << "asked: the chart page follows";
+    chart->close();
+    EXPECT_EQ(pagesOfOnePrint(), schedulePages) << "a closed chart window prints nothing";
+}
+
+TEST_F(AmortChartTest, ThePrintedChartPageCarriesBothChartsUnderItsHeading) {
+    TcalcAmort* window = OpenCalculatedLoan();
+    ASSERT_NE(window, nullptr);
+    AmortChartWindow* chart = OpenChart(*window);
+    ASSERT_NE(chart, nullptr);
+    const auto file = context.fixture.folder / "chart.pdf";
+    PdfPrinting pdf(file);
+    ASSERT_TRUE(pdf.Print("Schedule Chart", Printing::Kind::Schedule,
+                          [&](ReportCanvas& canvas) { chart->PrintPage(canvas); }));
+    const std::string text = testing::PdfText(file);
+    EXPECT_NE(text.find("Schedule Chart"), std::string::npos) << text;
+    EXPECT_NE(text.find("Principal and Interest by Year"), std::string::npos) << text;
+    EXPECT_NE(text.find("Payment #"), std::string::npos) << text;
+    // Every fiscal year is labelled under its bars, whole: 2020 to 2050 as the tabs name them.
+    EXPECT_TRUE(std::regex_search(text, std::regex(R"(20\s+21\s+22\s+23[\s\S]*48\s+49\s+50)")))
+        << text;
 }
 
 } // namespace
