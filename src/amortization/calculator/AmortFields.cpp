@@ -1,9 +1,12 @@
 // The field table of the amortization calculator: its data record, the local defaults of its
 // options page and its command-line switches.
+#include "amortization/calculator/LoanSettingSpecs.h"
 #include "amortization/calculator/TcbAmort.h"
 
 #include "engine/EngineTypes.h"
 #include "framework/settings/DisplayListItems.h"
+
+#include <algorithm>
 
 namespace quarvex::amortization {
 
@@ -57,12 +60,24 @@ LocalDefaultSpec DefaultList(std::string_view control, std::string_view prompt,
             items,   kOptionsHelp, Choice{initial},   target};
 }
 
-constexpr std::size_t kKeptOnly = LocalDefaultSpec::kNoTarget;
+// A loan setting's default: the setting's list, stored by the setting's codes and starting at
+// the code a calculator takes when none is stored.
+LocalDefaultSpec DefaultSetting(std::string_view control, std::string_view prompt,
+                                std::string_view setting) {
+    const auto specs = LoanSettingSpecs();
+    const auto spec = std::find_if(specs.begin(), specs.end(), [setting](const LoanSettingSpec& s) {
+        return s.name == setting;
+    });
+    LocalDefaultSpec local =
+        DefaultList(control, prompt, spec->items, spec->missingCode - spec->firstCode,
+                    LocalDefaultSpec::kNoTarget);
+    local.firstCode = spec->firstCode;
+    return local;
+}
 
 } // namespace
 
 const framework::CalculatorSpec& TcbAmort::Definition() {
-    namespace items = framework::list_items;
     static const FieldSpec fields[] = {
         Money("oedPV", "&Amount of Loan?:", 1),
         // Up to 65 535 payments: more than a 16-bit signed count holds.
@@ -99,20 +114,17 @@ const framework::CalculatorSpec& TcbAmort::Definition() {
         DefaultList("cbxDefaultPYR", "Payme&nt Period?:", engine::kPaymentFrequencyNames, 5, PYR),
         DefaultList("cbxDefaultCmpPYR", "Compounding Perio&d?:", engine::kCompoundingNames, 6,
                     CmpPYR),
-        DefaultList("cbxDefaultRateBasis", "Rate Basis?:", engine::kInterestBasisNames, 0,
-                    kKeptOnly),
-        DefaultList("cbxDefaultAccelMthd", "Loan Acceleration Method?:", items::kAcceleration, 0,
-                    kKeptOnly),
-        DefaultList("cbxDefaultPointsPaidMthd", "Points Paid How?:", items::kPointsAre, 1,
-                    kKeptOnly),
-        DefaultList("cbxDefaultLongInterestPmtMthd",
-                    "Odd Days Interest Paid When?:", items::kOddDaysPaid, 1, kKeptOnly),
-        DefaultList("cbxDefaultLongInterestCalcMthd",
-                    "Odd Days Interest Calculation?:", items::kOddDaysCalc, 4, kKeptOnly),
-        DefaultList("cbxDefaultShortInterestPmtMthd",
-                    "Short Period Interest Paid How?:", items::kShortPeriodPaid, 1, kKeptOnly),
-        DefaultList("cbxDefaultShortInterestCalcMthd",
-                    "Short Period Interest Calculation?:", items::kShortPeriodCalc, 2, kKeptOnly),
+        DefaultSetting("cbxDefaultRateBasis", "Rate Basis?:", "RateBasis"),
+        DefaultSetting("cbxDefaultAccelMthd", "Loan Acceleration Method?:", "AccelMthd"),
+        DefaultSetting("cbxDefaultPointsPaidMthd", "Points Paid How?:", "PointsPaidMthd"),
+        DefaultSetting("cbxDefaultLongInterestPmtMthd",
+                       "Odd Days Interest Paid When?:", "LongInterestPmtMthd"),
+        DefaultSetting("cbxDefaultLongInterestCalcMthd",
+                       "Odd Days Interest Calculation?:", "LongInterestCalcMthd"),
+        DefaultSetting("cbxDefaultShortInterestPmtMthd",
+                       "Short Period Interest Paid How?:", "ShortInterestPmtMthd"),
+        DefaultSetting("cbxDefaultShortInterestCalcMthd",
+                       "Short Period Interest Calculation?:", "ShortInterestCalcMthd"),
         DefaultList("cbxDefaultAmortMthd", "Amorti&zing Method?:", engine::kAmortMethodNames, 0,
                     AmortMthd),
         {"oedDefaultPoints",

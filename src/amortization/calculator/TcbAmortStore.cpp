@@ -165,8 +165,12 @@ void TcbAmort::UseLocalDefaults() {
     AmortCalcState state = state_;
     for (const SettingDefault& setting : kSettingDefaults) {
         if (setting.local) {
+            // The options record holds the list position; the setting takes its code.
+            const std::optional<int> position =
+                WholeNumber(Options().localDefaults.at(*setting.local));
+            const int firstCode = Spec().localDefaults[*setting.local].firstCode;
             ApplySettingCode(state.Settings, setting.name,
-                             WholeNumber(Options().localDefaults.at(*setting.local)));
+                             position ? std::optional<int>(*position + firstCode) : std::nullopt);
         }
     }
     SetState(state);

@@ -121,9 +121,9 @@ bool CalcBuffer::LoadLast() {
     return true;
 }
 
-void CalcBuffer::ReadStored(std::string_view name, FieldType type, ListItems list,
-                            FieldValue& into) {
-    StoredField stored = ReadStoredField(context_.store, name, type, list, into);
+void CalcBuffer::ReadStored(std::string_view name, FieldType type, ListItems list, FieldValue& into,
+                            int firstCode) {
+    StoredField stored = ReadStoredField(context_.store, name, type, list, into, firstCode);
     if (stored.ignored) {
         ignored_.push_back({std::string(name), std::move(*stored.ignored)});
     }
@@ -155,8 +155,9 @@ void CalcBuffer::SaveOptions() const {
     RegIni::Batch batch(store);
     store.SetCurSubKey(StoreKey());
     for (std::size_t i = 0; i < spec_.localDefaults.size(); ++i) {
-        WriteFieldValue(store, DefaultName(spec_.localDefaults[i].prompt),
-                        options_.localDefaults[i]);
+        const LocalDefaultSpec& local = spec_.localDefaults[i];
+        WriteFieldValue(store, DefaultName(local.prompt), options_.localDefaults[i],
+                        local.firstCode);
     }
     const OptionFlags& flags = options_.flags;
     store.WriteInteger(kFlagLastCalculation, flags.lastCalculation ? 1 : 0);
@@ -172,7 +173,8 @@ void CalcBuffer::LoadOptions() {
     store.SetCurSubKey(StoreKey());
     for (std::size_t i = 0; i < spec_.localDefaults.size(); ++i) {
         const LocalDefaultSpec& local = spec_.localDefaults[i];
-        ReadStored(DefaultName(local.prompt), local.type, local.list, options_.localDefaults[i]);
+        ReadStored(DefaultName(local.prompt), local.type, local.list, options_.localDefaults[i],
+                   local.firstCode);
     }
     OptionFlags& flags = options_.flags;
     const auto flag = [&store](std::string_view name, bool current) {

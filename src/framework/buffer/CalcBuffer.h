@@ -138,7 +138,8 @@ protected:
     virtual std::string FormatRow(const OutputRow& row, bool forPrint) const;
     // Reads one stored value into `into` (left as it is when absent or unusable), noting an
     // unusable one in IgnoredStoredValues.
-    void ReadStored(std::string_view name, FieldType type, ListItems list, FieldValue& into);
+    void ReadStored(std::string_view name, FieldType type, ListItems list, FieldValue& into,
+                    int firstCode = 0);
 
 private:
     const CalculatorSpec& spec_;

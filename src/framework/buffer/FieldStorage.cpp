@@ -51,7 +51,7 @@ std::string WhatTheFieldTakes(FieldType type, ListItems list) {
     return "a text";
 }
 
-void WriteFieldValue(RegIni& store, std::string_view name, const FieldValue& value) {
+void WriteFieldValue(RegIni& store, std::string_view name, const FieldValue& value, int firstCode) {
     std::visit(
         [&](const auto& v) {
             using T = std::decay_t<decltype(v)>;
@@ -66,7 +66,7 @@ void WriteFieldValue(RegIni& store, std::string_view name, const FieldValue& val
             } else if constexpr (std::is_same_v<T, std::int32_t>) {
                 store.WriteInteger(name, v);
             } else if constexpr (std::is_same_v<T, Choice>) {
-                store.WriteInteger(name, v.index);
+                store.WriteInteger(name, v.index + firstCode);
             } else if constexpr (std::is_same_v<T, Date>) {
                 store.WriteInteger(name, v.day);
             } else {
@@ -77,7 +77,7 @@ void WriteFieldValue(RegIni& store, std::string_view name, const FieldValue& val
 }
 
 StoredField ReadStoredField(const RegIni& store, std::string_view name, FieldType type,
-                            ListItems list, const FieldValue& current) {
+                            ListItems list, const FieldValue& current, int firstCode) {
     const auto stored = store.ReadValue(name);
     if (!stored) {
         return {current, std::nullopt};
@@ -92,7 +92,13 @@ StoredField ReadStoredField(const RegIni& store, std::string_view name, FieldTyp
             value = ConvertValue(FieldValue(*real), type);
         }
     } else if (const auto* integer = std::get_if<std::int32_t>(&*stored)) {
-        if (type != FieldType::Text) {
+        if (type == FieldType::Choice) {
+            // A code below the first is no entry (and in 64 bits cannot overflow).
+            const std::int64_t position = std::int64_t{*integer} - firstCode;
+            if (position >= 0) {
+                value = FieldValue(Choice{static_cast<int>(position)});
+            }
+        } else if (type != FieldType::Text) {
             value = ConvertValue(FieldValue(*integer), type);
         }
     }

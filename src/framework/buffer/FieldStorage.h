@@ -11,8 +11,10 @@ namespace quarvex::framework {
 class RegIni;
 
 // Writes a field's value under `name` in the store's current key: reals as 8-byte reals
-// (singles widened), counts, list indexes and dates as 32-bit integers, texts as texts.
-void WriteFieldValue(RegIni& store, std::string_view name, const FieldValue& value);
+// (singles widened), counts, list indexes and dates as 32-bit integers, texts as texts. A list
+// stored by code rather than position gives the code of its first entry, `firstCode`.
+void WriteFieldValue(RegIni& store, std::string_view name, const FieldValue& value,
+                     int firstCode = 0);
 
 // A field's value as read from the store, and why a stored value was left aside.
 struct StoredField {
@@ -24,9 +26,10 @@ struct StoredField {
 
 // Reads a field's value stored under `name`, or keeps `current` when the value is absent,
 // of another kind, or does not fit the field (a list index outside its list, a count beyond
-// 16 bits, a real that is not finite, a date outside the calendar); the last two say why.
+// 16 bits, a real that is not finite, a date outside the calendar); the last two say why. A
+// list stored by code is read back to its position with the code of its first entry.
 StoredField ReadStoredField(const RegIni& store, std::string_view name, FieldType type,
-                            ListItems list, const FieldValue& current);
+                            ListItems list, const FieldValue& current, int firstCode = 0);
 
 // ReadStoredField's value alone.
 FieldValue ReadFieldValue(const RegIni& store, std::string_view name, FieldType type,

@@ -26,6 +26,9 @@ struct LocalDefaultSpec {
     // Turns the default into the target field's value where the two differ in meaning (a
     // five-entry list index onto a two-entry list); null when the value carries over as it is.
     FieldValue (*convert)(const FieldValue&) = nullptr;
+    // A list stored by its entries' codes instead of their positions: the first entry's code.
+    // The options record holds the position, as every list field does.
+    int firstCode = 0;
 
     bool IsOption() const { return target == kNoTarget; }
 };

@@ -195,6 +195,50 @@ TEST(TcbAmort, DefaultsLevels) {
     EXPECT_EQ(f.buffer.State().Settings.RateBasis, InterestBasis::Actual360); // code 3
 }
 
+// The options page lists each loan setting's entries from the first, while the setting and its
+// stored default count by code: "Points Paid How?:" and "Short Period Interest Calculation?:"
+// start at code 1, so the stored 3 is the third entry and the first entry is stored as 1.
+TEST(TcbAmort, LoanSettingDefaultsAreStoredByCodeAndListedByPosition) {
+    AmortFixture f;
+    auto& locals = f.buffer.Options().localDefaults;
+    EXPECT_EQ(std::get<Choice>(locals[TcbAmort::DefaultPointsPaidMthd]).index, 0)
+        << "code 1, \"With Origination\"";
+    EXPECT_EQ(std::get<Choice>(locals[TcbAmort::DefaultShortInterestCalcMthd]).index, 1)
+        << "code 2, \"Simple 360\"";
+    EXPECT_EQ(std::get<Choice>(locals[TcbAmort::DefaultLongInterestCalcMthd]).index, 4)
+        << "a list from code 0 keeps its codes";
+
+    f.store.SetCurSubKey(kKey);
+    f.store.WriteInteger("DefaultPoints Paid How?:", 3);
+    f.store.WriteInteger("DefaultShort Period Interest Calculation?:", 1);
+    f.store.WriteInteger("DefaultOdd Days Interest Paid When?:", 2);
+    f.buffer.LoadOptions();
+    EXPECT_TRUE(f.buffer.IgnoredStoredValues().empty());
+    EXPECT_EQ(std::get<Choice>(locals[TcbAmort::DefaultPointsPaidMthd]).index, 2);
+    EXPECT_EQ(std::get<Choice>(locals[TcbAmort::DefaultShortInterestCalcMthd]).index, 0);
+    EXPECT_EQ(std::get<Choice>(locals[TcbAmort::DefaultLongInterestPmtMthd]).index, 2);
+
+    f.buffer.UseLocalDefaults();
+    EXPECT_EQ(f.buffer.State().Settings.PointsPaidMthd, PointsPaid::Amortized); // code 3
+    EXPECT_EQ(f.buffer.State().Settings.ShortInterestCalcMthd, ShortPeriodCalc::Prorated);
+
+    f.buffer.SaveOptions();
+    framework::RegIni store = f.Reopen();
+    store.SetCurSubKey(kKey);
+    EXPECT_EQ(store.ReadInteger("DefaultPoints Paid How?:", -1), 3);
+    EXPECT_EQ(store.ReadInteger("DefaultShort Period Interest Calculation?:", -1), 1);
+    EXPECT_EQ(store.ReadInteger("DefaultOdd Days Interest Paid When?:", -1), 2);
+
+    // Code 0 is no entry of the points list, nor 4: each is left aside and said so.
+    for (const int code : {0, 4}) {
+        f.store.SetCurSubKey(kKey);
+        f.store.WriteInteger("DefaultPoints Paid How?:", code);
+        f.buffer.LoadOptions();
+        EXPECT_EQ(std::get<Choice>(locals[TcbAmort::DefaultPointsPaidMthd]).index, 2) << code;
+        EXPECT_FALSE(f.buffer.IgnoredStoredValues().empty()) << code;
+    }
+}
+
 // Calc solves the zero field and writes it back; a failure leaves record, rows and results as
 // they were.
 TEST(TcbAmort, CalcSolvesAndKeepsItsResultsOnFailure) {
