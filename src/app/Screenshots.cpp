@@ -5,6 +5,7 @@
 #include "engines/depreciation/calculator/TcbDecBal.h"
 #include "engines/depreciation/calculator/TcbMACRS.h"
 #include "engines/depreciation/calculator/TcbYearsDepreciation.h"
+#include "ui/amortization/AmortChartWindow.h"
 #include "ui/amortization/TcalcAmort.h"
 #include "ui/dialogs/GlobalSettingsDialog.h"
 #include "ui/framework/TcalcBase.h"
@@ -12,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -65,8 +67,8 @@ bool PicturePrinting::Print(const std::string&, Kind,
     ++jobs_;
     const std::vector<QImage> pages = ui::RenderToImages(render, 100);
     for (std::size_t page = 0; page < pages.size(); ++page) {
-        const QString name = page == 0 ? QStringLiteral("loan-print.png")
-                                       : QStringLiteral("loan-print-%1.png").arg(page + 1);
+        const QString name = page == 0 ? QStringLiteral("%1.png").arg(name_)
+                                       : QStringLiteral("%1-%2.png").arg(name_).arg(page + 1);
         pages[page].save(QDir(folder_).filePath(name));
     }
     return !pages.empty();
@@ -122,6 +124,9 @@ bool WhileModalDo(const QString& name, const std::function<bool(QWidget&)>& look
         poll.stop();
         shown = true;
         saved = look(*modal);
+        if (!modal->isVisible()) {
+            return; // `look` answered it
+        }
         if (auto* dialog = qobject_cast<QDialog*>(modal)) {
             dialog->reject();
         } else {
@@ -157,6 +162,52 @@ bool WhileModalWindow(const QString& folder, const QString& name,
         action);
 }
 
+// The chart of the calculated schedule, the schedule printed with it, and the disclosure
+// statement after its information dialog, filled in for a borrower and confirmed.
+bool ShootAmortizationPrintouts(ui::TcalcAmort& amort, PicturePrinting& printing,
+                                const QString& folder) {
+    amort.Years()->setCurrentIndex(0);
+    amort.ShowScheduleChart();
+    Settle();
+    ui::AmortChartWindow* chart = amort.Chart();
+    if (chart == nullptr) {
+        std::fprintf(stderr, "the schedule chart did not open\n");
+        return false;
+    }
+    bool allSaved = Save(*chart, folder, QStringLiteral("amortization-chart.png"));
+    chart->PrintWithScheduleBox()->setChecked(true);
+    const int jobs = printing.Jobs();
+    printing.NameJobs(QStringLiteral("amortization-print"));
+    amort.ButtonOf(framework::Button::Print)->click();
+    chart->close();
+
+    printing.NameJobs(QStringLiteral("amortization-disclosure"));
+    allSaved &= WhileModalDo(
+        QStringLiteral("amortization-disclosure-info"),
+        [&](QWidget& dialog) {
+            for (const auto& [field, text] :
+                 {std::pair{"oedFName", "Pat"}, std::pair{"oedLName", "Borrower"},
+                  std::pair{"oedAdrs1", "12 Main Street"}}) {
+                if (auto* edit = dialog.findChild<QLineEdit*>(QString::fromLatin1(field))) {
+                    edit->setText(QString::fromLatin1(text));
+                }
+            }
+            const bool saved =
+                Save(dialog, folder, QStringLiteral("amortization-disclosure-info.png"));
+            if (auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("btnOK"))) {
+                ok->click();
+            }
+            return saved;
+        },
+        [&] { amort.ShowAprDisclosure(); });
+    printing.NameJobs(QStringLiteral("loan-print"));
+    if (printing.Jobs() != jobs + 2) {
+        std::fprintf(stderr, "the schedule and the disclosure statement were not both printed\n");
+        allSaved = false;
+    }
+    return allSaved;
+}
+
 ui::TcalcBase* Open(ui::MainWindow& main, const char* stem, const QString& caption) {
     main.Launch(stem);
     Settle();
@@ -169,7 +220,7 @@ ui::TcalcBase* Open(ui::MainWindow& main, const char* stem, const QString& capti
 
 // The amortization calculator with a 30-year loan calculated: the window, its Loan Settings
 // and its APR Detail.
-bool ShootAmortization(ui::MainWindow& main, const QString& folder) {
+bool ShootAmortization(ui::MainWindow& main, PicturePrinting& printing, const QString& folder) {
     auto* amort = qobject_cast<ui::TcalcAmort*>(
         Open(main, "amort", QStringLiteral("Amortization Schedule 1")));
     if (amort == nullptr) {
@@ -200,6 +251,7 @@ bool ShootAmortization(ui::MainWindow& main, const QString& folder) {
                                  [amort] { amort->OpenLoanSettings(); });
     allSaved &= WhileModalWindow(folder, QStringLiteral("amortization-apr-detail"),
                                  [amort] { amort->ShowAprDetail(); });
+    allSaved &= ShootAmortizationPrintouts(*amort, printing, folder);
     amort->ButtonOf(framework::Button::Close)->click();
     Settle();
     return allSaved;
@@ -256,7 +308,7 @@ bool ShootDepreciation(ui::MainWindow& main, const QString& folder) {
 
 } // namespace
 
-int TakeScreenshots(Program& program, const PicturePrinting& printing, const QString& folder) {
+int TakeScreenshots(Program& program, PicturePrinting& printing, const QString& folder) {
     bool allSaved = true;
     ui::MainWindow& main = program.Window();
     Settle(800);
@@ -345,7 +397,7 @@ int TakeScreenshots(Program& program, const PicturePrinting& printing, const QSt
         Settle();
     }
 
-    allSaved &= ShootAmortization(main, folder);
+    allSaved &= ShootAmortization(main, printing, folder);
     allSaved &= ShootDepreciation(main, folder);
 
     main.OpenPreferences();
