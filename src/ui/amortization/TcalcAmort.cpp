@@ -458,6 +458,14 @@ void TcalcAmort::SetState(const amortization::AmortCalcState& state) {
     ShowStateInMenus();
 }
 
+void TcalcAmort::ChangeTerms(const amortization::AmortCalcState& state) {
+    const bool changed = !(state == Amort().State());
+    SetState(state);
+    if (changed) {
+        DropResults();
+    }
+}
+
 void RegisterAmortizationWindows() {
     RegisterWindowMaker(
         "amort", [](std::unique_ptr<framework::CalculatorController> controller, UiContext& ui) {

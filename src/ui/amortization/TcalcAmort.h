@@ -120,6 +120,9 @@ private:
     void SelectTab(int tab);
     void SetYearEnding(int month);
     void SetState(const amortization::AmortCalcState& state);
+    // The balloon period, the fees or the interest-only payments changed: a schedule (and APR)
+    // worked out without them goes, as after a changed field.
+    void ChangeTerms(const amortization::AmortCalcState& state);
     void ShowStateInMenus();
     bool AskValue(const AmortValueDialog::Question& question, framework::FieldValue& value);
 

@@ -272,7 +272,7 @@ void TcalcAmort::AskBalloonPeriod() {
     if (AskValue(AmortValueDialog::BalloonPeriod(), value)) {
         amortization::AmortCalcState state = Amort().State();
         state.BalloonPeriod = static_cast<std::uint16_t>(std::get<std::int32_t>(value));
-        SetState(state);
+        ChangeTerms(state);
     }
 }
 
@@ -281,7 +281,7 @@ void TcalcAmort::AskOneTimeFees() {
     if (AskValue(AmortValueDialog::OneTimeFees(), value)) {
         amortization::AmortCalcState state = Amort().State();
         state.OneTimeFees = framework::AsDouble(value);
-        SetState(state);
+        ChangeTerms(state);
     }
 }
 
@@ -290,7 +290,7 @@ void TcalcAmort::AskInterestOnlyPeriods() {
     if (AskValue(AmortValueDialog::InterestOnlyPeriods(), value)) {
         amortization::AmortCalcState state = Amort().State();
         state.IntOnlyPmts = std::get<std::int32_t>(value);
-        SetState(state);
+        ChangeTerms(state);
     }
 }
 

@@ -136,5 +136,45 @@ TEST_F(AmortDialogsTest, TheSingleValueDialogsAskWithTheirTextsAndKeepTheValue) 
     EXPECT_EQ(window->Item("actInterestOnly")->toolTip(), "Current value 6");
 }
 
+// A schedule worked out without a balloon, fees or interest-only payments would be printed and
+// copied beside the new value: a changed value takes the results away and Calc acts again; the
+// same value kept leaves them.
+TEST_F(AmortDialogsTest, AChangedBalloonFeeOrInterestOnlyCountTakesTheScheduleAway) {
+    TcalcAmort* window = Open();
+    ASSERT_NE(window, nullptr);
+    Enter(*window, "100000", "360", "6", "0", "01/01/2020", "02/01/2020");
+    const auto answer = [](const QString& typed) {
+        WhenShown<AmortValueDialog>([typed](AmortValueDialog& dialog) {
+            QLineEdit* edit = dialog.Editor().LineEdit();
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClicks(edit, typed);
+            dialog.accept();
+        });
+    };
+    const std::function<void()> asks[] = {[window] { window->AskBalloonPeriod(); },
+                                          [window] { window->AskOneTimeFees(); },
+                                          [window] {
+                                              window->AskInterestOnlyPeriods();
+                                          }};
+    for (const auto& ask : asks) {
+        Calc(*window);
+        ASSERT_TRUE(window->ResultsShown());
+        answer("0");
+        ask();
+        EXPECT_TRUE(window->ResultsShown()) << "nothing changed";
+        answer("12");
+        ask();
+        EXPECT_FALSE(window->ResultsShown());
+        EXPECT_TRUE(window->ButtonOf(framework::Button::Calc)->isEnabled());
+    }
+    // The next Calc schedules the balloon: the twelfth payment pays the loan off.
+    Calc(*window);
+    ASSERT_TRUE(window->ResultsShown());
+    EXPECT_EQ(window->Amort().State().BalloonPeriod, 12);
+    EXPECT_EQ(window->Amort().Schedule().FinalBalance(), 0);
+    EXPECT_EQ(window->Amort().Schedule().LastTransNo(), 12);
+}
+
 } // namespace
 } // namespace quarvex::ui
