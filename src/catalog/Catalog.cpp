@@ -14,6 +14,7 @@
 #include "calculators/PayReq.h"
 #include "calculators/PreVal.h"
 #include "calculators/Rembal.h"
+#include "calculators/RentalAnalysis.h"
 #include "calculators/SecMor.h"
 #include "engines/depreciation/calculator/TcbDecBal.h"
 #include "engines/depreciation/calculator/TcbMACRS.h"
@@ -56,6 +57,7 @@ const CalculatorEntry kCalculators[] = {
     Entry<engines::TcbSumofYears>(),
     Entry<engines::TcbDecBal>(),
     Entry<engines::TcbMACRS>(),
+    Entry<TcbRentalAnalysis>(),
 };
 
 bool SameStem(std::string_view a, std::string_view b) {
