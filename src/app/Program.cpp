@@ -3,6 +3,7 @@
 #include "framework/settings/DisplayLists.h"
 #include "framework/store/StorePaths.h"
 #include "ui/calculators/CalculatorWindows.h"
+#include "ui/calculators/TcalcRentalAnalysis.h"
 #include "ui/engines/TcalcDepreciation.h"
 
 #include <QCoreApplication>
@@ -55,6 +56,7 @@ void Program::Start() {
     framework::DisplayLists::Standard();
     ui::RegisterCalculatorWindows();
     ui::RegisterDepreciationWindows();
+    ui::RegisterRentalAnalysisWindow();
 
     window_ = std::make_unique<ui::MainWindow>(ui::ShellContext{ui_, values_, options_});
     messages_.SetParent(window_.get());
