@@ -20,6 +20,7 @@
 #include "engines/depreciation/calculator/TcbMACRS.h"
 #include "engines/depreciation/calculator/TcbSlDep.h"
 #include "engines/depreciation/calculator/TcbSumofYears.h"
+#include "engines/refinance/calculator/TcbAdvRefin.h"
 
 #include <algorithm>
 #include <cctype>
@@ -58,6 +59,7 @@ const CalculatorEntry kCalculators[] = {
     Entry<engines::TcbDecBal>(),
     Entry<engines::TcbMACRS>(),
     Entry<TcbRentalAnalysis>(),
+    Entry<engines::TcbAdvRefin>(),
 };
 
 bool SameStem(std::string_view a, std::string_view b) {
