@@ -25,9 +25,14 @@ constexpr R::Field kRightColumn[] = {
 };
 constexpr int kColumnsPerSide = 3; // label, entry, marker
 constexpr int kVisibleRows = 6;
-const char* const kHeadings[] = {
-    "Year",           "# of Mos.",           "Actual Cash In",      "Actual Cash Out",
-    "Net Tax Effect", "After Tax Cash Flow", "Cumulative Cash Flow"};
+// The grid's headings, each on two lines so that the seven columns fit under the fields.
+const char* const kHeadings[] = {"Year",
+                                 "# of\nMos.",
+                                 "Actual\nCash In",
+                                 "Actual\nCash Out",
+                                 "Net Tax\nEffect",
+                                 "After Tax\nCash Flow",
+                                 "Cumulative\nCash Flow"};
 
 bool OnTheRight(std::size_t field) {
     return std::find(std::begin(kRightColumn), std::end(kRightColumn), field) !=
@@ -60,14 +65,15 @@ TcalcRentalAnalysis::TcalcRentalAnalysis(
     table_->setColumnCount(static_cast<int>(std::size(kHeadings)));
     QStringList headings;
     for (const char* heading : kHeadings) {
-        headings << heading;
+        headings << QString::fromLatin1(heading);
     }
     table_->setHorizontalHeaderLabels(headings);
+    QHeaderView* header = table_->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Stretch);
+    header->setSectionResizeMode(0, QHeaderView::Fixed);
+    header->setSectionResizeMode(1, QHeaderView::Fixed);
     table_->setColumnWidth(0, 55);
     table_->setColumnWidth(1, 55);
-    for (int column = 2; column < table_->columnCount(); ++column) {
-        table_->setColumnWidth(column, 130);
-    }
     table_->setMinimumHeight(table_->verticalHeader()->defaultSectionSize() * (kVisibleRows + 1));
     AddBelowFields(table_);
     for (const auto& [button, context] : kCalculatorButtonHelp) {

@@ -52,7 +52,7 @@ TEST_F(RentalWindowTest, CalcShowsOneRowACalendarYear) {
     EXPECT_TRUE(driver.Messages().empty());
     const QTableWidget& table = *window->YearsTable();
     ASSERT_EQ(table.rowCount(), 3);
-    EXPECT_EQ(table.horizontalHeaderItem(6)->text(), "Cumulative Cash Flow");
+    EXPECT_EQ(table.horizontalHeaderItem(6)->text(), "Cumulative\nCash Flow");
     // 2000: one month's rent in, the price paid in cash out.
     EXPECT_EQ(Row(table, 0),
               (QStringList{"2000", "1", "1,000", "100,000", "0", "-99,000", "-99,000"}));
