@@ -3,10 +3,8 @@
 #include "calculators/ChoiceCodes.h"
 #include "calculators/FieldKit.h"
 #include "calculators/RentalText.h"
-#include "framework/buffer/FieldStorage.h"
 #include "framework/buffer/ValueConversion.h"
 #include "framework/settings/DisplayListItems.h"
-#include "framework/store/RegIni.h"
 
 namespace quarvex::calculators {
 
@@ -91,7 +89,7 @@ const std::array<std::string_view, R::kFieldCount>& TcbRentalAnalysis::RecordPro
     return prompts;
 }
 
-std::string TcbRentalAnalysis::StoredName(std::size_t field) {
+std::string TcbRentalAnalysis::StoredName(std::size_t field) const {
     std::string name(RecordPrompts().at(field));
     if (field == NumPmts2 || field == Points2) {
         name += "2";
@@ -164,7 +162,7 @@ const framework::CalculatorSpec& TcbRentalAnalysis::Definition() {
 }
 
 TcbRentalAnalysis::TcbRentalAnalysis(framework::BufferContext& context)
-    : CalcBuffer(Definition(), context) {}
+    : TcbRecordFile(Definition(), context) {}
 
 engine::TRentalInputs TcbRentalAnalysis::Inputs() const {
     const framework::DataRecord& d = Data();
@@ -233,27 +231,6 @@ void TcbRentalAnalysis::FormFieldChanged(framework::DataRecord& form, std::size_
     } else if (field == FV && form.Get<double>(FV) > 0) {
         form.Set(AnnualAppreciation, 0.0f);
     }
-}
-
-void TcbRentalAnalysis::SaveLast() const {
-    framework::RegIni& store = Context().store;
-    framework::RegIni::Batch batch(store);
-    store.SetCurSubKey(StoreKey());
-    for (std::size_t field = 0; field < kFieldCount; ++field) {
-        framework::WriteFieldValue(store, StoredName(field), Data().Value(field));
-    }
-    batch.Commit();
-}
-
-bool TcbRentalAnalysis::LoadLast() {
-    Context().store.SetCurSubKey(StoreKey());
-    for (std::size_t field = 0; field < kFieldCount; ++field) {
-        const FieldSpec& spec = Data().Spec(field);
-        framework::FieldValue value = Data().Value(field);
-        ReadStored(StoredName(field), spec.type, spec.list, value);
-        Data().SetValue(field, std::move(value));
-    }
-    return true;
 }
 
 void TcbRentalAnalysis::UseLocalDefaults() {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "calculators/RecordFileBuffer.h"
 #include "engine/cashflow/TcoRentalAnalysis.h"
-#include "framework/buffer/CalcBuffer.h"
 
 #include <array>
 #include <cstdint>
@@ -15,7 +15,7 @@ namespace quarvex::calculators {
 // Buying a property with up to two mortgages, letting it and selling it: thirty inputs, and
 // one row per calendar year of ownership (cash in, cash out, net tax effect, after-tax and
 // cumulative cash flow). Either the sale price or a yearly appreciation is given, never both.
-class TcbRentalAnalysis : public framework::CalcBuffer {
+class TcbRentalAnalysis : public TcbRecordFile {
 public:
     enum Field : std::size_t {
         Price,
@@ -54,9 +54,9 @@ public:
     // The thirty prompts the calculator's record and files keep (the labels may carry an
     // accelerator the record's prompt does not).
     static const std::array<std::string_view, kFieldCount>& RecordPrompts();
-    // The name each value is kept under in the settings store: the record's prompt, except
-    // for the second mortgage's term and points, whose prompts repeat the first mortgage's.
-    static std::string StoredName(std::size_t field);
+    // Each value is kept under the record's prompt, except the second mortgage's term and
+    // points, whose prompts repeat the first mortgage's.
+    std::string StoredName(std::size_t field) const override;
 
     static const framework::CalculatorSpec& Definition();
     explicit TcbRentalAnalysis(framework::BufferContext& context);
@@ -71,8 +71,6 @@ public:
     // price.
     void FormFieldChanged(framework::DataRecord& form, std::size_t field) const override;
 
-    void SaveLast() const override;
-    bool LoadLast() override;
     void UseLocalDefaults() override;
 
     std::string CopyText() const override;
@@ -80,12 +78,10 @@ public:
     framework::OutputMembers JsonMembers() const override;
 
     std::optional<FileKind> DataFile() const override;
-    void WriteDataFile(const std::string& path) const override;
-    bool ReadDataFile(const std::string& path) override;
-    // The file of the current inputs, and the inputs a file holds (nothing when it is not a
-    // sound file of this calculator).
-    std::vector<std::uint8_t> FileBytes() const;
-    std::optional<framework::DataRecord> ReadFile(std::span<const std::uint8_t> bytes) const;
+    std::vector<std::uint8_t> FileBytes() const override;
+
+protected:
+    framework::DataRecord ParseFile(std::span<const std::uint8_t> bytes) const override;
 
 private:
     engine::TRentalInputs Inputs() const;

@@ -2,13 +2,8 @@
 // lies in memory, 8614 bytes: thirty prompts of 256 bytes, then the values.
 #include "calculators/RentalAnalysis.h"
 
-#include "framework/buffer/FieldRange.h"
-#include "framework/buffer/FieldStorage.h"
 #include "framework/codec/CodecErrors.h"
 #include "framework/codec/FileHeader.h"
-#include "framework/codec/WholeFile.h"
-#include "framework/dates/Calendar.h"
-#include "platform/Messages.h"
 
 namespace quarvex::calculators {
 
@@ -110,24 +105,6 @@ void ReadValue(codec::RecordReader& reader, DataRecord& into, const Stored& stor
     }
 }
 
-// What a file may bring into a field: a value of its kind within its list or the calendar, a
-// real day rather than none, a number the field's mask can show.
-bool Holdable(const DataRecord& record) {
-    for (std::size_t i = 0; i < record.Size(); ++i) {
-        const framework::FieldSpec& spec = record.Spec(i);
-        const framework::FieldValue& value = record.Value(i);
-        if (!framework::FitsField(value, spec.type, spec.list) ||
-            framework::OutsideFieldRange(spec, value)) {
-            return false;
-        }
-        const auto* date = std::get_if<Date>(&value);
-        if (date != nullptr && !dates::IsValidDayNumber(date->day)) {
-            return false;
-        }
-    }
-    return true;
-}
-
 } // namespace
 
 std::optional<framework::CalcBuffer::FileKind> TcbRentalAnalysis::DataFile() const {
@@ -146,41 +123,21 @@ std::vector<std::uint8_t> TcbRentalAnalysis::FileBytes() const {
     return writer.Take();
 }
 
-std::optional<DataRecord> TcbRentalAnalysis::ReadFile(std::span<const std::uint8_t> bytes) const {
-    try {
-        codec::RecordReader reader(bytes);
-        codec::ExpectFileHeader(reader, {kSignature, 1, 0});
-        if (reader.Remaining() != kRecordSize) {
-            return std::nullopt;
-        }
-        // The prompts are the calculator's own texts; a file's copies are only checked.
-        for (std::size_t i = 0; i < kFieldCount; ++i) {
-            reader.ReadShortString(kPromptCapacity);
-        }
-        DataRecord record = Data();
-        for (const Stored& stored : kValues) {
-            ReadValue(reader, record, stored);
-        }
-        if (Holdable(record)) {
-            return record;
-        }
-    } catch (const Exception&) {
+DataRecord TcbRentalAnalysis::ParseFile(std::span<const std::uint8_t> bytes) const {
+    codec::RecordReader reader(bytes);
+    codec::ExpectFileHeader(reader, {kSignature, 1, 0});
+    if (reader.Remaining() != kRecordSize) {
+        throw codec::EDamagedFile();
     }
-    return std::nullopt;
-}
-
-void TcbRentalAnalysis::WriteDataFile(const std::string& path) const {
-    codec::WriteWholeFile(path, FileBytes());
-}
-
-bool TcbRentalAnalysis::ReadDataFile(const std::string& path) {
-    const auto record = ReadFile(codec::ReadWholeFile(path));
-    if (!record) {
-        Context().messages.Show("Version Mismatch", MessageIcon::Information, MessageButtons::Ok);
-        return false;
+    // The prompts are the calculator's own texts; a file's copies are only checked.
+    for (std::size_t i = 0; i < kFieldCount; ++i) {
+        reader.ReadShortString(kPromptCapacity);
     }
-    Data().CopyValuesFrom(*record);
-    return true;
+    DataRecord record = Data();
+    for (const Stored& stored : kValues) {
+        ReadValue(reader, record, stored);
+    }
+    return record;
 }
 
 } // namespace quarvex::calculators

@@ -3,11 +3,8 @@
 // pages in the order general assumptions, possible loan, current loan.
 #include "engines/refinance/calculator/TcbAdvRefin.h"
 
-#include "framework/buffer/FieldRange.h"
-#include "framework/buffer/FieldStorage.h"
+#include "framework/codec/CodecErrors.h"
 #include "framework/codec/FileHeader.h"
-#include "framework/codec/WholeFile.h"
-#include "platform/Messages.h"
 
 namespace quarvex::engines {
 
@@ -84,17 +81,6 @@ void ReadValue(codec::RecordReader& reader, DataRecord& into, std::size_t field)
     }
 }
 
-bool Holdable(const DataRecord& record) {
-    for (std::size_t i = 0; i < R::kInputCount; ++i) {
-        const framework::FieldSpec& spec = record.Spec(i);
-        if (!framework::FitsField(record.Value(i), spec.type, spec.list) ||
-            framework::OutsideFieldRange(spec, record.Value(i))) {
-            return false;
-        }
-    }
-    return true;
-}
-
 } // namespace
 
 std::optional<framework::CalcBuffer::FileKind> TcbAdvRefin::DataFile() const {
@@ -119,46 +105,25 @@ std::vector<std::uint8_t> TcbAdvRefin::FileBytes() const {
     return writer.Take();
 }
 
-std::optional<framework::DataRecord>
-TcbAdvRefin::ReadFile(std::span<const std::uint8_t> bytes) const {
-    try {
-        codec::RecordReader reader(bytes);
-        codec::ExpectFileHeader(reader, {kSignature, 1, 0});
-        if (reader.Remaining() != kRecordSize) {
-            return std::nullopt;
-        }
-        reader.Skip(kReservedSize);
-        DataRecord record = Data();
-        for (const Page& page : Pages()) {
-            // The texts are the advisor's own; a file's copies are only checked.
-            const std::size_t texts = page.texts.size() + page.last - page.first + 1;
-            for (std::size_t i = 0; i < texts; ++i) {
-                reader.ReadShortString(kTextCapacity);
-            }
-            for (std::size_t field = page.first; field <= page.last; ++field) {
-                ReadValue(reader, record, field);
-            }
-        }
-        if (Holdable(record)) {
-            return record;
-        }
-    } catch (const Exception&) {
+framework::DataRecord TcbAdvRefin::ParseFile(std::span<const std::uint8_t> bytes) const {
+    codec::RecordReader reader(bytes);
+    codec::ExpectFileHeader(reader, {kSignature, 1, 0});
+    if (reader.Remaining() != kRecordSize) {
+        throw codec::EDamagedFile();
     }
-    return std::nullopt;
-}
-
-void TcbAdvRefin::WriteDataFile(const std::string& path) const {
-    codec::WriteWholeFile(path, FileBytes());
-}
-
-bool TcbAdvRefin::ReadDataFile(const std::string& path) {
-    const auto record = ReadFile(codec::ReadWholeFile(path));
-    if (!record) {
-        Context().messages.Show("Version Mismatch", MessageIcon::Information, MessageButtons::Ok);
-        return false;
+    reader.Skip(kReservedSize);
+    DataRecord record = Data();
+    for (const Page& page : Pages()) {
+        // The texts are the advisor's own; a file's copies are only checked.
+        const std::size_t texts = page.texts.size() + page.last - page.first + 1;
+        for (std::size_t i = 0; i < texts; ++i) {
+            reader.ReadShortString(kTextCapacity);
+        }
+        for (std::size_t field = page.first; field <= page.last; ++field) {
+            ReadValue(reader, record, field);
+        }
     }
-    Data().CopyValuesFrom(*record);
-    return true;
+    return record;
 }
 
 } // namespace quarvex::engines

@@ -5,11 +5,9 @@
 #include "engine/EngineTypes.h"
 #include "engines/advisors/NarrativeText.h"
 #include "engines/refinance/RefinanceNarrative.h"
-#include "framework/buffer/FieldStorage.h"
 #include "framework/buffer/ValueConversion.h"
 #include "framework/report/Format.h"
 #include "framework/settings/DisplayListItems.h"
-#include "framework/store/RegIni.h"
 
 namespace quarvex::engines {
 
@@ -59,7 +57,7 @@ framework::LocalDefaultSpec Local(FieldSpec field, std::string_view control,
 
 } // namespace
 
-std::string TcbAdvRefin::StoredName(std::size_t field) {
+std::string TcbAdvRefin::StoredName(std::size_t field) const {
     std::string name(Definition().fields[field].prompt);
     if (field == NewRate) {
         name += "2";
@@ -121,7 +119,8 @@ const framework::CalculatorSpec& TcbAdvRefin::Definition() {
     return spec;
 }
 
-TcbAdvRefin::TcbAdvRefin(framework::BufferContext& context) : CalcBuffer(Definition(), context) {}
+TcbAdvRefin::TcbAdvRefin(framework::BufferContext& context)
+    : TcbRecordFile(Definition(), context) {}
 
 RefinanceInputs TcbAdvRefin::Inputs() const {
     const framework::DataRecord& d = Data();
@@ -157,27 +156,6 @@ void TcbAdvRefin::Calculate() {
     }
     Data().Set(Results, advisors::JoinLines(memo, "\r\n"));
     figures_ = out;
-}
-
-void TcbAdvRefin::SaveLast() const {
-    framework::RegIni& store = Context().store;
-    framework::RegIni::Batch batch(store);
-    store.SetCurSubKey(StoreKey());
-    for (std::size_t field = 0; field < kInputCount; ++field) {
-        framework::WriteFieldValue(store, StoredName(field), Data().Value(field));
-    }
-    batch.Commit();
-}
-
-bool TcbAdvRefin::LoadLast() {
-    Context().store.SetCurSubKey(StoreKey());
-    for (std::size_t field = 0; field < kInputCount; ++field) {
-        const FieldSpec& spec = Data().Spec(field);
-        framework::FieldValue value = Data().Value(field);
-        ReadStored(StoredName(field), spec.type, spec.list, value);
-        Data().SetValue(field, std::move(value));
-    }
-    return true;
 }
 
 std::string TcbAdvRefin::CopyText() const {

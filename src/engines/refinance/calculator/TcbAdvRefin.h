@@ -1,7 +1,7 @@
 #pragma once
 
+#include "calculators/RecordFileBuffer.h"
 #include "engines/refinance/coRefinance.h"
-#include "framework/buffer/CalcBuffer.h"
 
 #include <array>
 #include <cstdint>
@@ -14,7 +14,7 @@ namespace quarvex::engines {
 
 // The refinance advisor: three steps of inputs (general assumptions, the current loan, the
 // possible loan) and an answer in three paragraphs that ends with a net saving or a loss.
-class TcbAdvRefin : public framework::CalcBuffer {
+class TcbAdvRefin : public calculators::TcbRecordFile {
 public:
     enum Field : std::size_t {
         Asset,
@@ -55,9 +55,9 @@ public:
     // The width the answer is wrapped to.
     static constexpr std::size_t kWrapWidth = 85;
 
-    // The name a value is kept under in the settings store: its prompt, except the possible
-    // loan's rate, whose prompt repeats the current loan's.
-    static std::string StoredName(std::size_t field);
+    // Each value is kept under its prompt, except the possible loan's rate, whose prompt
+    // repeats the current loan's.
+    std::string StoredName(std::size_t field) const override;
 
     static const framework::CalculatorSpec& Definition();
     explicit TcbAdvRefin(framework::BufferContext& context);
@@ -65,17 +65,14 @@ public:
     void Calculate() override;
     const RefinanceResults& Figures() const { return figures_; }
 
-    void SaveLast() const override;
-    bool LoadLast() override;
-
     std::string CopyText() const override;
     std::vector<std::string> PrintRows() const override;
 
     std::optional<FileKind> DataFile() const override;
-    void WriteDataFile(const std::string& path) const override;
-    bool ReadDataFile(const std::string& path) override;
-    std::vector<std::uint8_t> FileBytes() const;
-    std::optional<framework::DataRecord> ReadFile(std::span<const std::uint8_t> bytes) const;
+    std::vector<std::uint8_t> FileBytes() const override;
+
+protected:
+    framework::DataRecord ParseFile(std::span<const std::uint8_t> bytes) const override;
 
 private:
     RefinanceInputs Inputs() const;
