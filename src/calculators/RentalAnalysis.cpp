@@ -147,17 +147,8 @@ const framework::CalculatorSpec& TcbRentalAnalysis::Definition() {
         {framework::GlobalSetting::AmortizingMethod, PmtMthd2, &PaymentTypeOfMethod},
         {framework::GlobalSetting::TaxEffect, TaxEffect},
     };
-    static const framework::CalculatorSpec spec = {
-        .stem = "rental",
-        .name = "Rental Income Analysis Calculator",
-        .helpTopic = 258,
-        .fields = fields,
-        .localDefaults = locals,
-        .globalDefaults = globals,
-        .rows = {},
-        .note = {},
-        .needsOwnWindow = true,
-    };
+    static const framework::CalculatorSpec spec = kit::OwnWindowSpec(
+        "rental", "Rental Income Analysis Calculator", 258, fields, locals, globals);
     return spec;
 }
 

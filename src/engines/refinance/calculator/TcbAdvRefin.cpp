@@ -105,17 +105,8 @@ const framework::CalculatorSpec& TcbAdvRefin::Definition() {
         {framework::GlobalSetting::PointsAre, PointsAre, &PointsAreOfGlobal},
         {framework::GlobalSetting::DiscountRate, DiscountRate},
     };
-    static const framework::CalculatorSpec spec = {
-        .stem = "refinance",
-        .name = "Refinance Advisor",
-        .helpTopic = 9621,
-        .fields = fields,
-        .localDefaults = locals,
-        .globalDefaults = globals,
-        .rows = {},
-        .note = {},
-        .needsOwnWindow = true,
-    };
+    static const framework::CalculatorSpec spec =
+        kit::OwnWindowSpec("refinance", "Refinance Advisor", 9621, fields, locals, globals);
     return spec;
 }
 
