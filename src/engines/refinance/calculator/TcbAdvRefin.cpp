@@ -189,7 +189,9 @@ std::vector<std::string> TcbAdvRefin::InputLines() const {
         if (const auto* text = std::get_if<std::string>(&value)) {
             arg = *text;
         } else if (const auto* choice = std::get_if<Choice>(&value)) {
-            arg = std::string(d.Spec(field).list[static_cast<std::size_t>(choice->index)]);
+            const auto list = d.Spec(field).list;
+            const auto index = static_cast<std::size_t>(choice->index);
+            arg = choice->index >= 0 && index < list.size() ? std::string(list[index]) : "";
         } else if (const auto* count = std::get_if<std::int16_t>(&value)) {
             pattern = "%-45s %16d";
             arg = static_cast<std::int64_t>(*count);
