@@ -2,7 +2,9 @@
 
 #include "framework/settings/DisplayLists.h"
 #include "framework/store/StorePaths.h"
+#include "ui/advisors/TadvRefinance.h"
 #include "ui/calculators/CalculatorWindows.h"
+#include "ui/calculators/TcalcRentalAnalysis.h"
 #include "ui/engines/TcalcDepreciation.h"
 
 #include <QCoreApplication>
@@ -55,6 +57,8 @@ void Program::Start() {
     framework::DisplayLists::Standard();
     ui::RegisterCalculatorWindows();
     ui::RegisterDepreciationWindows();
+    ui::RegisterRentalAnalysisWindow();
+    ui::RegisterRefinanceWindow();
 
     window_ = std::make_unique<ui::MainWindow>(ui::ShellContext{ui_, values_, options_});
     messages_.SetParent(window_.get());

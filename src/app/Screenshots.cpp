@@ -2,9 +2,12 @@
 
 #include "app/Program.h"
 #include "calculators/Loan.h"
+#include "calculators/RentalAnalysis.h"
 #include "engines/depreciation/calculator/TcbDecBal.h"
 #include "engines/depreciation/calculator/TcbMACRS.h"
 #include "engines/depreciation/calculator/TcbYearsDepreciation.h"
+#include "engines/refinance/calculator/TcbAdvRefin.h"
+#include "ui/advisors/TadvRefinance.h"
 #include "ui/amortization/AmortChartWindow.h"
 #include "ui/amortization/TcalcAmort.h"
 #include "ui/dialogs/GlobalSettingsDialog.h"
@@ -306,6 +309,79 @@ bool ShootDepreciation(ui::MainWindow& main, const QString& folder) {
     return allSaved;
 }
 
+// The rental income analysis with a property held from December 2000 to January 2002.
+bool ShootRentalAnalysis(ui::MainWindow& main, const QString& folder) {
+    using R = calculators::TcbRentalAnalysis;
+    ui::TcalcBase* window =
+        Open(main, "rental", QStringLiteral("Rental Income Analysis Calculator 1"));
+    if (window == nullptr) {
+        return false;
+    }
+    const std::pair<std::size_t, const char*> typed[] = {{R::Price, "100000"},
+                                                         {R::BusinessUse, "100"},
+                                                         {R::FV, "110000"},
+                                                         {R::PV1, "80000"},
+                                                         {R::Rate1, "6"},
+                                                         {R::NumPmts1, "360"},
+                                                         {R::Points1, "1"},
+                                                         {R::TaxBracket, "28"},
+                                                         {R::MonthlyExpenses, "200"},
+                                                         {R::InitialRepairs, "5000"},
+                                                         {R::PropTaxes, "1200"},
+                                                         {R::ClosingDate, "12152000"},
+                                                         {R::UsefulLife, "27.5"},
+                                                         {R::SaleDate, "01152002"},
+                                                         {R::SellingCosts, "6"},
+                                                         {R::AllowableLosses, "25000"},
+                                                         {R::MonthlyRents, "1000"},
+                                                         {R::AnnualRentInc, "5"},
+                                                         {R::OccupancyRate, "95"},
+                                                         {R::DepreciationBasis, "80000"}};
+    for (const auto& [field, text] : typed) {
+        TypeKeys(window->Editor(field).Widget(), QString::fromLatin1(text));
+    }
+    window->ButtonOf(framework::Button::Calc)->click();
+    Settle();
+    bool allSaved = Save(*window, folder, QStringLiteral("rental-analysis.png"));
+    window->ButtonOf(framework::Button::Close)->click();
+    Settle();
+    return allSaved;
+}
+
+// The refinance advisor: its first step, then its answer.
+bool ShootRefinance(ui::MainWindow& main, const QString& folder) {
+    using R = engines::TcbAdvRefin;
+    main.Launch("refinance");
+    Settle();
+    ui::TadvRefinance* window = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* wizard = qobject_cast<ui::TadvRefinance*>(widget);
+        if (wizard != nullptr && wizard->isVisible()) {
+            window = wizard;
+        }
+    }
+    if (window == nullptr) {
+        std::fprintf(stderr, "Refinance Advisor 1 did not open\n");
+        return false;
+    }
+    bool allSaved = Save(*window, folder, QStringLiteral("refinance-step1.png"));
+    const std::pair<std::size_t, const char*> typed[] = {
+        {R::YearsUntilSale, "5"}, {R::TaxBracket, "28"},        {R::DiscountRate, "6"},
+        {R::Balance, "100000"},   {R::PeriodsRemaining, "300"}, {R::CurrentRate, "9"},
+        {R::NewAmount, "100000"}, {R::NewPeriods, "360"},       {R::NewRate, "7"}};
+    for (const auto& [field, text] : typed) {
+        window->GoToStep(field <= R::DiscountRate ? 0 : field <= R::CurrentPYR ? 1 : 2);
+        Settle(50);
+        TypeKeys(window->EditorOf(field)->Widget(), QString::fromLatin1(text));
+    }
+    window->Next();
+    Settle();
+    allSaved &= Save(*window, folder, QStringLiteral("refinance-answer.png"));
+    window->ButtonOf(framework::Button::Close)->click();
+    Settle();
+    return allSaved;
+}
+
 } // namespace
 
 int TakeScreenshots(Program& program, PicturePrinting& printing, const QString& folder) {
@@ -399,6 +475,8 @@ int TakeScreenshots(Program& program, PicturePrinting& printing, const QString& 
 
     allSaved &= ShootAmortization(main, printing, folder);
     allSaved &= ShootDepreciation(main, folder);
+    allSaved &= ShootRentalAnalysis(main, folder);
+    allSaved &= ShootRefinance(main, folder);
 
     main.OpenPreferences();
     Settle();

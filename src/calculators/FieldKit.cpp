@@ -112,6 +112,24 @@ std::array<framework::GlobalDefaultSpec, 5> LoanGlobalDefaults(const LoanFields&
              {GlobalSetting::AnnualRate, fields.rate}}};
 }
 
+framework::CalculatorSpec OwnWindowSpec(std::string_view stem, std::string_view name, int helpTopic,
+                                        std::span<const FieldSpec> fields,
+                                        std::span<const LocalDefaultSpec> locals,
+                                        std::span<const framework::GlobalDefaultSpec> globals) {
+    return {
+        .stem = stem,
+        .name = name,
+        .maxInstances = 2,
+        .helpTopic = helpTopic,
+        .fields = fields,
+        .localDefaults = locals,
+        .globalDefaults = globals,
+        .rows = {},
+        .note = {},
+        .needsOwnWindow = true,
+    };
+}
+
 OutputRow Row(std::size_t field, int width, std::string_view copyValue,
               std::string_view printValue) {
     const std::string caption = "%-" + std::to_string(width) + "s";

@@ -64,6 +64,13 @@ std::array<framework::GlobalDefaultSpec, 5> LoanGlobalDefaults(const LoanFields&
 // The local default of another field: same type, list and mask, stored as "Default" + prompt.
 LocalDefaultSpec DefaultOf(const FieldSpec& field, std::size_t target);
 
+// A calculator shown in a window of its own (a schedule grid, wizard pages), with its copy
+// and printout its own, two windows at most.
+framework::CalculatorSpec OwnWindowSpec(std::string_view stem, std::string_view name, int helpTopic,
+                                        std::span<const FieldSpec> fields,
+                                        std::span<const LocalDefaultSpec> locals,
+                                        std::span<const framework::GlobalDefaultSpec> globals);
+
 // Output rows with a caption column of `width`: copy "%-<w>s %16<v>\r\n", print
 // "\t%-<w>s\t%16<v>" where <v> is the value conversion.
 OutputRow Row(std::size_t field, int width, std::string_view copyValue,

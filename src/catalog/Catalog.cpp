@@ -14,11 +14,13 @@
 #include "calculators/PayReq.h"
 #include "calculators/PreVal.h"
 #include "calculators/Rembal.h"
+#include "calculators/RentalAnalysis.h"
 #include "calculators/SecMor.h"
 #include "engines/depreciation/calculator/TcbDecBal.h"
 #include "engines/depreciation/calculator/TcbMACRS.h"
 #include "engines/depreciation/calculator/TcbSlDep.h"
 #include "engines/depreciation/calculator/TcbSumofYears.h"
+#include "engines/refinance/calculator/TcbAdvRefin.h"
 
 #include <algorithm>
 #include <cctype>
@@ -56,6 +58,8 @@ const CalculatorEntry kCalculators[] = {
     Entry<engines::TcbSumofYears>(),
     Entry<engines::TcbDecBal>(),
     Entry<engines::TcbMACRS>(),
+    Entry<TcbRentalAnalysis>(),
+    Entry<engines::TcbAdvRefin>(),
 };
 
 bool SameStem(std::string_view a, std::string_view b) {

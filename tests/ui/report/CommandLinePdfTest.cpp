@@ -55,6 +55,17 @@ const std::map<std::string, std::pair<std::vector<std::string>, std::string>> kQ
       "$3,600.00"}},
     // Five-year property, half-year convention: 32.00 % in the second year.
     {"macrs", {{"BookValue=100000", "RecoveryPeriod=5", "InService=2024-01-01"}, "$32,000.00"}},
+    // Bought for 100 000 cash, let at 1 000 a month for the twelve months of 2021, sold for
+    // 100 000 in January 2022: 2021 takes in 12 000.
+    // The figures of the refinance engine's tests: 8 332.50 saved by refinancing.
+    {"refinance",
+     {{"YearsUntilSale=5", "TaxBracket=28", "DiscountRate=6", "Balance=100000",
+       "PeriodsRemaining=300", "CurrentRate=9", "NewAmount=100000", "NewPeriods=360", "NewRate=7"},
+      "$8,332.50"}},
+    {"rental",
+     {{"Price=100000", "FV=100000", "MonthlyRents=1000", "OccupancyRate=100",
+       "ClosingDate=2021-01-01", "SaleDate=2022-01-15"},
+      "$12,000.00"}},
 };
 
 TEST(CommandLinePdf, EveryCalculatorPrintsItsResultsToAPdf) {

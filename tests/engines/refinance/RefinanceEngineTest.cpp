@@ -1,0 +1,145 @@
+#include "engine/RefinanceErrors.h"
+#include "engines/refinance/coRefinance.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace quarvex::engines {
+namespace {
+
+// 100 000 at 9 % with 300 monthly payments left, against a new loan at 7 % over 360 months;
+// sold after 5 years, interest deductible in the 28 % bracket, money worth 6 % a year.
+RefinanceInputs Example(double newAmount) {
+    RefinanceInputs in;
+    in.yearsUntilSale = 5;
+    in.taxBracket = 28;
+    in.discountRate = 6;
+    in.balance = 100000;
+    in.periodsRemaining = 300;
+    in.currentRate = 9;
+    in.newAmount = newAmount;
+    in.newPeriods = 360;
+    in.newRate = 7;
+    return in;
+}
+
+// Worked outside the program with interest rounded to cents each month:
+//   current payment  PMT(0.75 %, 300, 100 000) = 839.20; 60 payments pay 43 624.16 of
+//                    interest and 6 727.84 of principal; after tax 43 624.16 × 0.72 = 31 409.40
+//   new payment      PMT(7/12 %, 360, 100 000) = 665.30; 60 payments pay 34 049.76 of interest
+//                    and 5 868.24 of principal; after tax 24 515.83
+//   reinvesting the 173.90 saved each month at 0.5 % a month, each month's interest (to
+//   cents) discounted by 1.005^k: 1 438.94.
+// The new loan costs 6 893.57 less: a saving of 6 893.57 + 1 438.94 = 8 332.50 (nothing is
+// paid up front). The lost deduction, 6 893.57 × 0.28 = 1 930.20, is part of the after-tax
+// costs already; taking it off again would say 6 402.31.
+TEST(RefinanceEngine, RefinancingTheWholeBalance) {
+    const RefinanceResults out = coRefinance().Calculate(Example(100000));
+    EXPECT_DOUBLE_EQ(out.CurrentPayment, 839.20);
+    EXPECT_DOUBLE_EQ(out.NewPayment, 665.30);
+    EXPECT_NEAR(out.CurrentPaidDown, 6727.84, 0.005);
+    EXPECT_NEAR(out.NewPaidDown, 5868.24, 0.005);
+    EXPECT_NEAR(out.CurrentCost, 31409.40, 0.005);
+    EXPECT_NEAR(out.NewCost, 24515.83, 0.005);
+    EXPECT_NEAR(out.ReinvestGain, 1438.94, 0.005);
+    EXPECT_EQ(out.UpFrontEffect, 0);
+    EXPECT_NEAR(out.LostDeduction, 1930.20, 0.005);
+    EXPECT_NEAR(out.NetSavings, 8332.50, 0.005);
+}
+
+// A new loan of 90 000: the borrower pays 10 000 in cash at closing. That cash would have
+// earned 0.5 % a month for 60 months; each month's interest (50.00, then 50.25, ... to the
+// cent) discounted by 1.005^k comes to 2 985.05, an income forgone. With the new payment
+// PMT(7/12 %, 360, 90 000) = 598.77 the 60 payments pay 30 644.83 of interest, 22 064.28
+// after tax, 9 345.12 less than the current loan; reinvesting the 240.43 a month gives
+// 1 989.42; the lost deduction is 9 345.12 × 0.28 = 2 616.63.
+//   forgone income added, deduction taken off again: 9 345.12 + 1 989.42 + 2 985.05 − 2 616.63
+//     = 11 702.95
+//   forgone income taken off:                        9 345.12 + 1 989.42 − 2 985.05 − 2 616.63
+//     = 5 732.85
+//   and the deduction counted once, in the costs:    9 345.12 + 1 989.42 − 2 985.05 = 8 349.49
+TEST(RefinanceEngine, CashPaidUpFrontIsACostAndTheDeductionCountsOnce) {
+    const RefinanceResults out = coRefinance().Calculate(Example(90000));
+    EXPECT_DOUBLE_EQ(out.NewPayment, 598.77);
+    EXPECT_NEAR(out.CurrentCost, 31409.40, 0.005);
+    EXPECT_NEAR(out.NewCost, 22064.28, 0.005);
+    EXPECT_NEAR(out.ReinvestGain, 1989.42, 0.005);
+    EXPECT_NEAR(out.UpFrontEffect, 2985.05, 0.005);
+    EXPECT_NEAR(out.LostDeduction, 2616.63, 0.005);
+    EXPECT_NEAR(out.NetSavings, 8349.49, 0.005);
+}
+
+TEST(RefinanceEngine, InputsAreRefusedInTheirOrder) {
+    using namespace engine::refinance;
+    struct Case {
+        const char* what;
+        std::function<void(RefinanceInputs&)> change;
+        std::string message;
+    };
+    const std::string zero = "No Zero Values allowed.";
+    const Case cases[] = {
+        {"500 periods left", [](RefinanceInputs& in) { in.periodsRemaining = 500; },
+         "Original mortgage over maximum number of years."},
+        {"500 new payments", [](RefinanceInputs& in) { in.newPeriods = 500; },
+         "Possible mortgage over maximum number of years."},
+        {"both beyond 40 years",
+         [](RefinanceInputs& in) {
+             in.periodsRemaining = 500;
+             in.newPeriods = 500;
+         },
+         "Original mortgage over maximum number of years."},
+        {"quarterly against monthly",
+         [](RefinanceInputs& in) {
+             in.newPerYear = 4;
+             in.newPeriods = 120;
+         },
+         "Each loan must be for same periods per year."},
+        {"no periods left", [](RefinanceInputs& in) { in.periodsRemaining = 0; }, zero},
+        {"no new payments", [](RefinanceInputs& in) { in.newPeriods = 0; }, zero},
+        {"no current rate", [](RefinanceInputs& in) { in.currentRate = 0; }, zero},
+        {"no new rate", [](RefinanceInputs& in) { in.newRate = 0; }, zero},
+        {"no years", [](RefinanceInputs& in) { in.yearsUntilSale = 0; }, zero},
+    };
+    for (const Case& c : cases) {
+        RefinanceInputs in = Example(100000);
+        c.change(in);
+        try {
+            coRefinance().Calculate(in);
+            ADD_FAILURE() << c.what;
+        } catch (const Exception& error) {
+            EXPECT_EQ(error.Message(), c.message) << c.what;
+        }
+    }
+    // Forty years exactly is allowed.
+    RefinanceInputs in = Example(100000);
+    in.periodsRemaining = 480;
+    in.newPeriods = 480;
+    EXPECT_NO_THROW(coRefinance().Calculate(in));
+}
+
+// Not deductible: the costs are the plain interest plus all the points and closing costs,
+// and no deduction is lost. Sold after 5 years, a 360-payment loan pays its penalty.
+TEST(RefinanceEngine, PointsCostsAndPenalty) {
+    RefinanceInputs in = Example(100000);
+    in.pointsPercent = 2;
+    in.closingCosts = 1500;
+    in.prepaymentPenalty = 1000;
+    in.deductible = false;
+    RefinanceResults out = coRefinance().Calculate(in);
+    EXPECT_NEAR(out.CurrentCost, 43624.16, 0.005);
+    EXPECT_NEAR(out.NewCost, 34049.76 + 2000 + 1500 + 1000, 0.005);
+    EXPECT_EQ(out.LostDeduction, 0);
+
+    // Deductible and amortized: 60 of the 360 payments' share of the points, after tax.
+    in.deductible = true;
+    in.points = PointsDeduction::Amortized;
+    out = coRefinance().Calculate(in);
+    EXPECT_NEAR(out.NewCost, 24515.83 + 2000.0 * 60 / 360 * 0.72 + 1500 + 1000, 0.005);
+    in.points = PointsDeduction::WithFirst;
+    out = coRefinance().Calculate(in);
+    EXPECT_NEAR(out.NewCost, 24515.83 + 2000 * 0.72 + 1500 + 1000, 0.005);
+}
+
+} // namespace
+} // namespace quarvex::engines
