@@ -24,4 +24,11 @@ inline EditedLoan CalculatedLoan(const std::string& words = "") {
     return loan;
 }
 
+// A line of the copied summary: the prompt in 34 characters, a blank, the value right-aligned
+// in 16.
+inline std::string SummaryLine(const std::string& prompt, const std::string& value) {
+    return prompt + std::string(34 - prompt.size(), ' ') + " " +
+           std::string(16 - value.size(), ' ') + value;
+}
+
 } // namespace quarvex::amortization::testing

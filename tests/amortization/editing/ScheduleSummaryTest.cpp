@@ -151,13 +151,6 @@ TEST(ScheduleSummary, ComparisonKeepsTheRateChangesButNotThePaymentEdits) {
     ExpectScheduleIdentities(s.comparison, true, "comparison");
 }
 
-// A line of the copied summary: the prompt in 34 characters, a blank, the value right-aligned
-// in 16.
-std::string Line(const std::string& prompt, const std::string& value) {
-    return prompt + std::string(34 - prompt.size(), ' ') + " " +
-           std::string(16 - value.size(), ' ') + value;
-}
-
 TEST(ScheduleSummary, CopyTextLaysOutTheFigures) {
     const Summarised s = Summarise("", [](EditedLoan& loan) { loan.Row(2).ExtraPmt = 1000; });
     const SummaryRequest request = ByPeriod(12, 6, 28);
@@ -168,9 +161,9 @@ TEST(ScheduleSummary, CopyTextLaysOutTheFigures) {
     EXPECT_NE(text.find(std::string(10, ' ') + "11" + std::string(21, ' ') + "12/01/2024\r\n\r\n"),
               std::string::npos)
         << text;
-    EXPECT_NE(text.find(Line("Tax Bracket ? (%):", "28.00") + "\r\n\r\n"), std::string::npos)
+    EXPECT_NE(text.find(SummaryLine("Tax Bracket ? (%):", "28.00") + "\r\n\r\n"), std::string::npos)
         << text;
-    EXPECT_NE(text.find(Line("Interest Saved Due to Extra Pmts:", "$84.79") + "\r\n"),
+    EXPECT_NE(text.find(SummaryLine("Interest Saved Due to Extra Pmts:", "$84.79") + "\r\n"),
               std::string::npos)
         << text;
 }
