@@ -47,13 +47,35 @@ std::string SummaryCopyText(const SummaryRequest& request, const SummaryFigures&
     text += Format("%-34s %16n\r\n\r\n", {WithoutAccelerator(kTaxPrompt), request.TaxBracket},
                    conventions);
     for (const SummaryResultText& result : SummaryResults(figures)) {
-        text += result.amount != nullptr
-                    ? Format("%-34s %16.2m\r\n", {std::string(result.prompt), *result.amount},
-                             conventions)
-                    : Format("%-34s %16s\r\n", {std::string(result.prompt), result.failure},
-                             conventions);
+        // "%16.2m" for an amount; a failure's text in its place.
+        text += Format("%-34s %16s\r\n",
+                       {std::string(result.prompt), ResultText(result, conventions)}, conventions);
     }
     return text;
+}
+
+std::string ResultText(const SummaryResultText& result,
+                       const masks::NumberConventions& conventions) {
+    return result.amount != nullptr ? report::Format("%.2m", {*result.amount}, conventions)
+                                    : result.failure;
+}
+
+std::vector<std::string> SummaryPrintRows(const SummaryRequest& request,
+                                          const SummaryFigures& figures,
+                                          const masks::NumberConventions& conventions) {
+    using report::Format;
+    std::vector<std::string> rows = {
+        WithoutAccelerator(kPeriodPrompt) + "\t" + std::to_string(figures.Period),
+        WithoutAccelerator(kDatePrompt) + ":\t" + dates::FormatUsDate(figures.Date),
+        Format("%-22s\t%15n", {WithoutAccelerator(kDiscountPrompt), request.DiscountRate},
+               conventions),
+        Format("%-22s\t%15n", {WithoutAccelerator(kTaxPrompt), request.TaxBracket}, conventions),
+        "",
+    };
+    for (const SummaryResultText& result : SummaryResults(figures)) {
+        rows.push_back(std::string(result.prompt) + "\t" + ResultText(result, conventions));
+    }
+    return rows;
 }
 
 } // namespace quarvex::amortization::summary

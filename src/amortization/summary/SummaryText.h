@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The summary's prompts and its copied text.
 namespace quarvex::amortization::summary {
@@ -44,6 +45,15 @@ struct SummaryResultText {
     std::string failure;
 };
 std::array<SummaryResultText, 11> SummaryResults(const SummaryFigures& figures);
+
+// The printed summary's rows ('\t' between caption and value), for the result page.
+std::vector<std::string> SummaryPrintRows(const SummaryRequest& request,
+                                          const SummaryFigures& figures,
+                                          const masks::NumberConventions& conventions);
+
+// A result as the window shows it: the amount, or the failure's text.
+std::string ResultText(const SummaryResultText& result,
+                       const masks::NumberConventions& conventions);
 
 // What Copy puts on the clipboard ("\r\n" line ends).
 std::string SummaryCopyText(const SummaryRequest& request, const SummaryFigures& figures,
