@@ -4,8 +4,8 @@
 #include "framework/report/ResultPage.h"
 #include "framework/settings/SettingsKeys.h"
 #include "framework/store/RegIni.h"
-#include "platform/Exception.h"
 #include "platform/Clipboard.h"
+#include "platform/Exception.h"
 #include "platform/Help.h"
 #include "platform/Messages.h"
 #include "platform/Printing.h"
@@ -91,6 +91,7 @@ void TfrmAmortSum::BuildLayout() {
     for (std::size_t i = 0; i < kResultCount; ++i) {
         results_[i] = std::make_unique<FieldEditor>(fields::Label(), ui_, this);
         results_[i]->Widget()->setObjectName(QStringLiteral("oedResult%1").arg(i + 1));
+        results_[i]->LineEdit()->setAlignment(Qt::AlignRight);
         auto* label = new QLabel(Prompt(summary::kResultPrompts[i]), this);
         label->setBuddy(results_[i]->Widget());
         grid->addWidget(label, line, 0);
