@@ -4,6 +4,7 @@
 #include "platform/Exception.h"
 #include "platform/Help.h"
 #include "platform/Messages.h"
+#include "ui/amortization/DialogButtons.h"
 #include "ui/amortization/ScheduleEditorSpecs.h"
 #include "ui/dialogs/TfrmFVCFAmountCopy.h"
 #include "ui/dialogs/TfrmFVCFRateCopy.h"
@@ -149,29 +150,24 @@ void TfrmAmortDetail::BuildFields() {
 }
 
 void TfrmAmortDetail::BuildButtons() {
-    auto* buttons = new QHBoxLayout;
-    const struct {
-        const char* caption;
-        const char* name;
-        void (TfrmAmortDetail::*action)();
-    } specs[] = {{"&Prior", "btnPrior", &TfrmAmortDetail::Prior},
-                 {"&Next", "btnNext", &TfrmAmortDetail::Next},
-                 {"OK", "btnOK", &TfrmAmortDetail::accept},
-                 {"Cancel", "btnCancel", &TfrmAmortDetail::reject}};
-    for (const auto& spec : specs) {
-        auto* button = new QPushButton(QString::fromLatin1(spec.caption), this);
-        button->setObjectName(QString::fromLatin1(spec.name));
-        button->setAutoDefault(false);
-        const auto action = spec.action;
-        connect(button, &QPushButton::clicked, this, [this, action] { (this->*action)(); });
-        buttons->addWidget(button);
-    }
-    auto* help = new QPushButton(QStringLiteral("&Help"), this);
-    help->setObjectName(QStringLiteral("btnHelp"));
-    help->setAutoDefault(false);
-    connect(help, &QPushButton::clicked, this, [this] { ui_.help.ShowContext(kDetailHelp); });
-    buttons->addWidget(help);
-    static_cast<QVBoxLayout*>(layout())->addLayout(buttons);
+    static_cast<QVBoxLayout*>(layout())->addLayout(DialogButtonRow(*this,
+                                                                   {{"&Prior", "btnPrior",
+                                                                     [this] {
+                                                                         Prior();
+                                                                     }},
+                                                                    {"&Next", "btnNext",
+                                                                     [this] {
+                                                                         Next();
+                                                                     }},
+                                                                    {"OK", "btnOK",
+                                                                     [this] {
+                                                                         accept();
+                                                                     }},
+                                                                    {"Cancel", "btnCancel",
+                                                                     [this] {
+                                                                         reject();
+                                                                     }}},
+                                                                   ui_.help, kDetailHelp));
 }
 
 void TfrmAmortDetail::ShowRow() {

@@ -9,6 +9,7 @@
 #include "platform/Help.h"
 #include "platform/Messages.h"
 #include "platform/Printing.h"
+#include "ui/amortization/DialogButtons.h"
 #include "ui/amortization/ScheduleEditorSpecs.h"
 #include "ui/framework/GuardedCall.h"
 #include "ui/framework/HelpContext.h"
@@ -109,29 +110,24 @@ void TfrmAmortSum::BuildLayout() {
         InputField(Period).SetValue(std::int32_t{0});
     });
 
-    auto* buttons = new QHBoxLayout;
-    const struct {
-        const char* caption;
-        const char* name;
-        void (TfrmAmortSum::*action)();
-    } specs[] = {{"&Calc", "btnCalc", &TfrmAmortSum::Calculate},
-                 {"Copy", "btnCopy", &TfrmAmortSum::Copy},
-                 {"&Print", "btnPrint", &TfrmAmortSum::Print},
-                 {"Close", "btnClose", &TfrmAmortSum::accept}};
-    for (const auto& spec : specs) {
-        auto* button = new QPushButton(QString::fromLatin1(spec.caption), this);
-        button->setObjectName(QString::fromLatin1(spec.name));
-        button->setAutoDefault(false);
-        const auto action = spec.action;
-        connect(button, &QPushButton::clicked, this, [this, action] { (this->*action)(); });
-        buttons->addWidget(button);
-    }
-    auto* help = new QPushButton(QStringLiteral("&Help"), this);
-    help->setObjectName(QStringLiteral("btnHelp"));
-    help->setAutoDefault(false);
-    connect(help, &QPushButton::clicked, this, [this] { ui_.help.ShowContext(kSummaryHelp); });
-    buttons->addWidget(help);
-    layout->addLayout(buttons);
+    layout->addLayout(DialogButtonRow(*this,
+                                      {{"&Calc", "btnCalc",
+                                        [this] {
+                                            Calculate();
+                                        }},
+                                       {"Copy", "btnCopy",
+                                        [this] {
+                                            Copy();
+                                        }},
+                                       {"&Print", "btnPrint",
+                                        [this] {
+                                            Print();
+                                        }},
+                                       {"Close", "btnClose",
+                                        [this] {
+                                            accept();
+                                        }}},
+                                      ui_.help, kSummaryHelp));
 }
 
 void TfrmAmortSum::LoadStored() {

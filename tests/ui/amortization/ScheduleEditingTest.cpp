@@ -21,22 +21,6 @@ using testing::AmortWindowFixture;
 using TcbAmort = amortization::TcbAmort;
 
 struct ScheduleEditingTest : AmortWindowFixture {
-    // Runs `answer` on the modal dialog of type Dialog once it shows.
-    template <class Dialog> static void WhenShown(std::function<void(Dialog&)> answer) {
-        auto* timer = new QTimer;
-        timer->setInterval(5);
-        QObject::connect(timer, &QTimer::timeout, [timer, answer] {
-            auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-            if (dialog == nullptr || !dialog->isVisible()) {
-                return;
-            }
-            timer->stop();
-            timer->deleteLater();
-            answer(*dialog);
-        });
-        timer->start();
-    }
-
     // 10 000 at 10 % over 12 months from 1 January 2024, calculated.
     TcalcAmort* Calculated() {
         TcalcAmort* window = Open();
