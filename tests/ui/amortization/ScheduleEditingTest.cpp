@@ -222,5 +222,29 @@ TEST_F(ScheduleEditingTest, TheSummaryComparesWithTheLoanWithoutItsExtraPayments
     window->Item("actSummary")->trigger();
 }
 
+TEST_F(ScheduleEditingTest, TheSummaryByDateShowsItsPaymentAndADateBeforeTheLoanClearsIt) {
+    TcalcAmort* window = Calculated();
+    ASSERT_NE(window, nullptr);
+    WhenShown<TfrmAmortSum>([this](TfrmAmortSum& dialog) {
+        TypeInto(dialog.InputField(TfrmAmortSum::Period), "0");
+        TypeInto(dialog.InputField(TfrmAmortSum::Date), "06/15/2024");
+        dialog.Calculate();
+        EXPECT_EQ(dialog.InputField(TfrmAmortSum::Period).Value(),
+                  framework::FieldValue(std::int32_t{5}))
+            << "the last payment on or before the date";
+        EXPECT_TRUE(dialog.Request().ByDate);
+        dialog.Calculate(); // by date again
+        EXPECT_EQ(dialog.Figures()->Period, 5);
+
+        TypeInto(dialog.InputField(TfrmAmortSum::Date), "12/01/2023");
+        dialog.Calculate();
+        EXPECT_FALSE(dialog.Figures());
+        EXPECT_EQ(dialog.Result(0).Value(), framework::FieldValue(std::string()));
+        EXPECT_EQ(context.fixture.messages.shown.back().text, "Date is before start of loan.");
+        dialog.accept();
+    });
+    window->Item("actSummary")->trigger();
+}
+
 } // namespace
 } // namespace quarvex::ui
