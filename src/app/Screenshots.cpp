@@ -10,6 +10,8 @@
 #include "ui/advisors/TadvRefinance.h"
 #include "ui/amortization/AmortChartWindow.h"
 #include "ui/amortization/TcalcAmort.h"
+#include "ui/amortization/TfrmAmortDetail.h"
+#include "ui/amortization/TfrmAmortSum.h"
 #include "ui/dialogs/GlobalSettingsDialog.h"
 #include "ui/framework/TcalcBase.h"
 #include "ui/platform/ReportRendering.h"
@@ -24,6 +26,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTabBar>
+#include <QTableView>
 #include <QTimer>
 
 #include <cstdio>
@@ -221,6 +224,54 @@ ui::TcalcBase* Open(ui::MainWindow& main, const char* stem, const QString& capti
     return window;
 }
 
+// The schedule editors of a calculated amortization loan: Period Details on payment 24 with
+// its Extra Payment Copy dialog, the annual payment and rate lists, and the summary.
+bool ShootScheduleEditing(ui::TcalcAmort& amort, const QString& folder) {
+    using amortization::editing::AdjustMode;
+    amort.Years()->setCurrentIndex(0);
+    Settle();
+    amort.Grid()->setCurrentIndex(amort.Grid()->model()->index(24, 0));
+    bool allSaved = WhileModalDo(
+        QStringLiteral("amortization-period-details"),
+        [&folder](QWidget& dialog) {
+            bool saved = Save(dialog, folder, QStringLiteral("amortization-period-details.png"));
+            auto* details = qobject_cast<ui::TfrmAmortDetail*>(&dialog);
+            if (details == nullptr) {
+                return false;
+            }
+            saved &= WhileModalWindow(
+                folder, QStringLiteral("amortization-extra-payment-copy"),
+                [details] { details->Copy(ui::TfrmAmortDetail::CopyExtraPmt)->click(); });
+            return saved;
+        },
+        [&amort] { amort.OpenPeriodDetails(); });
+    allSaved &= WhileModalWindow(folder, QStringLiteral("amortization-payment-values"), [&amort] {
+        amort.AdjustPayments(AdjustMode::Annual, amortization::editing::PaymentKind::Regular);
+    });
+    allSaved &= WhileModalWindow(folder, QStringLiteral("amortization-rate-values"), [&amort] {
+        amort.AdjustRates(AdjustMode::Periodic, amortization::editing::RateKind::Regular);
+    });
+    allSaved &= WhileModalDo(
+        QStringLiteral("amortization-summary"),
+        [&folder](QWidget& dialog) {
+            auto* summary = qobject_cast<ui::TfrmAmortSum*>(&dialog);
+            if (summary == nullptr) {
+                return false;
+            }
+            using Input = ui::TfrmAmortSum::Input;
+            for (const auto& [input, text] :
+                 {std::pair{Input::Period, "60"}, std::pair{Input::DiscountRate, "5"},
+                  std::pair{Input::TaxBracket, "28"}}) {
+                TypeKeys(summary->InputField(input).Widget(), QString::fromLatin1(text));
+            }
+            summary->Calculate();
+            Settle();
+            return Save(dialog, folder, QStringLiteral("amortization-summary.png"));
+        },
+        [&amort] { amort.ShowSummary(); });
+    return allSaved;
+}
+
 // The amortization calculator with a 30-year loan calculated: the window, its Loan Settings
 // and its APR Detail.
 bool ShootAmortization(ui::MainWindow& main, PicturePrinting& printing, const QString& folder) {
@@ -255,6 +306,7 @@ bool ShootAmortization(ui::MainWindow& main, PicturePrinting& printing, const QS
     allSaved &= WhileModalWindow(folder, QStringLiteral("amortization-apr-detail"),
                                  [amort] { amort->ShowAprDetail(); });
     allSaved &= ShootAmortizationPrintouts(*amort, printing, folder);
+    allSaved &= ShootScheduleEditing(*amort, folder);
     amort->ButtonOf(framework::Button::Close)->click();
     Settle();
     return allSaved;

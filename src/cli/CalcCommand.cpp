@@ -1,6 +1,7 @@
 #include "cli/CalcCommand.h"
 
 #include "catalog/Catalog.h"
+#include "cli/AmortEditing.h"
 #include "cli/CliServices.h"
 #include "cli/DatabaseCommand.h"
 #include "cli/FieldInput.h"
@@ -154,6 +155,11 @@ constexpr std::string_view kHelp =
     "  db accounts | db loans ACCOUNTNO\n"
     "                    the schedule database; amort takes --save ACCOUNTNO and\n"
     "                    --load LOANNO for it\n"
+    "  amort ... Row.N.FIELD=VALUE | Row.N-M.FIELD=VALUE\n"
+    "                    after the calculation, edit rows (Pmt, ExtraPmt, Rate, AccrualRt,\n"
+    "                    CalcPmt, Advance) and recalculate\n"
+    "  amort ... --summary PERIOD|YYYY-MM-DD [DiscountRate=R] [TaxBracket=T]\n"
+    "                    the loan's summary through a payment or a date\n"
     "Exit codes: 0 solved, 1 the calculator refused or computed nothing, 2 bad arguments.\n";
 
 bool TakeFile(const std::vector<std::string>& arguments, std::size_t& i, FileOptions& files) {
@@ -397,13 +403,16 @@ int RunQuarvexCalc(const std::vector<std::string>& arguments, std::ostream& out,
             return *code;
         }
         std::vector<std::string> rest = arguments;
-        const auto extension = TakeDatabaseArguments(rest, environment);
+        const auto extension = TakeAmortArguments(rest, environment);
         const Request request = ReadRequest(rest);
         return Calculate(request, out, err, environment, pdf, extension.get());
     } catch (const BadArguments& bad) {
         err << "quarvex-calc: " << bad.message << '\n';
         return kExitBadArguments;
     } catch (const EDatabaseArguments& bad) {
+        err << "quarvex-calc: " << bad.Message() << '\n';
+        return kExitBadArguments;
+    } catch (const EAmortArguments& bad) {
         err << "quarvex-calc: " << bad.Message() << '\n';
         return kExitBadArguments;
     } catch (const std::exception& error) {

@@ -57,6 +57,7 @@ TcalcAmort::TcalcAmort(std::unique_ptr<framework::CalculatorController> controll
     (void)Amort(); // only the amortization calculator has this window
     BuildResultsPart();
     BuildMenus();
+    WireScheduleEditing();
     BuildShortcuts();
     WatchFieldFocus();
 
@@ -344,6 +345,7 @@ void TcalcAmort::ApplyEnabling() {
     Item("actAprDetail")->setEnabled(shown);
     Item("actAprDisclosure")->setEnabled(shown);
     Item("actScheduleChart")->setEnabled(shown);
+    Item("actSummary")->setEnabled(shown);
 }
 
 void TcalcAmort::ShowStatus() {

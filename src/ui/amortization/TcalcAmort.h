@@ -1,6 +1,8 @@
 #pragma once
 
 #include "amortization/calculator/TcbAmort.h"
+#include "amortization/editing/PaymentValues.h"
+#include "amortization/editing/RateValues.h"
 #include "ui/amortization/AmortValueDialog.h"
 #include "ui/framework/TcalcBase.h"
 
@@ -88,6 +90,17 @@ public:
     // The chart once opened (it stays with the window, closed or not); null before.
     AmortChartWindow* Chart() const { return chart_; }
 
+    // Schedule editing (a double click on the grid, "Payments...", "Rates...", "Summary"):
+    // Period Details on the grid's selected row, with the "All" tab only.
+    void OpenPeriodDetails();
+    // "Payments..." and "Rates...": the lists of a calculated loan not of the Rule of 78s;
+    // annual rates from the grid's selected row. Afterwards "All" shows.
+    void AdjustPayments(amortization::editing::AdjustMode mode,
+                        amortization::editing::PaymentKind kind);
+    void AdjustRates(amortization::editing::AdjustMode mode, amortization::editing::RateKind kind);
+    // "Summary": the comparison schedule rebuilt, then the summary window.
+    void ShowSummary();
+
 protected:
     void RefreshForm() override;
     void AfterFieldEdited(std::size_t field) override;
@@ -104,6 +117,9 @@ private:
     QAction* AddItem(QMenu* menu, const QString& text, const std::string& name);
     void AddLaterItem(QMenu* menu, const QString& text, const std::string& name);
     void BuildShortcuts();
+    void WireScheduleEditing();
+    std::size_t SelectedRow() const;
+    void ShowAllAgain();
     // F1 on a menu item with a help page: the page opens.
     bool HelpOnMenuItem(QObject* watched, QEvent* event);
     void WatchFieldFocus();

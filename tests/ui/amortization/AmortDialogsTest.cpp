@@ -18,23 +18,7 @@ namespace {
 using testing::AmortWindowFixture;
 using TcbAmort = amortization::TcbAmort;
 
-struct AmortDialogsTest : AmortWindowFixture {
-    // Runs `answer` on the modal dialog of type Dialog once it shows.
-    template <class Dialog> static void WhenShown(std::function<void(Dialog&)> answer) {
-        auto* timer = new QTimer;
-        timer->setInterval(5);
-        QObject::connect(timer, &QTimer::timeout, [timer, answer] {
-            auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-            if (dialog == nullptr || !dialog->isVisible()) {
-                return;
-            }
-            timer->stop();
-            timer->deleteLater();
-            answer(*dialog);
-        });
-        timer->start();
-    }
-};
+struct AmortDialogsTest : AmortWindowFixture {};
 
 TEST_F(AmortDialogsTest, LoanSettingsOpenOnTheLoansSettingsAndTakeTheChoicesOnOk) {
     TcalcAmort* window = Open();

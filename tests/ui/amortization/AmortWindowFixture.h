@@ -12,8 +12,11 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace quarvex::testing {
 
@@ -69,6 +72,21 @@ struct AmortWindowFixture : ::testing::Test {
             tabs << window.Years()->tabText(i);
         }
         return tabs;
+    }
+    // Runs `answer` on the modal dialog of type Dialog once it shows.
+    template <class Dialog> static void WhenShown(std::function<void(Dialog&)> answer) {
+        auto* timer = new QTimer;
+        timer->setInterval(5);
+        QObject::connect(timer, &QTimer::timeout, [timer, answer] {
+            auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr || !dialog->isVisible()) {
+                return;
+            }
+            timer->stop();
+            timer->deleteLater();
+            answer(*dialog);
+        });
+        timer->start();
     }
     // The tabs "All", then the two-digit years from `first` to `last` (four digits given).
     static QStringList YearTabs(int first, int last) {

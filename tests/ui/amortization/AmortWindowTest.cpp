@@ -63,7 +63,7 @@ TEST_F(AmortWindowTest, CalcShowsTheScheduleWithItsStatusAndHidesItAgainOnAChang
     EXPECT_FALSE(window->ButtonOf(Button::Calc)->isEnabled());
     EXPECT_FALSE(window->Item("actCalc")->isEnabled());
     EXPECT_TRUE(window->RecalcButton()->isEnabled());
-    for (const char* later : {"actSave", "actLoad", "actSummary", "actPayments.Regular.Periodic"}) {
+    for (const char* later : {"actSave", "actLoad"}) {
         EXPECT_FALSE(window->Item(later)->isEnabled()) << later;
         EXPECT_EQ(window->Item(later)->toolTip(), "Not available yet") << later;
     }

@@ -1,0 +1,118 @@
+#include "ui/amortization/TfrmAmortRate.h"
+
+#include "framework/settings/SettingsKeys.h"
+#include "framework/store/RegIni.h"
+#include "ui/amortization/ScheduleEditorSpecs.h"
+#include "ui/dialogs/TfrmFVCFRateCopy.h"
+#include "ui/platform/UiContext.h"
+
+#include <QCheckBox>
+#include <QVBoxLayout>
+
+#include <variant>
+
+namespace quarvex::ui {
+
+namespace {
+
+using amortization::editing::AdjustMode;
+using amortization::editing::RateKind;
+
+constexpr int kRatesHelp = 313;
+constexpr std::string_view kRateAdjustKey = "Amort Rate Adjust";
+constexpr std::string_view kAccruedEqualValue = "cbxAccruedEqualRate";
+
+QString Caption(AdjustMode mode, RateKind kind) {
+    return QString::fromLatin1(kind == RateKind::Regular ? "Regular Rate" : "Accrual Rate") +
+           QStringLiteral(" - ") +
+           QString::fromLatin1(mode == AdjustMode::Periodic ? "Periodic Adjustment"
+                                                            : "Annual Adjustment");
+}
+
+std::string RateAdjustKey() {
+    return std::string(framework::settings_keys::kRootKey) + "\\" + std::string(kRateAdjustKey);
+}
+
+} // namespace
+
+TfrmAmortRate::TfrmAmortRate(const amortization::TAmortSchedule& schedule, AdjustMode mode,
+                             RateKind kind, std::size_t startRow, UiContext& ui, QWidget* parent)
+    : ValueListDialog(Caption(mode, kind), kRatesHelp, ui, parent),
+      values_(schedule, mode, kind, startRow) {
+    setObjectName(QStringLiteral("TfrmAmortRate"));
+    std::vector<std::string> labels;
+    for (std::size_t entry = 0; entry < values_.Count(); ++entry) {
+        labels.push_back(amortization::editing::EntryLabel(schedule[values_.RowOf(entry)]));
+    }
+    AddEntries(labels, schedule_fields::Rate(kRatesHelp));
+    ShowValues();
+
+    accruedEqualsRate_ = new QCheckBox(QStringLiteral("Accrued Rate Equals Rate"), this);
+    accruedEqualsRate_->setObjectName(QString::fromLatin1(kAccruedEqualValue.data()));
+    accruedEqualsRate_->setVisible(kind == RateKind::Regular);
+    framework::RegIni& store = ui_.buffers.store;
+    store.SetCurSubKey(RateAdjustKey());
+    accruedEqualsRate_->setChecked(kind == RateKind::Regular &&
+                                   store.ReadBoolean(kAccruedEqualValue, false));
+    connect(accruedEqualsRate_, &QCheckBox::toggled, this, [this](bool on) {
+        if (on) {
+            ShowAccrualRates();
+        }
+    });
+    Extras()->addWidget(accruedEqualsRate_);
+}
+
+bool TfrmAmortRate::AccrualFollows() const {
+    return values_.Kind() == RateKind::Regular && accruedEqualsRate_->isChecked();
+}
+
+void TfrmAmortRate::ShowValues() {
+    shown_.clear();
+    for (std::size_t entry = 0; entry < values_.Count(); ++entry) {
+        shown_.push_back(static_cast<float>(values_.Value(entry)));
+        Entry(entry).SetValue(shown_.back());
+    }
+}
+
+void TfrmAmortRate::ShowAccrualRates() {
+    for (std::size_t entry = 0; entry < values_.Count(); ++entry) {
+        Entry(entry).SetValue(static_cast<float>(values_.AccrualRateOf(entry)));
+    }
+}
+
+void TfrmAmortRate::ReadEntries() {
+    for (std::size_t entry = 0; entry < values_.Count(); ++entry) {
+        const float typed = std::get<float>(Entry(entry).Value());
+        if (typed != shown_[entry]) { // a rate left as shown keeps the row's own precision
+            values_.SetValue(entry, static_cast<long double>(typed));
+        }
+    }
+}
+
+void TfrmAmortRate::TakeEntries() {
+    ReadEntries();
+    if (values_.Kind() == RateKind::Regular) {
+        framework::RegIni& store = ui_.buffers.store;
+        store.SetCurSubKey(RateAdjustKey());
+        framework::RegIni::Batch batch(store);
+        store.WriteBoolean(kAccruedEqualValue, accruedEqualsRate_->isChecked());
+        batch.Commit();
+    }
+}
+
+void TfrmAmortRate::CopyEntries() {
+    if (values_.Count() == 0) {
+        return;
+    }
+    const int count = static_cast<int>(values_.Count());
+    TfrmFVCFRateCopy::Ask(
+        {values_.Value(0), 1, count},
+        [this](const editing::RateCopy& copy) {
+            ReadEntries(); // what was typed so far stays
+            values_.Copy(copy);
+        },
+        ui_, this);
+    ShowValues();
+}
+
+} // namespace quarvex::ui

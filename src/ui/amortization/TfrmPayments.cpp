@@ -1,0 +1,72 @@
+#include "ui/amortization/TfrmPayments.h"
+
+#include "amortization/editing/EditingTexts.h"
+#include "ui/amortization/ScheduleEditorSpecs.h"
+#include "ui/dialogs/TfrmFVCFAmountCopy.h"
+
+#include <variant>
+
+namespace quarvex::ui {
+
+namespace {
+
+using amortization::editing::AdjustMode;
+using amortization::editing::PaymentKind;
+
+constexpr int kPaymentsHelp = 345;
+
+QString Caption(AdjustMode mode, PaymentKind kind) {
+    return QString::fromLatin1(kind == PaymentKind::Regular ? "Regular Payment" : "Extra Payment") +
+           QStringLiteral(" - ") +
+           QString::fromLatin1(mode == AdjustMode::Periodic ? "Periodic Adjustment"
+                                                            : "Annual Adjustment");
+}
+
+std::vector<std::string> Labels(const amortization::TAmortSchedule& schedule,
+                                const amortization::editing::PaymentValues& values) {
+    std::vector<std::string> labels;
+    for (std::size_t entry = 0; entry < values.Count(); ++entry) {
+        labels.push_back(amortization::editing::EntryLabel(schedule[values.RowOf(entry)]));
+    }
+    return labels;
+}
+
+} // namespace
+
+TfrmPayments::TfrmPayments(const amortization::TAmortSchedule& schedule, AdjustMode mode,
+                           PaymentKind kind, UiContext& ui, QWidget* parent)
+    : ValueListDialog(Caption(mode, kind), kPaymentsHelp, ui, parent),
+      values_(schedule, mode, kind) {
+    setObjectName(QStringLiteral("TfrmPayments"));
+    AddEntries(Labels(schedule, values_), schedule_fields::Money(kPaymentsHelp));
+    ShowValues();
+}
+
+void TfrmPayments::ShowValues() {
+    for (std::size_t entry = 0; entry < values_.Count(); ++entry) {
+        Entry(entry).SetValue(values_.Value(entry));
+    }
+}
+
+void TfrmPayments::TakeEntries() {
+    for (std::size_t entry = 0; entry < values_.Count(); ++entry) {
+        values_.SetValue(entry, std::get<double>(Entry(entry).Value()));
+    }
+}
+
+void TfrmPayments::CopyEntries() {
+    if (values_.Count() == 0) {
+        return;
+    }
+    const int count = static_cast<int>(values_.Count());
+    TfrmFVCFAmountCopy::Ask(
+        TfrmFVCFAmountCopy::Variant::Amount, {values_.Value(0), 0, 1, count},
+        [this](const editing::AmountCopy& copy) {
+            TakeEntries(); // what was typed so far stays
+            values_.Copy(copy);
+        },
+        ui_, this);
+    ShowValues();
+}
+
+} // namespace quarvex::ui

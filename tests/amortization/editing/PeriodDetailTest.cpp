@@ -1,0 +1,150 @@
+#include "amortization/editing/PeriodDetail.h"
+#include "EditingLoans.h"
+#include "amortization/editing/EditingTexts.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace quarvex::amortization::testing {
+namespace {
+
+using editing::PeriodDetail;
+
+TEST(PeriodDetail, MovesRowByRowAndByWholeYears) {
+    const EditedLoan loan = CalculatedLoan("n=36"); // payments on the 1st from February 2024
+    PeriodDetail detail(loan.schedule, 0);
+    detail.Prior(false);
+    EXPECT_EQ(detail.Index(), 0u) << "Prior on the opening row";
+    detail.Next(true);
+    EXPECT_EQ(detail.Index(), 12u) << "1 January 2024 to 1 January 2025";
+    detail.Next(false);
+    EXPECT_EQ(detail.Index(), 13u);
+    detail.Next(true);
+    EXPECT_EQ(detail.Index(), 25u);
+    detail.Next(true);
+    EXPECT_EQ(detail.Index(), 25u) << "no row a year after the last year's";
+    detail.Prior(true);
+    EXPECT_EQ(detail.Index(), 13u);
+    PeriodDetail last(loan.schedule, 99);
+    EXPECT_EQ(last.Index(), 36u) << "an index past the rows shows the last";
+    last.Next(false);
+    EXPECT_EQ(last.Index(), 36u);
+}
+
+TEST(PeriodDetail, OkWritesTheSixEditableFieldsOfEveryRowAndNothingElse) {
+    EditedLoan loan = CalculatedLoan();
+    const TAmortSchedule before = loan.schedule;
+    PeriodDetail detail(loan.schedule, 3);
+    editing::EditableFields shown = editing::EditableOf(detail.Current());
+    shown.Pmt = 1000;
+    shown.CalcPmt = false;
+    shown.ExtraPmt = 50;
+    shown.Rate = 9;
+    shown.AccrualRt = 8.5L;
+    shown.Advance = 25;
+    detail.Store(shown);
+    detail.Next(false);
+    detail.CopyExtraPayments({10, 0, 10, 12});
+    EXPECT_EQ(loan.schedule[3].Pmt, before[3].Pmt) << "nothing changes before OK";
+
+    detail.WriteTo(loan.schedule);
+    const TTransRec& row = loan.schedule[3];
+    EXPECT_EQ(row.Pmt, 1000);
+    EXPECT_FALSE(row.CalcPmt);
+    EXPECT_EQ(row.ExtraPmt, 50);
+    EXPECT_EQ(row.Rate, 9);
+    EXPECT_EQ(row.AccrualRt, 8.5L);
+    EXPECT_EQ(row.Advance, 25);
+    EXPECT_EQ(row.Interest, before[3].Interest);
+    EXPECT_EQ(row.PrinBal, before[3].PrinBal);
+    EXPECT_EQ(row.TransDate, before[3].TransDate);
+    for (std::size_t k = 10; k <= 12; ++k) {
+        EXPECT_EQ(loan.schedule[k].ExtraPmt, 10) << k;
+        EXPECT_EQ(loan.schedule[k].Pmt, before[k].Pmt) << k;
+    }
+}
+
+TEST(PeriodDetail, CopyButtonsWriteTheirFieldsOverTheRange) {
+    const EditedLoan loan = CalculatedLoan();
+    PeriodDetail detail(loan.schedule, 4);
+    detail.CopyPayments({800, 1, 4, 6});
+    EXPECT_EQ(detail.Rows()[4].Pmt, 800);
+    EXPECT_EQ(detail.Rows()[5].Pmt, 808);
+    EXPECT_EQ(detail.Rows()[6].Pmt, 816.08);
+    EXPECT_FALSE(detail.Rows()[5].CalcPmt) << "a copied payment stays through recalculations";
+    EXPECT_EQ(detail.Rows()[7].Pmt, loan.schedule[7].Pmt);
+
+    detail.CopyRates({12, 8, 9}, true);
+    EXPECT_EQ(detail.Rows()[8].Rate, 12);
+    EXPECT_EQ(detail.Rows()[9].AccrualRt, 12) << "the accrual rate follows while kept equal";
+    detail.CopyRates({11, 10, 10}, false);
+    EXPECT_EQ(detail.Rows()[10].Rate, 11);
+    EXPECT_EQ(detail.Rows()[10].AccrualRt, loan.schedule[10].AccrualRt);
+    detail.CopyAccrualRates({7, 11, 12});
+    EXPECT_EQ(detail.Rows()[12].AccrualRt, 7);
+    detail.CopyAdvances({500, 0, 2, 2});
+    EXPECT_EQ(detail.Rows()[2].Advance, 500);
+}
+
+TEST(PeriodDetail, ACopyReachingPastTheLastRowIsRefusedWithTheWindowsText) {
+    const EditedLoan loan = CalculatedLoan(); // rows 0 to 12
+    PeriodDetail detail(loan.schedule, 1);
+    const std::vector<TTransRec> before = detail.Rows();
+    const struct { int first, last; } outside[] = {{1, 13}, {13, 13}, {0, 3}, {5, 4}};
+    for (const auto& range : outside) {
+        try {
+            detail.CopyPayments({1, 0, range.first, range.last});
+            ADD_FAILURE() << range.first << ".." << range.last;
+        } catch (const editing::ERangeCopy& refused) {
+            EXPECT_EQ(refused.Message(), editing::kDetailAmountOutside);
+        }
+        try {
+            detail.CopyAccrualRates({1, range.first, range.last});
+            ADD_FAILURE() << range.first << ".." << range.last;
+        } catch (const editing::ERangeCopy& refused) {
+            EXPECT_EQ(refused.Message(), editing::kDetailRateOutside);
+        }
+    }
+    ASSERT_EQ(detail.Rows().size(), before.size());
+    for (std::size_t k = 0; k < before.size(); ++k) {
+        EXPECT_EQ(detail.Rows()[k].Pmt, before[k].Pmt);
+        EXPECT_EQ(detail.Rows()[k].AccrualRt, before[k].AccrualRt);
+    }
+    detail.CopyPayments({1, 0, 12, 12}); // the last row itself may be reached
+    EXPECT_EQ(detail.Rows()[12].Pmt, 1);
+}
+
+TEST(PeriodDetail, AnEditedPaymentStaysWhileLaterRateChangesReSolveTheOthers) {
+    EditedLoan loan = CalculatedLoan("pv=100000 n=60 rate=6 force=1");
+    const double regular = loan.Row(30).Pmt;
+    const std::size_t rowsBefore = loan.schedule.Records().size();
+    PeriodDetail detail(loan.schedule, 24);
+    editing::EditableFields shown = editing::EditableOf(detail.Current());
+    shown.Pmt = 20000;
+    shown.CalcPmt = false; // typing a payment clears the flag
+    detail.Store(shown);
+    detail.WriteTo(loan.schedule);
+    loan.Recalculate();
+    ExpectScheduleIdentities(loan.schedule, true, "row 24 pays 20 000");
+    EXPECT_EQ(loan.Row(24).Pmt, 20000);
+    EXPECT_EQ(loan.Row(25).Pmt, regular) << "the next rows keep their payment";
+    EXPECT_LT(loan.schedule.Records().size(), rowsBefore) << "so the loan ends sooner";
+
+    PeriodDetail rates(loan.schedule, 36);
+    rates.CopyRates({9, 36, rates.LastRow()}, true);
+    rates.WriteTo(loan.schedule);
+    loan.Recalculate();
+    ExpectScheduleIdentities(loan.schedule, true, "9 % from row 36");
+    EXPECT_EQ(loan.Row(24).Pmt, 20000);
+    EXPECT_EQ(loan.Row(36).Pmt, regular);
+    // The rows still flagged solve a new payment: the balance left after row 36 over the
+    // payments left, at 9 %.
+    const double balance = loan.Row(36).PrinBal;
+    const double i = 0.09 / 12;
+    const int left = loan.schedule.LastTransNo() - 36;
+    EXPECT_NEAR(loan.Row(37).Pmt, balance * i / (1 - std::pow(1 + i, -left)), 0.01);
+}
+
+} // namespace
+} // namespace quarvex::amortization::testing

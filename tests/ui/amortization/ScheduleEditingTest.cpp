@@ -1,0 +1,250 @@
+#include "AmortWindowFixture.h"
+
+#include "ui/amortization/AmortScheduleModel.h"
+#include "ui/amortization/TfrmAmortDetail.h"
+#include "ui/amortization/TfrmAmortRate.h"
+#include "ui/amortization/TfrmAmortSum.h"
+#include "ui/amortization/TfrmPayments.h"
+#include "ui/dialogs/TfrmFVCFAmountCopy.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QTableView>
+#include <QTimer>
+
+#include <functional>
+
+namespace quarvex::ui {
+namespace {
+
+using testing::AmortWindowFixture;
+using TcbAmort = amortization::TcbAmort;
+
+struct ScheduleEditingTest : AmortWindowFixture {
+    // 10 000 at 10 % over 12 months from 1 January 2024, calculated.
+    TcalcAmort* Calculated() {
+        TcalcAmort* window = Open();
+        if (window == nullptr) {
+            return nullptr;
+        }
+        Enter(*window, "10000", "12", "10", "0", "01/01/2024", "02/01/2024");
+        Calc(*window);
+        EXPECT_TRUE(window->ResultsShown());
+        return window;
+    }
+
+    static void DoubleClickRow(TcalcAmort& window, int row) {
+        QTableView* grid = window.Grid();
+        const QModelIndex cell = grid->model()->index(row, 2);
+        grid->setCurrentIndex(cell);
+        emit grid->doubleClicked(cell);
+    }
+
+    static void TypeInto(FieldEditor& editor, const QString& text) {
+        MaskedLineEdit& edit = *editor.LineEdit();
+        edit.setFocus(Qt::TabFocusReason);
+        edit.selectAll();
+        QTest::keyClicks(&edit, text);
+    }
+
+    static QString PaymentShown(TcalcAmort& window, int row) {
+        return window.GridModel()
+            ->data(window.GridModel()->index(row, AmortScheduleModel::Payment), Qt::DisplayRole)
+            .toString();
+    }
+};
+
+TEST_F(ScheduleEditingTest, ADoubleClickOpensTheRowAndAnEditRecalculatesTheGrid) {
+    TcalcAmort* window = Calculated();
+    ASSERT_NE(window, nullptr);
+    std::size_t opened = 99;
+    WhenShown<TfrmAmortDetail>([&opened](TfrmAmortDetail& dialog) {
+        opened = dialog.Detail().Index();
+        EXPECT_EQ(dialog.Editor(TfrmAmortDetail::PmtNo).Value(),
+                  framework::FieldValue(std::string("3/01")));
+        EXPECT_TRUE(dialog.CalcPmt()->isChecked());
+        TypeInto(dialog.Editor(TfrmAmortDetail::Payment), "2000");
+        EXPECT_FALSE(dialog.CalcPmt()->isChecked()) << "a payment typed is the user's";
+        dialog.accept();
+    });
+    DoubleClickRow(*window, 3);
+    EXPECT_EQ(opened, 3u);
+    EXPECT_EQ(window->Amort().Schedule()[3].Pmt, 2000);
+    EXPECT_FALSE(window->Amort().Schedule()[3].CalcPmt);
+    EXPECT_EQ(window->Amort().Schedule()[3].Principal, window->Amort().Schedule()[3].Principal);
+
+    const std::size_t rowsBefore = window->Amort().Schedule().Records().size();
+    window->RecalcSchedule();
+    EXPECT_EQ(PaymentShown(*window, 3), "2,000.00");
+    EXPECT_EQ(PaymentShown(*window, 4), "879.16");
+    EXPECT_LT(window->Amort().Schedule().Records().size(), rowsBefore);
+}
+
+TEST_F(ScheduleEditingTest, CancelChangesNothing) {
+    TcalcAmort* window = Calculated();
+    ASSERT_NE(window, nullptr);
+    const amortization::TAmortSchedule before = window->Amort().Schedule();
+    WhenShown<TfrmAmortDetail>([](TfrmAmortDetail& dialog) {
+        TypeInto(dialog.Editor(TfrmAmortDetail::Payment), "2000");
+        dialog.Next();
+        TypeInto(dialog.Editor(TfrmAmortDetail::ExtraPmt), "500");
+        dialog.reject();
+    });
+    DoubleClickRow(*window, 5);
+    const auto& after = window->Amort().Schedule().Records();
+    ASSERT_EQ(after.size(), before.Records().size());
+    for (std::size_t k = 0; k < after.size(); ++k) {
+        EXPECT_EQ(after[k].Pmt, before[k].Pmt) << k;
+        EXPECT_EQ(after[k].ExtraPmt, before[k].ExtraPmt) << k;
+        EXPECT_EQ(after[k].CalcPmt, before[k].CalcPmt) << k;
+    }
+}
+
+TEST_F(ScheduleEditingTest, TheCopyButtonFillsARangeAndRefusesOnePastTheLastRow) {
+    TcalcAmort* window = Calculated();
+    ASSERT_NE(window, nullptr);
+    WhenShown<TfrmAmortDetail>([this](TfrmAmortDetail& dialog) {
+        // One past the last row: refused with the window's text, the dialog stays open.
+        WhenShown<TfrmFVCFAmountCopy>([this](TfrmFVCFAmountCopy& copy) {
+            EXPECT_EQ(copy.windowTitle(), "Extra Payment Copy:");
+            TypeInto(copy.AmountField(), "100");
+            TypeInto(copy.ToField(), "13");
+            copy.accept();
+            EXPECT_TRUE(copy.isVisible());
+            EXPECT_EQ(context.fixture.messages.shown.back().text,
+                      "Values are not with in the range");
+            TypeInto(copy.ToField(), "12");
+            copy.accept();
+        });
+        QTest::mouseClick(dialog.Copy(TfrmAmortDetail::CopyExtraPmt), Qt::LeftButton);
+        EXPECT_EQ(dialog.Detail().Rows()[12].ExtraPmt, 100);
+        EXPECT_EQ(dialog.Editor(TfrmAmortDetail::ExtraPmt).Value(), framework::FieldValue(100.0));
+        dialog.accept();
+    });
+    DoubleClickRow(*window, 10);
+    EXPECT_EQ(window->Amort().Schedule()[9].ExtraPmt, 0);
+    EXPECT_EQ(window->Amort().Schedule()[11].ExtraPmt, 100);
+}
+
+TEST_F(ScheduleEditingTest, PeriodDetailsWantTheAllTab) {
+    TcalcAmort* window = Calculated();
+    ASSERT_NE(window, nullptr);
+    window->Years()->setCurrentIndex(1);
+    window->OpenPeriodDetails();
+    ASSERT_FALSE(context.fixture.messages.shown.empty());
+    EXPECT_EQ(context.fixture.messages.shown.back().text, "The 'All' year tab must be selected.\r");
+    EXPECT_EQ(context.fixture.messages.shown.back().icon, MessageIcon::Information);
+}
+
+TEST_F(ScheduleEditingTest, PaymentValuesWriteOnlyTheChangedEntriesOnOk) {
+    TcalcAmort* window = Calculated();
+    ASSERT_NE(window, nullptr);
+    WhenShown<TfrmPayments>([](TfrmPayments& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Regular Payment - Periodic Adjustment");
+        ASSERT_EQ(dialog.EntryCount(), 12u);
+        TypeInto(dialog.Entry(4), "1200");
+        dialog.reject();
+    });
+    window->Item("actPayments.Regular.Periodic")->trigger();
+    EXPECT_EQ(window->Amort().Schedule()[5].Pmt, 879.16) << "Cancel";
+    EXPECT_TRUE(window->Amort().Schedule()[5].CalcPmt) << "Cancel";
+
+    WhenShown<TfrmPayments>([](TfrmPayments& dialog) {
+        TypeInto(dialog.Entry(4), "1200");
+        dialog.accept();
+    });
+    window->Item("actPayments.Regular.Periodic")->trigger();
+    for (std::size_t k = 1; k < 12; ++k) {
+        const auto& row = window->Amort().Schedule()[k];
+        EXPECT_EQ(row.Pmt, k == 5 ? 1200 : 879.16) << k;
+        EXPECT_EQ(row.CalcPmt, k != 5) << k;
+    }
+    EXPECT_EQ(window->Years()->currentIndex(), 0);
+}
+
+TEST_F(ScheduleEditingTest, AnnualRatesStartAtTheSelectedRow) {
+    TcalcAmort* window = Open();
+    ASSERT_NE(window, nullptr);
+    Enter(*window, "10000", "36", "10", "0", "01/01/2024", "02/01/2024");
+    Calc(*window);
+    window->Grid()->setCurrentIndex(window->Grid()->model()->index(18, 0));
+    WhenShown<TfrmAmortRate>([](TfrmAmortRate& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Regular Rate - Annual Adjustment");
+        ASSERT_EQ(dialog.EntryCount(), 3u);
+        EXPECT_TRUE(dialog.AccruedEqualsRate()->isVisible());
+        dialog.AccruedEqualsRate()->setChecked(true);
+        TypeInto(dialog.Entry(0), "12");
+        dialog.accept();
+    });
+    window->Item("actRates.Regular.Annual")->trigger();
+    const auto& rows = window->Amort().Schedule();
+    EXPECT_EQ(static_cast<float>(rows[12].Rate), 12.0f) << "January of the start row's year";
+    EXPECT_EQ(static_cast<float>(rows[23].AccrualRt), 12.0f);
+    EXPECT_EQ(static_cast<float>(rows[24].Rate), 10.0f);
+}
+
+TEST_F(ScheduleEditingTest, TheListsRefuseARuleOf78sLoan) {
+    TcalcAmort* window = Open();
+    ASSERT_NE(window, nullptr);
+    Enter(*window, "10000", "12", "10", "0", "01/01/2024", "02/01/2024");
+    Choose(*window, TcbAmort::AmortMthd, static_cast<int>(engine::AmortMethod::RuleOf78s));
+    Calc(*window);
+    ASSERT_TRUE(window->ResultsShown());
+    window->Item("actRates.Regular.Periodic")->trigger();
+    ASSERT_FALSE(context.fixture.messages.shown.empty());
+    EXPECT_EQ(context.fixture.messages.shown.back().text,
+              "Payments and rates cannot be adjusted\r\rwhen Rule-of-78s is selected");
+}
+
+TEST_F(ScheduleEditingTest, TheSummaryComparesWithTheLoanWithoutItsExtraPayments) {
+    TcalcAmort* window = Calculated();
+    ASSERT_NE(window, nullptr);
+    WhenShown<TfrmPayments>([](TfrmPayments& dialog) {
+        TypeInto(dialog.Entry(1), "1000");
+        dialog.accept();
+    });
+    window->Item("actPayments.Extra.Periodic")->trigger();
+    window->RecalcSchedule();
+    WhenShown<TfrmAmortSum>([this](TfrmAmortSum& dialog) {
+        TypeInto(dialog.InputField(TfrmAmortSum::Period), "12");
+        TypeInto(dialog.InputField(TfrmAmortSum::DiscountRate), "6");
+        TypeInto(dialog.InputField(TfrmAmortSum::TaxBracket), "28");
+        dialog.Calculate();
+        EXPECT_EQ(dialog.Result(7).Value(), framework::FieldValue(std::string("$84.79")));
+        EXPECT_EQ(dialog.Result(9).Value(), framework::FieldValue(std::string("$130.23")));
+        EXPECT_EQ(dialog.InputField(TfrmAmortSum::Date).Value(),
+                  framework::FieldValue(framework::Date{dates::DMYToDayNumber(1, 12, 2024)}));
+        dialog.Copy();
+        EXPECT_EQ(
+            context.fixture.clipboard.Last().rfind("\t\tAmortization Schedule Summary\r\n", 0), 0u);
+        dialog.accept();
+    });
+    window->Item("actSummary")->trigger();
+}
+
+TEST_F(ScheduleEditingTest, TheSummaryByDateShowsItsPaymentAndADateBeforeTheLoanClearsIt) {
+    TcalcAmort* window = Calculated();
+    ASSERT_NE(window, nullptr);
+    WhenShown<TfrmAmortSum>([this](TfrmAmortSum& dialog) {
+        TypeInto(dialog.InputField(TfrmAmortSum::Period), "0");
+        TypeInto(dialog.InputField(TfrmAmortSum::Date), "06/15/2024");
+        dialog.Calculate();
+        EXPECT_EQ(dialog.InputField(TfrmAmortSum::Period).Value(),
+                  framework::FieldValue(std::int32_t{5}))
+            << "the last payment on or before the date";
+        EXPECT_TRUE(dialog.Request().ByDate);
+        dialog.Calculate(); // by date again
+        EXPECT_EQ(dialog.Figures()->Period, 5);
+
+        TypeInto(dialog.InputField(TfrmAmortSum::Date), "12/01/2023");
+        dialog.Calculate();
+        EXPECT_FALSE(dialog.Figures());
+        EXPECT_EQ(dialog.Result(0).Value(), framework::FieldValue(std::string()));
+        EXPECT_EQ(context.fixture.messages.shown.back().text, "Date is before start of loan.");
+        dialog.accept();
+    });
+    window->Item("actSummary")->trigger();
+}
+
+} // namespace
+} // namespace quarvex::ui
