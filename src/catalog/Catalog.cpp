@@ -19,6 +19,8 @@
 #include "engines/depreciation/calculator/TcbMACRS.h"
 #include "engines/depreciation/calculator/TcbSlDep.h"
 #include "engines/depreciation/calculator/TcbSumofYears.h"
+#include "engines/leasebuy/calculator/TcbLoanComp.h"
+#include "engines/leasebuy/calculator/TcbadvLeaseBuy.h"
 
 #include <algorithm>
 #include <cctype>
@@ -56,6 +58,8 @@ const CalculatorEntry kCalculators[] = {
     Entry<engines::TcbSumofYears>(),
     Entry<engines::TcbDecBal>(),
     Entry<engines::TcbMACRS>(),
+    Entry<engines::TcbadvLeaseBuy>(),
+    Entry<engines::TcbLoanComp>(),
 };
 
 bool SameStem(std::string_view a, std::string_view b) {
