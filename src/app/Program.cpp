@@ -3,6 +3,8 @@
 #include "framework/settings/DisplayLists.h"
 #include "framework/store/StorePaths.h"
 #include "ui/calculators/CalculatorWindows.h"
+#include "ui/advisors/TadvLeaseBuy.h"
+#include "ui/advisors/TadvLoanComp.h"
 #include "ui/engines/TcalcDepreciation.h"
 
 #include <QCoreApplication>
@@ -55,6 +57,8 @@ void Program::Start() {
     framework::DisplayLists::Standard();
     ui::RegisterCalculatorWindows();
     ui::RegisterDepreciationWindows();
+    ui::RegisterLeaseBuyWindow();
+    ui::RegisterLoanCompWindow();
 
     window_ = std::make_unique<ui::MainWindow>(ui::ShellContext{ui_, values_, options_});
     messages_.SetParent(window_.get());

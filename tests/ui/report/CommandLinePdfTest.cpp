@@ -55,6 +55,17 @@ const std::map<std::string, std::pair<std::vector<std::string>, std::string>> kQ
       "$3,600.00"}},
     // Five-year property, half-year convention: 32.00 % in the second year.
     {"macrs", {{"BookValue=100000", "RecoveryPeriod=5", "InService=2024-01-01"}, "$32,000.00"}},
+    // 25 000 at 1 % a month over 60 months: 556.11 a payment; 5 000 down + 36 payments + the
+    // balance after them, 11 813.73, less the 11 520 basis is what the purchase costs.
+    {"leasebuy",
+     {{"Price=30000", "DownPayment=5000", "LoanRate=12", "PurchasePmts=60", "LeasePmt=600",
+       "LeasePmts=36", "OptionPrice=20000", "Life=5"},
+      "$25,313.69"}},
+    // 1 100 000 over 360 months: 7 318.33 a month at 7 %.
+    {"loancomp",
+     {{"Amount1=1100000", "Amount2=1100000", "Term1=360", "Term2=360", "Rate1=7", "Rate2=7.5",
+       "Points1=2", "YearsUntilSale=5"},
+      "$7,318.33"}},
 };
 
 TEST(CommandLinePdf, EveryCalculatorPrintsItsResultsToAPdf) {
