@@ -178,12 +178,8 @@ std::string TcbLoanComp::CopyText() const {
     return Title() + "\r\n\r\n" + advisors::JoinLines(ResultLines(), "\r\n") + "\r\n";
 }
 
-std::vector<std::string> TcbLoanComp::PrintRows() const {
-    std::vector<std::string> rows;
-    for (const std::string& line : ResultLines()) {
-        rows.push_back(line.empty() ? line : "\t" + line);
-    }
-    return rows;
+bool TcbLoanComp::Print() const {
+    return advisor_rows::PrintCopiedText(*this);
 }
 
 framework::OutputMembers TcbLoanComp::JsonMembers() const {

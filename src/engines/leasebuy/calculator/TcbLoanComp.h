@@ -48,10 +48,10 @@ public:
     const std::vector<std::string>& Narrative() const { return engine_.Narrative(); }
 
     // The inputs of both loans on one line each, then the narrative: copied with "\r\n" line
-    // ends after the title, printed one row each.
+    // ends after the title, and printed as copied.
     std::vector<std::string> ResultLines() const;
     std::string CopyText() const override;
-    std::vector<std::string> PrintRows() const override;
+    bool Print() const override;
     framework::OutputMembers JsonMembers() const override;
 
     std::optional<FileKind> DataFile() const override;

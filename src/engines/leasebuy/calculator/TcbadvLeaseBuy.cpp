@@ -268,12 +268,8 @@ std::string TcbadvLeaseBuy::CopyText() const {
            advisor_rows::CopiedMemo(calculated_ ? Narrative() : std::vector<std::string>{});
 }
 
-std::vector<std::string> TcbadvLeaseBuy::PrintRows() const {
-    std::vector<std::string> rows = CalcBuffer::PrintRows();
-    if (calculated_) {
-        advisor_rows::AppendPrintedMemo(rows, Narrative());
-    }
-    return rows;
+bool TcbadvLeaseBuy::Print() const {
+    return advisor_rows::PrintCopiedText(*this);
 }
 
 std::string TcbadvLeaseBuy::OutputFlagText(std::string_view flag) const {

@@ -80,7 +80,8 @@ public:
     std::vector<std::string> TableLines() const;
 
     std::string CopyText() const override;
-    std::vector<std::string> PrintRows() const override;
+    // The inputs and the narrative as copied, on as many pages as they take.
+    bool Print() const override;
     std::string OutputFlagText(std::string_view flag) const override;
     framework::OutputMembers JsonMembers() const override;
 
