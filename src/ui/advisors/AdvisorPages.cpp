@@ -3,17 +3,31 @@
 #include "ui/platform/QtText.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 
 namespace quarvex::ui::advisor_pages {
 
-QPlainTextEdit* Memo(QWidget* parent, bool wrap) {
+namespace {
+
+// Room for the scroll bar and the frame beside a memo line.
+constexpr int kMemoSpare = 4;
+
+} // namespace
+
+QPlainTextEdit* Memo(QWidget* parent, int columns, int lines) {
     auto* memo = new QPlainTextEdit(parent);
     memo->setReadOnly(true);
     memo->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    memo->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    // The lines come wrapped (a narrative) or are a report of columns: they are never wrapped
+    // again, and the memo is wide enough for `columns` characters beside its scroll bar.
+    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    const QFontMetrics metrics(memo->font());
+    memo->setMinimumSize(metrics.horizontalAdvance(QString(columns + kMemoSpare, QLatin1Char('M'))),
+                         metrics.lineSpacing() * lines);
+    memo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     return memo;
 }
 

@@ -44,11 +44,12 @@ TadvLeaseBuy::TadvLeaseBuy(std::unique_ptr<framework::CalculatorController> cont
                       L::kFieldCount));
 
     auto* results = new AdvisorStep(" Lease Vs Buy Results ", {});
-    narrative_ = advisor_pages::Memo(results, true);
+    narrative_ =
+        advisor_pages::Memo(results, advisor_pages::kMemoColumns, advisor_pages::kMemoLines);
     results->Body()->addWidget(narrative_);
     AddStep("&Calc", results);
     auto* table = new AdvisorStep(" Cash Flows Report ", {});
-    table_ = advisor_pages::Memo(table, false);
+    table_ = advisor_pages::Memo(table, advisor_pages::kMemoColumns, advisor_pages::kMemoLines);
     table->Body()->addWidget(table_);
     AddStep("&More", table);
     FinishSteps();

@@ -30,7 +30,8 @@ TadvLoanComp::TadvLoanComp(std::unique_ptr<framework::CalculatorController> cont
     : AdvisorWizard(std::move(controller), ui, parent) {
     AddStep("&Loans", LoansPage());
     auto* results = new AdvisorStep(ToQString(texts::kResultsHeading), {});
-    narrative_ = advisor_pages::Memo(results, true);
+    narrative_ =
+        advisor_pages::Memo(results, advisor_pages::kMemoColumns, advisor_pages::kMemoLines);
     results->Body()->addWidget(narrative_);
     AddStep("&Calc", results);
     FinishSteps();
