@@ -3,8 +3,6 @@
 #include "framework/buffer/FieldRange.h"
 #include "framework/buffer/FieldStorage.h"
 #include "framework/codec/CodecErrors.h"
-#include "framework/codec/WholeFile.h"
-#include "platform/Messages.h"
 
 namespace quarvex::engines::advisor_files {
 
@@ -50,23 +48,6 @@ ReadWhole(std::span<const std::uint8_t> bytes, const codec::FileHeader& header,
     } catch (const Exception&) {
     }
     return std::nullopt;
-}
-
-void Write(const std::string& path, std::span<const std::uint8_t> bytes) {
-    codec::WriteWholeFile(path, bytes);
-}
-
-bool Load(framework::CalcBuffer& buffer, const std::string& path,
-          const std::function<std::optional<framework::DataRecord>(std::span<const std::uint8_t>)>&
-              parse) {
-    const auto record = parse(codec::ReadWholeFile(path));
-    if (!record) {
-        buffer.Context().messages.Show("Version Mismatch", MessageIcon::Information,
-                                       MessageButtons::Ok);
-        return false;
-    }
-    buffer.Data().CopyValuesFrom(*record);
-    return true;
 }
 
 } // namespace quarvex::engines::advisor_files

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/buffer/CalcBuffer.h"
+#include "framework/buffer/DataRecord.h"
 #include "framework/codec/FileHeader.h"
 #include "framework/codec/RecordReader.h"
 
@@ -8,8 +8,6 @@
 #include <functional>
 #include <optional>
 #include <span>
-#include <string>
-#include <vector>
 
 // Reading and writing the advisors' data files: a whole file is read and checked before any
 // input changes.
@@ -26,14 +24,5 @@ std::optional<framework::DataRecord>
 ReadWhole(std::span<const std::uint8_t> bytes, const codec::FileHeader& header,
           std::size_t recordSize, const framework::DataRecord& current,
           const std::function<void(codec::RecordReader&, framework::DataRecord&)>& read);
-
-// Replaces the file in one piece.
-void Write(const std::string& path, std::span<const std::uint8_t> bytes);
-
-// Reads the file at `path` into the buffer's record, or shows "Version Mismatch" and leaves
-// the record as it is.
-bool Load(framework::CalcBuffer& buffer, const std::string& path,
-          const std::function<std::optional<framework::DataRecord>(std::span<const std::uint8_t>)>&
-              parse);
 
 } // namespace quarvex::engines::advisor_files

@@ -3,12 +3,7 @@
 #include "calculators/FieldKit.h"
 #include "framework/buffer/DataRecord.h"
 #include "framework/report/Format.h"
-#include "framework/report/ResultPage.h"
 #include "framework/settings/DisplayListItems.h"
-#include "platform/Printing.h"
-#include "platform/ReportCanvas.h"
-
-#include <algorithm>
 
 namespace quarvex::engines::advisor_rows {
 
@@ -53,49 +48,6 @@ std::string CopiedMemo(const std::vector<std::string>& lines) {
         return {};
     }
     return "\r\n" + advisors::JoinLines(lines, "\r\n") + "\r\n";
-}
-
-namespace {
-
-// A memo line of 85 characters in 8-point Courier New is 5.7 inches wide.
-constexpr const char* kMemoFont = "Courier New";
-constexpr int kMemoPointSize = 8;
-constexpr double kMemoLeft = 1.2;
-constexpr double kTopOfPage = 0.75;
-constexpr int kBottomLines = 6; // an inch left clear at the foot of each page
-
-void PrintMemo(ReportCanvas& canvas, const std::vector<std::string>& memo) {
-    canvas.SetFont(kMemoFont, kMemoPointSize);
-    canvas.NewLine();
-    for (const std::string& line : memo) {
-        if (canvas.LinesLeft() <= kBottomLines) {
-            canvas.NewPage();
-            canvas.GotoY(kTopOfPage);
-        }
-        canvas.PrintLeft(line, kMemoLeft);
-        canvas.NewLine();
-    }
-}
-
-} // namespace
-
-bool PrintCopiedText(const framework::CalcBuffer& buffer) {
-    // The copied text after its title and the blank line under it, a line at a time.
-    const std::string text = buffer.CopyText();
-    std::vector<std::string> lines;
-    std::size_t start = text.find("\r\n\r\n");
-    start = start == std::string::npos ? text.size() : start + 4;
-    while (start < text.size()) {
-        const std::size_t end = std::min(text.find("\r\n", start), text.size());
-        lines.push_back(text.substr(start, end - start));
-        start = end + 2;
-    }
-    const auto& context = buffer.Context();
-    return context.printing.Print(
-        buffer.Title(), Printing::Kind::ResultPage, [&](ReportCanvas& canvas) {
-            report::PrintResultPage(canvas, context.reportFont, buffer.Title(), {});
-            PrintMemo(canvas, lines);
-        });
 }
 
 } // namespace quarvex::engines::advisor_rows

@@ -2,7 +2,6 @@
 
 #include "engines/advisors/NarrativeText.h"
 #include "framework/buffer/BufferContext.h"
-#include "framework/buffer/CalcBuffer.h"
 #include "framework/buffer/CalculatorSpec.h"
 
 #include <span>
@@ -31,9 +30,5 @@ advisors::NarrativeNumbers Numbers(const framework::BufferContext& context);
 
 // Memo lines as copied: a blank line, then each line with "\r\n"; nothing for no lines.
 std::string CopiedMemo(const std::vector<std::string>& lines);
-// The advisor's printout: its title, then the lines of its copied text (the inputs and the
-// narrative) in a fixed-pitch font narrow enough for a memo line to fit the page, on as many
-// pages as they take. False when the user cancelled.
-bool PrintCopiedText(const framework::CalcBuffer& buffer);
 
 } // namespace quarvex::engines::advisor_rows

@@ -142,15 +142,6 @@ TcbadvLeaseBuy::ReadFile(std::span<const std::uint8_t> bytes) const {
                                     });
 }
 
-void TcbadvLeaseBuy::WriteDataFile(const std::string& path) const {
-    advisor_files::Write(path, FileBytes());
-}
-
-bool TcbadvLeaseBuy::ReadDataFile(const std::string& path) {
-    return advisor_files::Load(
-        *this, path, [this](std::span<const std::uint8_t> bytes) { return ReadFile(bytes); });
-}
-
 std::vector<std::string> TcbadvLeaseBuy::TableLines() const {
     return CashFlowTableLines(engine_, Context().conventions);
 }

@@ -102,13 +102,4 @@ TcbLoanComp::ReadFile(std::span<const std::uint8_t> bytes) const {
     return advisor_files::ReadWhole(bytes, kHeader, kRecordSize, Data(), ReadRecord);
 }
 
-void TcbLoanComp::WriteDataFile(const std::string& path) const {
-    advisor_files::Write(path, FileBytes());
-}
-
-bool TcbLoanComp::ReadDataFile(const std::string& path) {
-    return advisor_files::Load(
-        *this, path, [this](std::span<const std::uint8_t> bytes) { return ReadFile(bytes); });
-}
-
 } // namespace quarvex::engines

@@ -115,14 +115,14 @@ const framework::CalculatorSpec& TcbLoanComp::Definition() {
     return spec;
 }
 
-TcbLoanComp::TcbLoanComp(framework::BufferContext& context) : CalcBuffer(Definition(), context) {}
+TcbLoanComp::TcbLoanComp(framework::BufferContext& context) : TcbAdvisor(Definition(), context) {}
 
 void TcbLoanComp::Calculate() {
     LoanCompInputs inputs;
     inputs.loans = {LoanOf(Data(), 0), LoanOf(Data(), 1)};
     inputs.yearsUntilSale = Data().Get<std::int16_t>(YearsUntilSale);
     engine_.Init(inputs, advisor_rows::Numbers(Context()));
-    calculated_ = true;
+    MarkCalculated();
 }
 
 void TcbLoanComp::UseLocalDefaults() {
@@ -167,7 +167,7 @@ std::vector<std::string> TcbLoanComp::ResultLines() const {
                        {caption(YearsUntilSale), std::int64_t{d.Get<std::int16_t>(YearsUntilSale)}},
                        conventions),
     };
-    if (calculated_) {
+    if (Calculated()) {
         lines.emplace_back();
         lines.insert(lines.end(), Narrative().begin(), Narrative().end());
     }
@@ -178,17 +178,8 @@ std::string TcbLoanComp::CopyText() const {
     return Title() + "\r\n\r\n" + advisors::JoinLines(ResultLines(), "\r\n") + "\r\n";
 }
 
-bool TcbLoanComp::Print() const {
-    return advisor_rows::PrintCopiedText(*this);
-}
-
-framework::OutputMembers TcbLoanComp::JsonMembers() const {
-    framework::OutputValue::List lines;
-    for (const std::string& line : Narrative()) {
-        lines.emplace_back(line);
-    }
-    return {{"narrative", std::move(lines)},
-            {"Recommended", static_cast<double>(engine_.Recommended())},
+framework::OutputMembers TcbLoanComp::ResultMembers() const {
+    return {{"Recommended", static_cast<double>(engine_.Recommended())},
             {"Saving", engine_.Saving()}};
 }
 

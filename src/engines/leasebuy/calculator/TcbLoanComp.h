@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engines/leasebuy/calculator/TcbAdvisor.h"
 #include "engines/leasebuy/coLoanComp.h"
-#include "framework/buffer/CalcBuffer.h"
 
 #include <cstdint>
 #include <optional>
@@ -13,7 +13,7 @@ namespace quarvex::engines {
 
 // The loan-comparison advisor's buffer: two loans side by side and the years until the sale,
 // the narrative of the last calculation, and the ".lcm" file of the advisor's record.
-class TcbLoanComp : public framework::CalcBuffer {
+class TcbLoanComp : public TcbAdvisor {
 public:
     enum Field : std::size_t {
         Amount1,
@@ -42,27 +42,25 @@ public:
     // The local defaults fill both loans alike.
     void UseLocalDefaults() override;
 
-    bool Calculated() const { return calculated_; }
     const coLoanComp& Engine() const { return engine_; }
     // "Points Advisor Values" and the narrative of the last calculation.
-    const std::vector<std::string>& Narrative() const { return engine_.Narrative(); }
+    const std::vector<std::string>& Narrative() const override { return engine_.Narrative(); }
 
     // The inputs of both loans on one line each, then the narrative: copied with "\r\n" line
     // ends after the title, and printed as copied.
     std::vector<std::string> ResultLines() const;
     std::string CopyText() const override;
-    bool Print() const override;
-    framework::OutputMembers JsonMembers() const override;
 
     std::optional<FileKind> DataFile() const override;
-    void WriteDataFile(const std::string& path) const override;
-    bool ReadDataFile(const std::string& path) override;
-    std::vector<std::uint8_t> FileBytes() const;
-    std::optional<framework::DataRecord> ReadFile(std::span<const std::uint8_t> bytes) const;
+    std::vector<std::uint8_t> FileBytes() const override;
+    std::optional<framework::DataRecord>
+    ReadFile(std::span<const std::uint8_t> bytes) const override;
+
+protected:
+    framework::OutputMembers ResultMembers() const override;
 
 private:
     coLoanComp engine_;
-    bool calculated_ = false;
 };
 
 } // namespace quarvex::engines

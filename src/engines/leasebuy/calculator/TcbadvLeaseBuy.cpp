@@ -191,7 +191,7 @@ const framework::CalculatorSpec& TcbadvLeaseBuy::Definition() {
 }
 
 TcbadvLeaseBuy::TcbadvLeaseBuy(framework::BufferContext& context)
-    : CalcBuffer(Definition(), context) {}
+    : TcbAdvisor(Definition(), context) {}
 
 LeaseBuyInputs TcbadvLeaseBuy::Inputs() const {
     const framework::DataRecord& d = Data();
@@ -249,7 +249,7 @@ void TcbadvLeaseBuy::Calculate() {
         }
     }
     engine_.Init(Inputs(), Context().messages, advisor_rows::Numbers(Context()));
-    calculated_ = true;
+    MarkCalculated();
     if (!Yes(Data(), PurchaseResaleOverride)) {
         Data().Set(PurchaseResale, engine_.Purchase().resale);
     }
@@ -265,27 +265,18 @@ void TcbadvLeaseBuy::UseLocalDefaults() {
 
 std::string TcbadvLeaseBuy::CopyText() const {
     return CalcBuffer::CopyText() +
-           advisor_rows::CopiedMemo(calculated_ ? Narrative() : std::vector<std::string>{});
-}
-
-bool TcbadvLeaseBuy::Print() const {
-    return advisor_rows::PrintCopiedText(*this);
+           advisor_rows::CopiedMemo(Calculated() ? Narrative() : std::vector<std::string>{});
 }
 
 std::string TcbadvLeaseBuy::OutputFlagText(std::string_view flag) const {
-    if (flag != advisor_rows::kMoreFlag || !calculated_) {
+    if (flag != advisor_rows::kMoreFlag || !Calculated()) {
         return {};
     }
     return advisor_rows::CopiedMemo(TableLines());
 }
 
-framework::OutputMembers TcbadvLeaseBuy::JsonMembers() const {
-    framework::OutputValue::List lines;
-    for (const std::string& line : Narrative()) {
-        lines.emplace_back(line);
-    }
-    return {{"narrative", std::move(lines)},
-            {"FinanceCost", engine_.Purchase().presentValue},
+framework::OutputMembers TcbadvLeaseBuy::ResultMembers() const {
+    return {{"FinanceCost", engine_.Purchase().presentValue},
             {"LeaseCost", engine_.Lease().presentValue}};
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engines/leasebuy/calculator/TcbAdvisor.h"
 #include "engines/leasebuy/coLeaseBuy.h"
-#include "framework/buffer/CalcBuffer.h"
 
 #include <cstdint>
 #include <optional>
@@ -13,7 +13,7 @@ namespace quarvex::engines {
 
 // The lease-versus-buy advisor's buffer: the four steps' inputs, the narrative and the
 // cash-flow table of the last calculation, and the ".lb" file of the inputs.
-class TcbadvLeaseBuy : public framework::CalcBuffer {
+class TcbadvLeaseBuy : public TcbAdvisor {
 public:
     enum Field : std::size_t {
         // 1/4 General information.
@@ -72,33 +72,28 @@ public:
     // One local default of the payment frequency serves both sides.
     void UseLocalDefaults() override;
 
-    bool Calculated() const { return calculated_; }
     const coLeaseBuy& Engine() const { return engine_; }
-    // The narrative memo lines of the last calculation.
-    const std::vector<std::string>& Narrative() const { return engine_.Narrative(); }
+    const std::vector<std::string>& Narrative() const override { return engine_.Narrative(); }
     // The cash-flow table of the last calculation, one text line per row.
     std::vector<std::string> TableLines() const;
 
     std::string CopyText() const override;
-    // The inputs and the narrative as copied, on as many pages as they take.
-    bool Print() const override;
     std::string OutputFlagText(std::string_view flag) const override;
-    framework::OutputMembers JsonMembers() const override;
 
     std::optional<FileKind> DataFile() const override;
-    void WriteDataFile(const std::string& path) const override;
-    bool ReadDataFile(const std::string& path) override;
-    // The ".lb" file of the inputs; the asset's and buyer's names are not kept.
-    std::vector<std::uint8_t> FileBytes() const;
-    // The record a file holds over the current one (names kept); nothing for a file of
-    // another kind, a damaged one, or one with a value the fields cannot hold.
-    std::optional<framework::DataRecord> ReadFile(std::span<const std::uint8_t> bytes) const;
+    // The ".lb" file of the inputs; the asset's and buyer's names are not kept, and loading
+    // leaves those shown.
+    std::vector<std::uint8_t> FileBytes() const override;
+    std::optional<framework::DataRecord>
+    ReadFile(std::span<const std::uint8_t> bytes) const override;
+
+protected:
+    framework::OutputMembers ResultMembers() const override;
 
 private:
     LeaseBuyInputs Inputs() const;
 
     coLeaseBuy engine_;
-    bool calculated_ = false;
 };
 
 } // namespace quarvex::engines
