@@ -1,7 +1,10 @@
 #include "LeaseBuyCases.h"
+#include "engines/depreciation/InclusionSource.h"
+#include "engines/depreciation/InclusionTable.h"
 #include "engines/leasebuy/LeaseBuyErrors.h"
 #include "engines/leasebuy/YearlyMath.h"
 #include "engines/leasebuy/coLeaseBuy.h"
+#include "framework/codec/WholeFile.h"
 #include "support/RecordingMessages.h"
 
 #include <gtest/gtest.h>
@@ -251,6 +254,28 @@ TEST_F(LeaseBuyTest, EqualCostsFavourLeasing) {
     const auto& result = Run(inputs);
     EXPECT_DOUBLE_EQ(result.Purchase().presentValue, -21600);
     EXPECT_TRUE(result.FavoursLeasing());
+}
+
+// A leased automobile of 70 500 falls in the bracket over 70 000: inclusion amounts 63, 136 and
+// 201 for years 1 to 3 at full business use, which reduce the lease's deductions and so its
+// tax savings at 30 % by 18.90, 40.80 and 60.30.
+TEST_F(LeaseBuyTest, AnAutomobileLeaseCountsItsInclusionAmounts) {
+    codec::WriteWholeFile(ProgramFolder() + "auto.bin",
+                          InclusionTableBytes(ParseInclusionSource(
+                              "year,2025\nend,72000\n70000,63,136,201,240,277\n")));
+    LeaseBuyInputs inputs = cases::Cash();
+    inputs.price = 70500;
+    inputs.downPayment = 10000;
+    inputs.businessUse = 100;
+    inputs.taxRate = 30;
+    const Yearly before = Run(inputs).Lease().taxSavings;
+    inputs.automobile = true;
+    const LeaseFlows& lease = Run(inputs).Lease();
+    EXPECT_EQ(lease.inclusionAmount, (Yearly{0, 63, 136, 201}));
+    EXPECT_EQ(lease.inclusionIncome, (Yearly{0, -63, -136, -201}));
+    EXPECT_NEAR(before[1] - lease.taxSavings[1], 18.90, 1e-9);
+    EXPECT_NEAR(before[3] - lease.taxSavings[3], 60.30, 1e-9);
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(LeaseBuyTest, CashNarrative) {
