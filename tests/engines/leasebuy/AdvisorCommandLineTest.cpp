@@ -154,6 +154,13 @@ TEST(AdvisorBuffers, LocalDefaultsFillBothSidesAndResaleFollowsTheBasis) {
     lease.Calculate();
     EXPECT_EQ(d.Get<double>(TcbadvLeaseBuy::PurchaseResale), 11520.0);
     EXPECT_EQ(d.Get<double>(TcbadvLeaseBuy::LeaseResale), 2.0);
+
+    // The override boxes are kept with the last entries under their own names.
+    lease.SaveLast();
+    framework::RegIni store = fixture.Reopen();
+    store.SetCurSubKey(lease.StoreKey());
+    EXPECT_EQ(store.ReadInteger("OverRide End Lease Check Box", -1), 1);
+    EXPECT_EQ(store.ReadInteger("OverRide End Purchase Check Box", -1), 0);
 }
 
 TEST(AdvisorBuffers, BothAdvisorsAreInTheCatalog) {
