@@ -29,6 +29,15 @@ std::size_t At(int year) {
 
 void coLeaseBuy::Init(const LeaseBuyInputs& inputs, Messages& messages,
                       const advisors::NarrativeNumbers& numbers) {
+    // Computed aside and taken over whole: a refusal anywhere leaves the last analysis as it
+    // was, never half replaced.
+    coLeaseBuy next;
+    next.Analyse(inputs, messages, numbers);
+    *this = std::move(next);
+}
+
+void coLeaseBuy::Analyse(const LeaseBuyInputs& inputs, Messages& messages,
+                         const advisors::NarrativeNumbers& numbers) {
     LeaseBuyInputs checked = inputs;
     const AnalysisGrid grid = AnalysisGrid::Of(engine::PeriodsPerYear(inputs.purchaseFrequency),
                                                inputs.purchasePayments, inputs.leasePayments);
@@ -37,8 +46,6 @@ void coLeaseBuy::Init(const LeaseBuyInputs& inputs, Messages& messages,
     inputs_ = std::move(checked);
     grid_ = grid;
     assetBasis_ = HorizonDepreciation::Of(inputs_.price, inputs_.life, inputs_.method, grid_).basis;
-    purchase_ = {};
-    lease_ = {};
     ComputePurchase();
     ComputeLease(messages);
     narrative_ = LeaseBuyNarrative(inputs_, grid_, purchase_, lease_, numbers);

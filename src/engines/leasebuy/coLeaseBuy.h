@@ -22,9 +22,9 @@ public:
     // The analysis never runs past this many whole years.
     static constexpr int kMostYears = 30;
 
-    // Validates (raising the ELease error of the first fault, before anything changes), then
-    // computes the purchase and the lease side and writes the narrative. `messages` tells the
-    // user when an automobile's inclusion amounts cannot be read.
+    // Validates (raising the ELease error of the first fault), then computes the purchase and
+    // the lease side and writes the narrative; any refusal leaves the last analysis whole.
+    // `messages` tells the user when an automobile's inclusion amounts cannot be read.
     void Init(const LeaseBuyInputs& inputs, Messages& messages,
               const advisors::NarrativeNumbers& numbers);
 
@@ -44,6 +44,8 @@ public:
     static double PresentValue(const Yearly& flows, double discountRate);
 
 private:
+    void Analyse(const LeaseBuyInputs& inputs, Messages& messages,
+                 const advisors::NarrativeNumbers& numbers);
     void Validate(LeaseBuyInputs& inputs, const AnalysisGrid& grid) const;
     void ComputePurchase();
     void ComputeLease(Messages& messages);

@@ -6,6 +6,8 @@
 #include "engines/leasebuy/LeaseBuyErrors.h"
 #include "engines/leasebuy/YearlyMath.h"
 
+#include <cmath>
+
 namespace quarvex::engines {
 
 namespace {
@@ -85,16 +87,15 @@ LoanCost coLoanComp::CostOf(const ComparedLoan& loan, int monthsUntilSale) {
 
 void coLoanComp::Init(const LoanCompInputs& inputs, const advisors::NarrativeNumbers& numbers) {
     Validate(inputs);
+    // Computed aside and taken over whole, so a refusal leaves the last comparison as it was.
+    coLoanComp next;
     const int months = kMonthsPerYear * inputs.yearsUntilSale;
-    costs_ = {CostOf(inputs.loans[0], months), CostOf(inputs.loans[1], months)};
-    if (costs_[0].cost >= costs_[1].cost) {
-        recommended_ = 2;
-        saving_ = Cents(costs_[0].cost - costs_[1].cost);
-    } else {
-        recommended_ = 1;
-        saving_ = Cents(costs_[1].cost - costs_[0].cost);
-    }
-    narrative_ = Narrate(inputs, numbers);
+    next.costs_ = {CostOf(inputs.loans[0], months), CostOf(inputs.loans[1], months)};
+    const auto& [first, second] = next.costs_;
+    next.recommended_ = first.cost >= second.cost ? 2 : 1;
+    next.saving_ = Cents(std::fabs(first.cost - second.cost));
+    next.narrative_ = next.Narrate(inputs, numbers);
+    *this = std::move(next);
 }
 
 std::vector<std::string> coLoanComp::Narrate(const LoanCompInputs& inputs,

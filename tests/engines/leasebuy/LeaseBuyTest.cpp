@@ -152,6 +152,18 @@ TEST_F(LeaseBuyTest, RefusalsInTheirOrder) {
     }
 }
 
+// A refusal that comes after the checks (a method no schedule knows) leaves the last
+// analysis whole: its figures and its narrative still belong together.
+TEST_F(LeaseBuyTest, ALateRefusalLeavesTheLastAnalysisWhole) {
+    const Lines narrative = Run(cases::Cash()).Narrative();
+    LeaseBuyInputs inputs = cases::Business();
+    inputs.method = 9;
+    EXPECT_THROW(Run(inputs), Exception);
+    EXPECT_EQ(engine.Narrative(), narrative);
+    EXPECT_DOUBLE_EQ(engine.Purchase().amountFinanced, 25000);
+    EXPECT_EQ(engine.Lease().total, (Yearly{0, -7200, -7200, -7200}));
+}
+
 TEST_F(LeaseBuyTest, ThirtyYearsOfWeeklyPaymentsAreAnalysedInFull) {
     LeaseBuyInputs inputs = cases::Cash();
     inputs.purchaseFrequency = inputs.leaseFrequency = kWeekly;

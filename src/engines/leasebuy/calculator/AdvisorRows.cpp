@@ -39,6 +39,13 @@ framework::OutputRow Heading(std::string_view text, bool first) {
     return row;
 }
 
+std::string ChoiceText(const framework::DataRecord& data, std::size_t field) {
+    const auto index = data.Get<framework::Choice>(field).index;
+    const auto& list = data.Spec(field).list;
+    const bool listed = index >= 0 && static_cast<std::size_t>(index) < list.size();
+    return listed ? std::string(list[static_cast<std::size_t>(index)]) : std::string();
+}
+
 advisors::NarrativeNumbers Numbers(const framework::BufferContext& context) {
     return {masks::TMasks{}, context.conventions};
 }

@@ -23,6 +23,9 @@ framework::OutputRow Flag(std::size_t field, int width);
 // A section's heading line; sections after the first begin with a blank line when copied.
 framework::OutputRow Heading(std::string_view text, bool first);
 
+// The entry a list field shows; empty when it shows none.
+std::string ChoiceText(const framework::DataRecord& data, std::size_t field);
+
 // Amounts and percentages of a narrative as the user's fields show them: the money and rate
 // pictures in their design form, written with the country's conventions (which place the
 // currency symbol and choose the separators).

@@ -3,6 +3,7 @@
 // strings of 255 characters, the inputs, and each list choice as its position, its item's
 // text and four reserved bytes. The texts are checked and kept as the program's own.
 #include "engines/leasebuy/calculator/AdvisorFiles.h"
+#include "engines/leasebuy/calculator/AdvisorRows.h"
 #include "engines/leasebuy/calculator/LoanCompTexts.h"
 #include "engines/leasebuy/calculator/TcbLoanComp.h"
 #include "framework/codec/RecordWriter.h"
@@ -26,10 +27,7 @@ constexpr const char* kLeadingTexts[] = {
 };
 
 codec::ListChoice ChoiceOf(const framework::DataRecord& data, std::size_t field) {
-    const auto index = data.Get<Choice>(field).index;
-    const auto& list = data.Spec(field).list;
-    const bool listed = index >= 0 && static_cast<std::size_t>(index) < list.size();
-    return {index, listed ? std::string(list[static_cast<std::size_t>(index)]) : std::string()};
+    return {data.Get<Choice>(field).index, advisor_rows::ChoiceText(data, field)};
 }
 
 void ReadNumbers(codec::RecordReader& reader, framework::DataRecord& record) {

@@ -139,8 +139,7 @@ std::vector<std::string> TcbLoanComp::ResultLines() const {
         return framework::Caption(d.Prompt(field));
     };
     const auto text = [&d](std::size_t field) {
-        const auto& spec = d.Spec(field);
-        return std::string(spec.list[static_cast<std::size_t>(d.Get<Choice>(field).index)]);
+        return advisor_rows::ChoiceText(d, field);
     };
     const auto pair = [&](std::string_view pattern, std::size_t first, report::FormatArg one,
                           report::FormatArg two) {
