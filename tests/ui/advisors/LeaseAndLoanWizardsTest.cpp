@@ -35,16 +35,20 @@ QString Counter(const AdvisorWizard& window, int step) {
     return static_cast<AdvisorStep*>(window.StepPage(step))->Counter()->text();
 }
 
-struct LeaseBuyWizard : ::testing::Test {
-    framework::CalculatorFamily family{L::Definition()};
+// An advisor's window opened as the launcher opens it.
+template <class Buffer, class Window, void (*Register)()> struct WizardTest : ::testing::Test {
+    framework::CalculatorFamily family{Buffer::Definition()};
     testing::UiTestContext context;
-    TadvLeaseBuy* window = nullptr;
+    Window* window = nullptr;
 
-    static void SetUpTestSuite() { RegisterLeaseBuyWindow(); }
+    static void SetUpTestSuite() { Register(); }
     void SetUp() override {
-        window = dynamic_cast<TadvLeaseBuy*>(context.Open<L>(family));
+        window = dynamic_cast<Window*>(context.template Open<Buffer>(family));
         ASSERT_NE(window, nullptr);
     }
+};
+
+struct LeaseBuyWizard : WizardTest<L, TadvLeaseBuy, RegisterLeaseBuyWindow> {
     // The cash case: 30 000 with 5 000 down over 60 months at 12 % against 36 payments of 600.
     void EnterCashCase() {
         Type(*window, L::Asset, "Delivery Van");
@@ -108,17 +112,7 @@ TEST_F(LeaseBuyWizard, ARefusalStaysOnTheStepAndTheOverrideBoxFreesTheResale) {
     EXPECT_EQ(window->Controller().Form().Get<framework::Choice>(L::LeaseResaleOverride).index, 1);
 }
 
-struct LoanCompWizard : ::testing::Test {
-    framework::CalculatorFamily family{P::Definition()};
-    testing::UiTestContext context;
-    TadvLoanComp* window = nullptr;
-
-    static void SetUpTestSuite() { RegisterLoanCompWindow(); }
-    void SetUp() override {
-        window = dynamic_cast<TadvLoanComp*>(context.Open<P>(family));
-        ASSERT_NE(window, nullptr);
-    }
-};
+using LoanCompWizard = WizardTest<P, TadvLoanComp, RegisterLoanCompWindow>;
 
 TEST_F(LoanCompWizard, OnePageThenOurConclusion) {
     EXPECT_EQ(Counter(*window, 0), "1/1");
