@@ -110,6 +110,15 @@ Yearly coLeaseBuy::PropertyTax(bool applies) const {
     return tax;
 }
 
+std::vector<double> coLeaseBuy::Spread(double amount) const {
+    // Equal parts rounded to cents, the last payment taking what rounding left over, so the
+    // parts add up to the amount exactly.
+    const auto count = static_cast<std::size_t>(grid_.horizon);
+    std::vector<double> parts(count, Cents(amount / grid_.horizon));
+    parts.back() = Cents(amount - parts.front() * static_cast<double>(count - 1));
+    return parts;
+}
+
 Yearly coLeaseBuy::TaxSavings(const Yearly& deductions) const {
     return Scaled(deductions, inputs_.taxRate * 0.01 * inputs_.businessUse * 0.01);
 }
@@ -186,27 +195,28 @@ void coLeaseBuy::ComputeLease(Messages& messages) {
     LeaseFlows& l = lease_;
     const LeaseBuyInputs& in = inputs_;
     const int last = grid_.LastYear();
-    const double horizon = grid_.horizon;
 
     // Both costs are paid at the start whenever they are deducted; "Amortize" spreads the
     // deduction over the payments of the horizon, "Last" takes it in the last year. The
     // amortized sales tax alone is paid with each payment.
     l.salesTaxAmount = Cents(in.leaseSalesTaxRate * 0.01 * in.price);
-    const double taxPerPayment =
-        in.salesTaxWhen == DeductWhen::Amortize ? Cents(l.salesTaxAmount / horizon) : 0.0;
+    const std::vector<double> taxPerPayment =
+        Spread(in.salesTaxWhen == DeductWhen::Amortize ? l.salesTaxAmount : 0.0);
     const auto deduction = [&](DeductWhen when, double amount) {
         switch (when) {
         case DeductWhen::First:
             return OnlyIn(grid_, 0, amount);
         case DeductWhen::Amortize:
-            return grid_.EveryPayment(Cents(amount / horizon));
+            return grid_.ByYear(Spread(amount));
         case DeductWhen::Last:
             break;
         }
         return OnlyIn(grid_, last, amount);
     };
 
-    l.paymentsDeduction = grid_.EveryPayment(in.leasePayment + taxPerPayment);
+    const Yearly leasePayments = grid_.EveryPayment(in.leasePayment);
+    const Yearly amortizedTax = grid_.ByYear(taxPerPayment);
+    l.paymentsDeduction = SumRows({&leasePayments, &amortizedTax});
     l.acquisitionDeduction = deduction(in.acquisitionWhen, in.acquisitionCosts);
     l.salesTaxDeduction = in.salesTaxWhen == DeductWhen::Amortize
                               ? grid_.Zeros()

@@ -51,6 +51,8 @@ private:
     void ComputeLease(Messages& messages);
     Yearly PropertyTax(bool applies) const;
     Yearly TaxSavings(const Yearly& deductions) const;
+    // An amount in parts, one for each payment of the horizon.
+    std::vector<double> Spread(double amount) const;
 
     LeaseBuyInputs inputs_;
     AnalysisGrid grid_;

@@ -223,6 +223,23 @@ TEST_F(LeaseBuyTest, AcquisitionCostsAndLastSalesTaxAreAlwaysPaid) {
     EXPECT_DOUBLE_EQ(lease.cost, without - 1050); // 1 500 - 450
 }
 
+// Spread over 36 payments, 1 000 is 35 parts of 27.78 and a last of 27.70, and a sales tax of
+// 5 % of 30 000 = 1 500 is 35 parts of 41.67 and a last of 41.55: the parts add up exactly.
+TEST_F(LeaseBuyTest, AmortizedCostsAddUpToTheCost) {
+    LeaseBuyInputs inputs = cases::Cash();
+    inputs.acquisitionCosts = 1000;
+    inputs.acquisitionWhen = DeductWhen::Amortize;
+    inputs.leaseSalesTaxRate = 5;
+    inputs.salesTaxWhen = DeductWhen::Amortize;
+    const LeaseFlows& lease = Run(inputs).Lease();
+    // 12 x 27.78 = 333.36; 11 x 27.78 + 27.70 = 333.28.
+    EXPECT_EQ(lease.acquisitionDeduction, (Yearly{0, 333.36, 333.36, 333.28}));
+    // 7 200 + 12 x 41.67 = 7 700.04; 7 200 + 11 x 41.67 + 41.55 = 7 699.92.
+    EXPECT_EQ(lease.paymentsDeduction, (Yearly{0, 7700.04, 7700.04, 7699.92}));
+    EXPECT_DOUBLE_EQ(Total(lease.payments), -23100);
+    EXPECT_DOUBLE_EQ(lease.salesTax[0], 0); // paid with the payments
+}
+
 // The sales tax is money owed: financing it makes the loan larger and the deductions larger.
 TEST_F(LeaseBuyTest, FinancedSalesTaxEnlargesTheLoanAndTheDeductions) {
     LeaseBuyInputs inputs = cases::Business();
