@@ -2,6 +2,8 @@
 
 #include "framework/settings/DisplayLists.h"
 #include "framework/store/StorePaths.h"
+#include "ui/advisors/TadvLeaseBuy.h"
+#include "ui/advisors/TadvLoanComp.h"
 #include "ui/advisors/TadvRefinance.h"
 #include "ui/calculators/CalculatorWindows.h"
 #include "ui/calculators/TcalcRentalAnalysis.h"
@@ -59,6 +61,8 @@ void Program::Start() {
     ui::RegisterDepreciationWindows();
     ui::RegisterRentalAnalysisWindow();
     ui::RegisterRefinanceWindow();
+    ui::RegisterLeaseBuyWindow();
+    ui::RegisterLoanCompWindow();
 
     window_ = std::make_unique<ui::MainWindow>(ui::ShellContext{ui_, values_, options_});
     messages_.SetParent(window_.get());

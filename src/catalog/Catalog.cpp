@@ -20,6 +20,8 @@
 #include "engines/depreciation/calculator/TcbMACRS.h"
 #include "engines/depreciation/calculator/TcbSlDep.h"
 #include "engines/depreciation/calculator/TcbSumofYears.h"
+#include "engines/leasebuy/calculator/TcbLoanComp.h"
+#include "engines/leasebuy/calculator/TcbadvLeaseBuy.h"
 #include "engines/refinance/calculator/TcbAdvRefin.h"
 
 #include <algorithm>
@@ -60,6 +62,8 @@ const CalculatorEntry kCalculators[] = {
     Entry<engines::TcbMACRS>(),
     Entry<TcbRentalAnalysis>(),
     Entry<engines::TcbAdvRefin>(),
+    Entry<engines::TcbadvLeaseBuy>(),
+    Entry<engines::TcbLoanComp>(),
 };
 
 bool SameStem(std::string_view a, std::string_view b) {

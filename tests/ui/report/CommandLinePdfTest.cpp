@@ -55,17 +55,28 @@ const std::map<std::string, std::pair<std::vector<std::string>, std::string>> kQ
       "$3,600.00"}},
     // Five-year property, half-year convention: 32.00 % in the second year.
     {"macrs", {{"BookValue=100000", "RecoveryPeriod=5", "InService=2024-01-01"}, "$32,000.00"}},
-    // Bought for 100 000 cash, let at 1 000 a month for the twelve months of 2021, sold for
-    // 100 000 in January 2022: 2021 takes in 12 000.
     // The figures of the refinance engine's tests: 8 332.50 saved by refinancing.
     {"refinance",
      {{"YearsUntilSale=5", "TaxBracket=28", "DiscountRate=6", "Balance=100000",
        "PeriodsRemaining=300", "CurrentRate=9", "NewAmount=100000", "NewPeriods=360", "NewRate=7"},
       "$8,332.50"}},
+    // Bought for 100 000 cash, let at 1 000 a month for the twelve months of 2021, sold for
+    // 100 000 in January 2022: 2021 takes in 12 000.
     {"rental",
      {{"Price=100000", "FV=100000", "MonthlyRents=1000", "OccupancyRate=100",
        "ClosingDate=2021-01-01", "SaleDate=2022-01-15"},
       "$12,000.00"}},
+    // 25 000 at 1 % a month over 60 months: 556.11 a payment; 5 000 down + 36 payments + the
+    // balance after them, 11 813.73, less the 11 520 basis is what the purchase costs.
+    {"leasebuy",
+     {{"Price=30000", "DownPayment=5000", "LoanRate=12", "PurchasePmts=60", "LeasePmt=600",
+       "LeasePmts=36", "OptionPrice=20000", "Life=5"},
+      "$25,313.69"}},
+    // 1 100 000 over 360 months: 7 318.33 a month at 7 %.
+    {"loancomp",
+     {{"Amount1=1100000", "Amount2=1100000", "Term1=360", "Term2=360", "Rate1=7", "Rate2=7.5",
+       "Points1=2", "YearsUntilSale=5"},
+      "$7,318.33"}},
 };
 
 TEST(CommandLinePdf, EveryCalculatorPrintsItsResultsToAPdf) {

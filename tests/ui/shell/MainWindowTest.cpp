@@ -239,10 +239,9 @@ TEST_F(MainWindowTest, TheStatusBarHasThreePanels) {
 TEST_F(MainWindowTest, ToggleToolbarHints) {
     Open();
     EXPECT_EQ(Button("btnLoan")->toolTip(), "Solve for any unknown.");
-    EXPECT_EQ(Button("btnLeaseBuy")->toolTip(),
-              shell::IsAvailable(*shell::FindLauncherEntry("leasebuy"))
-                  ? "Is it better to\nlease or buy an asset?"
-                  : "Not available yet");
+    EXPECT_EQ(Button("btnLeaseBuy")->toolTip(), Launchable(*shell::FindLauncherEntry("leasebuy"))
+                                                    ? "Is it better to\nlease or buy an asset?"
+                                                    : "Not available yet");
     Action("mnuShowToolbarHints")->trigger();
     EXPECT_FALSE(fixture.options.showToolbarHints);
     EXPECT_EQ(Button("btnLoan")->toolTip(), "");

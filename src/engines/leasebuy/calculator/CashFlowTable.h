@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engines/leasebuy/coLeaseBuy.h"
+#include "framework/masks/NumberConventions.h"
+
+#include <string>
+#include <vector>
+
+namespace quarvex::engines {
+
+// The lease-versus-buy cash-flow report: a column per year of the analysis (the start, the
+// whole years and the partial one), whole amounts in the money format, outflows in
+// parentheses; a line of underscores stands before each total.
+std::vector<std::string> CashFlowTableLines(const coLeaseBuy& analysis,
+                                            const masks::NumberConventions& conventions);
+
+} // namespace quarvex::engines

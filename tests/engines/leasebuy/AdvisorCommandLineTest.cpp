@@ -1,0 +1,173 @@
+#include "catalog/Catalog.h"
+#include "cli/CliRun.h"
+#include "engines/leasebuy/calculator/TcbLoanComp.h"
+#include "engines/leasebuy/calculator/TcbadvLeaseBuy.h"
+#include "support/BufferFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace quarvex::engines {
+namespace {
+
+using framework::Choice;
+
+const std::vector<std::string> kCashCase = {
+    "leasebuy",        "Asset=Delivery Van", "Price=30000",  "DownPayment=5000",  "LoanRate=12",
+    "PurchasePmts=60", "LeasePmt=600",       "LeasePmts=36", "OptionPrice=20000", "Life=5"};
+
+std::vector<std::string> With(std::vector<std::string> arguments,
+                              std::initializer_list<std::string> more) {
+    arguments.insert(arguments.end(), more);
+    return arguments;
+}
+
+TEST(AdvisorCommandLine, LeaseBuyPrintsTheNarrativeAndWithMoreTheTable) {
+    const auto plain = cli::RunCli(kCashCase);
+    ASSERT_EQ(plain.code, 0) << plain.err;
+    EXPECT_NE(plain.out.find("Estimated resale value at end of financing?:        $11,520.00\n"),
+              std::string::npos)
+        << plain.out;
+    EXPECT_NE(plain.out.find("financing will cost $3,713.69 more than leasing ($25,313.69 vs. "
+                             "$21,600.00). All\n"),
+              std::string::npos)
+        << plain.out;
+    EXPECT_EQ(plain.out.find("() indicates outflow"), std::string::npos);
+
+    const auto more = cli::RunCli(With(kCashCase, {"--more"}));
+    ASSERT_EQ(more.code, 0) << more.err;
+    // One column per year: the start and three years.
+    EXPECT_NE(more.out.find("Total Finance Cash Flow:                 ($5,000)     ($6,673)     "
+                            "($6,673)     ($6,967)\n"),
+              std::string::npos)
+        << more.out;
+    EXPECT_NE(more.out.find("Present Value of Cost:                  ($21,600)\n"),
+              std::string::npos);
+    EXPECT_NE(more.out.find("() indicates outflow\n"), std::string::npos);
+}
+
+TEST(AdvisorCommandLine, RefusalsAreTheAdvisorsMessages) {
+    const auto frequency = cli::RunCli(With(kCashCase, {"LeasePYR=Quarterly"}));
+    EXPECT_EQ(frequency.code, 1);
+    EXPECT_NE(frequency.err.find("Purchase and Lease frequency must be equal."), std::string::npos)
+        << frequency.err;
+    const auto noLease = cli::RunCli(With(kCashCase, {"LeasePmts=0"}));
+    EXPECT_EQ(noLease.code, 1);
+    EXPECT_NE(noLease.err.find("Number of lease payment periods can't be Zero."), std::string::npos)
+        << noLease.err;
+    const auto noSale = cli::RunCli(
+        {"loancomp", "Amount1=1000", "Amount2=1000", "Term1=12", "Term2=12", "Rate1=5", "Rate2=5"});
+    EXPECT_EQ(noSale.code, 1);
+    EXPECT_NE(noSale.err.find("Property sold after can't be 0."), std::string::npos) << noSale.err;
+}
+
+TEST(AdvisorCommandLine, FilesRoundTripThroughSaveAndLoad) {
+    testing::TempDirectory folder;
+    const std::string lease = (folder / "van.lb").string();
+    ASSERT_EQ(cli::RunCli(With(kCashCase, {"TaxRate=30", "--save", lease})).code, 0);
+    const auto loadedLease = cli::RunCli({"leasebuy", "--load", lease, "--json"});
+    ASSERT_EQ(loadedLease.code, 0) << loadedLease.err;
+    EXPECT_NE(loadedLease.out.find("\"TaxRate\": 30"), std::string::npos) << loadedLease.out;
+    EXPECT_NE(loadedLease.out.find("\"Asset\": \"\""), std::string::npos) << loadedLease.out;
+
+    const std::string loans = (folder / "loans.lcm").string();
+    ASSERT_EQ(
+        cli::RunCli({"loancomp", "Amount1=1000", "Amount2=2000", "Term1=12", "Term2=24", "Rate1=5",
+                     "Rate2=6", "YearsUntilSale=1", "PointsHow2=Amortized", "--save", loans})
+            .code,
+        0);
+    const auto loadedLoans = cli::RunCli({"loancomp", "--load", loans, "--json"});
+    ASSERT_EQ(loadedLoans.code, 0) << loadedLoans.err;
+    EXPECT_NE(loadedLoans.out.find("\"PointsHow2\": {\"index\": 1, \"text\": \"Amortized\"}"),
+              std::string::npos)
+        << loadedLoans.out;
+    const auto wrongKind = cli::RunCli({"loancomp", "--load", lease});
+    EXPECT_NE(wrongKind.code, 0);
+    EXPECT_NE(wrongKind.err.find("Version Mismatch"), std::string::npos) << wrongKind.err;
+}
+
+TEST(AdvisorCommandLine, LoanComparisonCopiesBothLoansThenTheNarrative) {
+    const auto run =
+        cli::RunCli({"loancomp", "Amount1=1100000", "Amount2=1100000", "Term1=360", "Term2=360",
+                     "Rate1=7", "Rate2=7.5", "Points1=2", "PYR2=Quarterly", "YearsUntilSale=5"});
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "Loan Comparison Advisor\n\n"
+              "                                           Loan 1               Loan 2\n"
+              "Amount of loan? ($):                $1,100,000.00        $1,100,000.00\n"
+              "Term, Number of Periods? (#):                 360                  360\n"
+              "Annual Interest rate? (%):                   7.00                 7.50\n"
+              "Payment Period?:                          Monthly            Quarterly\n"
+              "Compounding Period?:                      Monthly              Monthly\n"
+              "Points? (#):                                 2.00                 0.00\n"
+              "Points Paid How?:                      With First           With First\n"
+              "Property sold after how many years? (#)?            5\n"
+              "\n"
+              "Points Advisor Values\n"
+              "     First, your Monthly payment for loan 1 will be $7,318.33 and the Monthly "
+              "payment\n"
+              "for loan 2 will be $7,691.36.\n"
+              "\n"
+              "     After 60 monthly payments or 5 years, you'll have paid $374,547.11 in "
+              "interest\n"
+              "alone for loan 1 and another  $22,000.00 in points will have been paid at the "
+              "time\n"
+              "the loan was taken out. For loan 2 you'll have paid $402,273.40 in interest and "
+              "$0.00\n"
+              "in points will have been paid at the time the loan was taken out.\n"
+              "\n"
+              "     Since loan 1 will save you $5,726.29 before tax considerations, that seems "
+              "to be\n"
+              "the loan that you should consider as being the best value.\n"
+              "\n");
+}
+
+TEST(AdvisorBuffers, LocalDefaultsFillBothSidesAndResaleFollowsTheBasis) {
+    testing::BufferFixture fixture;
+    TcbLoanComp loans(fixture.context);
+    loans.InitData();
+    loans.InitOptions();
+    loans.Options().localDefaults[0] = 6.5f;      // rate
+    loans.Options().localDefaults[3] = Choice{7}; // quarterly
+    loans.UseLocalDefaults();
+    EXPECT_EQ(loans.Data().Get<float>(TcbLoanComp::Rate2), 6.5f);
+    EXPECT_EQ(loans.Data().Get<Choice>(TcbLoanComp::PaymentPeriod2), Choice{7});
+
+    TcbadvLeaseBuy lease(fixture.context);
+    lease.InitData();
+    lease.InitOptions();
+    lease.Options().localDefaults[3] = Choice{7};
+    lease.UseLocalDefaults();
+    EXPECT_EQ(lease.Data().Get<Choice>(TcbadvLeaseBuy::LeaseFrequency), Choice{7});
+
+    // Not overridden, the resale shows the basis found; overridden, it stays as typed.
+    auto& d = lease.Data();
+    d.Set(TcbadvLeaseBuy::LeaseFrequency, Choice{5});
+    d.Set(TcbadvLeaseBuy::PurchaseFrequency, Choice{5});
+    d.Set(TcbadvLeaseBuy::Price, 30000.0);
+    d.Set(TcbadvLeaseBuy::LoanRate, 12.0f);
+    d.Set(TcbadvLeaseBuy::PurchasePayments, std::int16_t{60});
+    d.Set(TcbadvLeaseBuy::LeasePayments, std::int16_t{36});
+    d.Set(TcbadvLeaseBuy::Life, 5.0f);
+    d.Set(TcbadvLeaseBuy::PurchaseResale, 1.0);
+    d.Set(TcbadvLeaseBuy::LeaseResale, 2.0);
+    d.Set(TcbadvLeaseBuy::LeaseResaleOverride, Choice{1});
+    lease.Calculate();
+    EXPECT_EQ(d.Get<double>(TcbadvLeaseBuy::PurchaseResale), 11520.0);
+    EXPECT_EQ(d.Get<double>(TcbadvLeaseBuy::LeaseResale), 2.0);
+
+    // The override boxes are kept with the last entries under their own names.
+    lease.SaveLast();
+    framework::RegIni store = fixture.Reopen();
+    store.SetCurSubKey(lease.StoreKey());
+    EXPECT_EQ(store.ReadInteger("OverRide End Lease Check Box", -1), 1);
+    EXPECT_EQ(store.ReadInteger("OverRide End Purchase Check Box", -1), 0);
+}
+
+TEST(AdvisorBuffers, BothAdvisorsAreInTheCatalog) {
+    for (const char* stem : {"leasebuy", "loancomp"}) {
+        EXPECT_NE(calculators::FindCalculator(stem), nullptr) << stem;
+    }
+}
+
+} // namespace
+} // namespace quarvex::engines
