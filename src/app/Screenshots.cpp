@@ -434,101 +434,105 @@ bool ShootRefinance(ui::MainWindow& main, const QString& folder) {
     Settle();
     allSaved &= Save(*window, folder, QStringLiteral("refinance-answer.png"));
     window->ButtonOf(framework::Button::Close)->click();
-    // An advisor's window of the wizard class `Window`, opened from the launcher.
-    template <class Window>
-    Window* OpenWizard(ui::MainWindow & main, const char* stem, const QString& caption) {
-        main.Launch(stem);
-        Settle();
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            auto* window = qobject_cast<Window*>(widget);
-            if (window != nullptr && window->isVisible() && window->windowTitle() == caption) {
-                return window;
-            }
-        }
-        std::fprintf(stderr, "%s did not open\n", qPrintable(caption));
-        return nullptr;
-    }
+    Settle();
+    return allSaved;
+}
 
-    // Each step of a wizard filled with `inputs`, saved as `name`-step-1.png and on, the
-    // calculated steps under the names `results` gives them.
-    bool ShootWizard(ui::AdvisorWizard & window, const QString& folder, const QString& name,
-                     const std::vector<std::pair<std::size_t, framework::FieldValue>>& inputs,
-                     const std::vector<QString>& results) {
-        for (const auto& [field, value] : inputs) {
-            window.Controller().EditField(field, value);
-            window.EditorOf(field)->SetValue(value);
+// An advisor's window of the wizard class `Window`, opened from the launcher.
+template <class Window>
+Window* OpenWizard(ui::MainWindow& main, const char* stem, const QString& caption) {
+    main.Launch(stem);
+    Settle();
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* window = qobject_cast<Window*>(widget);
+        if (window != nullptr && window->isVisible() && window->windowTitle() == caption) {
+            return window;
         }
-        bool allSaved = true;
-        const int inputSteps = window.StepCount() - static_cast<int>(results.size());
-        for (int step = 0; step < window.StepCount(); ++step) {
-            window.GoToStep(step);
-            Settle();
-            if (window.CurrentStep() != step) {
-                std::fprintf(stderr, "%s did not reach step %d\n", qPrintable(name), step + 1);
-                allSaved = false;
-                continue;
-            }
-            const QString file = step < inputSteps
-                                     ? QStringLiteral("%1-step-%2.png").arg(name).arg(step + 1)
-                                     : results[static_cast<std::size_t>(step - inputSteps)];
-            allSaved &= Save(window, folder, file);
-        }
-        window.ButtonOf(framework::Button::Close)->click();
-        Settle();
-        return allSaved;
     }
+    std::fprintf(stderr, "%s did not open\n", qPrintable(caption));
+    return nullptr;
+}
 
-    // The lease-versus-buy advisor with a business case, and the loan comparison of two
-    // mortgages.
-    bool ShootLeaseAndLoanAdvisors(ui::MainWindow & main, const QString& folder) {
-        using L = engines::TcbadvLeaseBuy;
-        using P = engines::TcbLoanComp;
-        using framework::Choice;
-        bool allSaved = true;
-        if (auto* lease = OpenWizard<ui::TadvLeaseBuy>(main, "leasebuy",
-                                                       QStringLiteral("Lease v. Buy Advisor 1"))) {
-            allSaved &= ShootWizard(*lease, folder, QStringLiteral("lease-buy"),
-                                    {{L::Asset, std::string("Delivery Van")},
-                                     {L::DiscountRate, 8.0f},
-                                     {L::BusinessUse, std::int16_t{100}},
-                                     {L::TaxRate, 30.0f},
-                                     {L::SaleTaxRate, 20.0f},
-                                     {L::Price, 30000.0},
-                                     {L::SalesTaxRate, 6.0f},
-                                     {L::SalesTaxFinanced, Choice{1}},
-                                     {L::DownPayment, 5000.0},
-                                     {L::LoanRate, 12.0f},
-                                     {L::PurchasePayments, std::int16_t{60}},
-                                     {L::LeasePayment, 600.0},
-                                     {L::LeasePayments, std::int16_t{36}},
-                                     {L::LeaseSalesTaxRate, 5.0f},
-                                     {L::AcquisitionCosts, 1800.0},
-                                     {L::OptionPrice, 8000.0},
-                                     {L::Depreciated, Choice{1}},
-                                     {L::Life, 5.0f},
-                                     {L::AcquisitionWhen, Choice{1}}},
-                                    {QStringLiteral("lease-buy-results.png"),
-                                     QStringLiteral("lease-buy-cash-flows.png")});
-        } else {
-            allSaved = false;
-        }
-        if (auto* loans = OpenWizard<ui::TadvLoanComp>(
-                main, "loancomp", QStringLiteral("Loan Comparison Advisor 1"))) {
-            allSaved &= ShootWizard(*loans, folder, QStringLiteral("loan-comparison"),
-                                    {{P::Amount1, 1100000.0},
-                                     {P::Amount2, 1100000.0},
-                                     {P::Term1, std::int16_t{360}},
-                                     {P::Term2, std::int16_t{360}},
-                                     {P::Rate1, 7.0f},
-                                     {P::Rate2, 7.5f},
-                                     {P::Points1, 2.0f},
-                                     {P::YearsUntilSale, std::int16_t{5}}},
-                                    {QStringLiteral("loan-comparison-results.png")});
-        } else {
-            allSaved = false;
-        }
-        return allSaved;
+// Each step of a wizard filled with `inputs`, saved as `name`-step-1.png and on, the
+// calculated steps under the names `results` gives them.
+bool ShootWizard(ui::AdvisorWizard& window, const QString& folder, const QString& name,
+                 const std::vector<std::pair<std::size_t, framework::FieldValue>>& inputs,
+                 const std::vector<QString>& results) {
+    for (const auto& [field, value] : inputs) {
+        window.Controller().EditField(field, value);
+        window.EditorOf(field)->SetValue(value);
     }
+    bool allSaved = true;
+    const int inputSteps = window.StepCount() - static_cast<int>(results.size());
+    for (int step = 0; step < window.StepCount(); ++step) {
+        window.GoToStep(step);
+        Settle();
+        if (window.CurrentStep() != step) {
+            std::fprintf(stderr, "%s did not reach step %d\n", qPrintable(name), step + 1);
+            allSaved = false;
+            continue;
+        }
+        const QString file = step < inputSteps
+                                 ? QStringLiteral("%1-step-%2.png").arg(name).arg(step + 1)
+                                 : results[static_cast<std::size_t>(step - inputSteps)];
+        allSaved &= Save(window, folder, file);
+    }
+    window.ButtonOf(framework::Button::Close)->click();
+    Settle();
+    return allSaved;
+}
+
+// The lease-versus-buy advisor with a business case, and the loan comparison of two
+// mortgages.
+bool ShootLeaseAndLoanAdvisors(ui::MainWindow& main, const QString& folder) {
+    using L = engines::TcbadvLeaseBuy;
+    using P = engines::TcbLoanComp;
+    using framework::Choice;
+    bool allSaved = true;
+    if (auto* lease = OpenWizard<ui::TadvLeaseBuy>(main, "leasebuy",
+                                                   QStringLiteral("Lease v. Buy Advisor 1"))) {
+        allSaved &= ShootWizard(
+            *lease, folder, QStringLiteral("lease-buy"),
+            {{L::Asset, std::string("Delivery Van")},
+             {L::DiscountRate, 8.0f},
+             {L::BusinessUse, std::int16_t{100}},
+             {L::TaxRate, 30.0f},
+             {L::SaleTaxRate, 20.0f},
+             {L::Price, 30000.0},
+             {L::SalesTaxRate, 6.0f},
+             {L::SalesTaxFinanced, Choice{1}},
+             {L::DownPayment, 5000.0},
+             {L::LoanRate, 12.0f},
+             {L::PurchasePayments, std::int16_t{60}},
+             {L::LeasePayment, 600.0},
+             {L::LeasePayments, std::int16_t{36}},
+             {L::LeaseSalesTaxRate, 5.0f},
+             {L::AcquisitionCosts, 1800.0},
+             {L::OptionPrice, 8000.0},
+             {L::Depreciated, Choice{1}},
+             {L::Life, 5.0f},
+             {L::AcquisitionWhen, Choice{1}}},
+            {QStringLiteral("lease-buy-results.png"), QStringLiteral("lease-buy-cash-flows.png")});
+    } else {
+        allSaved = false;
+    }
+    if (auto* loans = OpenWizard<ui::TadvLoanComp>(main, "loancomp",
+                                                   QStringLiteral("Loan Comparison Advisor 1"))) {
+        allSaved &= ShootWizard(*loans, folder, QStringLiteral("loan-comparison"),
+                                {{P::Amount1, 1100000.0},
+                                 {P::Amount2, 1100000.0},
+                                 {P::Term1, std::int16_t{360}},
+                                 {P::Term2, std::int16_t{360}},
+                                 {P::Rate1, 7.0f},
+                                 {P::Rate2, 7.5f},
+                                 {P::Points1, 2.0f},
+                                 {P::YearsUntilSale, std::int16_t{5}}},
+                                {QStringLiteral("loan-comparison-results.png")});
+    } else {
+        allSaved = false;
+    }
+    return allSaved;
+}
 
 } // namespace
 
