@@ -191,7 +191,7 @@ void CalcBuffer::LoadOptions() {
 void CalcBuffer::UseLocalDefaults() {
     for (std::size_t i = 0; i < spec_.localDefaults.size(); ++i) {
         const LocalDefaultSpec& local = spec_.localDefaults[i];
-        if (local.IsOption()) {
+        if (!local.FillsField()) {
             continue;
         }
         const FieldSpec& target = data_.Spec(local.target);
@@ -272,6 +272,18 @@ std::vector<std::string> CalcBuffer::PrintRows() const {
         rows.push_back(FormatRow(row, true));
     }
     return rows;
+}
+
+std::string CalcBuffer::ReportText(std::string_view name) const {
+    throw EBadArgument(std::string(spec_.stem) + " has no report '" + std::string(name) + "'");
+}
+
+bool CalcBuffer::PrintReport(std::string_view name) const {
+    throw EBadArgument(std::string(spec_.stem) + " has no report '" + std::string(name) + "'");
+}
+
+void CalcBuffer::TakeCalculationOf(const CalcBuffer& other) {
+    data_.CopyValuesFrom(other.Data());
 }
 
 bool CalcBuffer::Print() const {

@@ -45,6 +45,13 @@ struct OutputFlagSpec {
     bool replacesText = false;
 };
 
+// A printout of a calculator's own besides its Print (a report of its Reports menu): the
+// command line's --report NAME prints its text, or with --pdf writes it.
+struct ReportSpec {
+    std::string_view name; // "cashflows"
+    std::string_view help; // for the --fields listing
+};
+
 // Everything that makes one calculator: its name, fields, defaults and output rows.
 struct CalculatorSpec {
     std::string_view stem; // command-line name: "loan"
@@ -63,6 +70,8 @@ struct CalculatorSpec {
     bool needsOwnWindow = false;
     // Output switches of the command line beyond --json.
     std::span<const OutputFlagSpec> outputFlags = {};
+    // Reports beyond the printout of Print.
+    std::span<const ReportSpec> reports = {};
 };
 
 } // namespace quarvex::framework

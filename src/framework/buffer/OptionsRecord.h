@@ -10,9 +10,12 @@ namespace quarvex::framework {
 // A local default on a calculator's options page: the value it puts into `target`, a field of
 // the data record, when the calculator opens with "Defaults" and "Local". A target of kNoTarget
 // makes it an option of the calculator's own (a check box such as "Use exact day calculation
-// method"): a Choice of 0 or 1 stored like the other local defaults, filling no field.
+// method"): a Choice of 0 or 1 stored like the other local defaults, filling no field. A target
+// of kOwnSetting makes it a value of the calculator's own that fills no field either (the file
+// it offers to save prompts in), edited among the local defaults.
 struct LocalDefaultSpec {
     static constexpr std::size_t kNoTarget = static_cast<std::size_t>(-1);
+    static constexpr std::size_t kOwnSetting = kNoTarget - 1;
 
     std::string_view control; // "cbxDefaultPYR"
     std::string_view prompt;  // stored as "Default" + prompt
@@ -31,6 +34,7 @@ struct LocalDefaultSpec {
     int firstCode = 0;
 
     bool IsOption() const { return target == kNoTarget; }
+    bool FillsField() const { return target < kOwnSetting; }
 };
 
 // The five option flags of every calculator, in their stored order.

@@ -91,6 +91,9 @@ protected:
     // The user asks to close (Close, Esc, the close box). A window whose inputs are not in a
     // state it can keep refuses, after showing the user what to put right.
     virtual bool ReadyToClose() { return true; }
+    // The window's last word before its close handling stores what the options ask for, also
+    // when the program's own closing closes it (a budget keeps the month shown).
+    virtual void BeforeClosing() {}
 
     // Runs a handler of the user's action; an error is shown, never thrown into Qt.
     void Guarded(const std::function<void()>& action);

@@ -50,6 +50,7 @@ OptionsPanel::OptionsPanel(CalculatorController& controller, UiContext& ui, QWid
     const auto& specs = controller_.Buffer().Spec().localDefaults;
     localEditors_.resize(specs.size());
     optionChecks_.resize(specs.size(), nullptr);
+    localRows_.resize(specs.size(), -1);
     auto* side = new QVBoxLayout;
     if (HasAny(specs, false)) {
         side->addWidget(MakeLocalDefaultsGroup());
@@ -123,6 +124,7 @@ QGroupBox* OptionsPanel::MakeLocalDefaultsGroup() {
         auto* label = new QLabel(ToQString(specs[i].prompt), gbxLocalDefaults_);
         label->setBuddy(editor->Widget());
         grid->addWidget(label, row, 0);
+        localRows_[i] = row;
         grid->addWidget(editor->Widget(), row++, 1);
         editor->OnEdited(this, [this, i](const framework::FieldValue& value) {
             Guarded([this, i, &value] { controller_.EditLocalDefault(i, value); });
@@ -165,6 +167,15 @@ QCheckBox* OptionsPanel::OptionCheckBox(std::size_t index) const {
         throw std::out_of_range("this local default is a value, not an option");
     }
     return optionChecks_[index];
+}
+
+void OptionsPanel::AddBesideLocalDefault(std::size_t index, QWidget* widget) {
+    const int row = localRows_.at(index);
+    if (row < 0 || gbxLocalDefaults_ == nullptr) {
+        throw std::out_of_range("this local default is an option, shown as a check box");
+    }
+    widget->setParent(gbxLocalDefaults_);
+    static_cast<QGridLayout*>(gbxLocalDefaults_->layout())->addWidget(widget, row, 2);
 }
 
 void OptionsPanel::Refresh() {

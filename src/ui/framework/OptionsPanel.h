@@ -46,6 +46,9 @@ public:
     // default value, a check box for an option; raises std::out_of_range for the other kind.
     FieldEditor& LocalDefaultEditor(std::size_t index);
     QCheckBox* OptionCheckBox(std::size_t index) const;
+    // Puts a control of the calculator's own at the end of a local default's row (a button
+    // that browses for the file it names).
+    void AddBesideLocalDefault(std::size_t index, QWidget* widget);
     QPushButton* HelpButton() const { return btnHelp2_; }
 
 private:
@@ -70,6 +73,8 @@ private:
     // By local default index: an editor for each default value, a check box for each option.
     std::vector<std::unique_ptr<FieldEditor>> localEditors_;
     std::vector<QCheckBox*> optionChecks_;
+    // The grid row of each local default value.
+    std::vector<int> localRows_;
     QPushButton* btnHelp2_ = nullptr;
 };
 
