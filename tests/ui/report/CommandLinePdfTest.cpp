@@ -77,6 +77,8 @@ const std::map<std::string, std::pair<std::vector<std::string>, std::string>> kQ
      {{"Amount1=1100000", "Amount2=1100000", "Term1=360", "Term2=360", "Rate1=7", "Rate2=7.5",
        "Points1=2", "YearsUntilSale=5"},
       "$7,318.33"}},
+    // The monthly budget of the month shown: its salaries and its total income.
+    {"budget", {{"Salaries=3000", "Groceries=450"}, "$3,000.00"}},
 };
 
 TEST(CommandLinePdf, EveryCalculatorPrintsItsResultsToAPdf) {
