@@ -8,6 +8,7 @@
 #include "ui/calculators/CalculatorWindows.h"
 #include "ui/calculators/TcalcRentalAnalysis.h"
 #include "ui/engines/TcalcDepreciation.h"
+#include "ui/engines/budget/TcalcBudget.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -42,7 +43,7 @@ Program::Program(Printing* printing)
       context_{
           store_, messages_,    clipboard_,          printing != nullptr ? *printing : printing_,
           clock_, conventions_, options_.reportFont, values_},
-      ui_{context_, *help_, fileDialogs_, options_.window, masks_} {}
+      ui_{context_, *help_, fileDialogs_, options_.window, masks_, &values_} {}
 
 Program::~Program() {
     // The windows go before the services and values they use.
@@ -63,6 +64,7 @@ void Program::Start() {
     ui::RegisterRefinanceWindow();
     ui::RegisterLeaseBuyWindow();
     ui::RegisterLoanCompWindow();
+    ui::RegisterBudgetWindow();
 
     window_ = std::make_unique<ui::MainWindow>(ui::ShellContext{ui_, values_, options_});
     messages_.SetParent(window_.get());

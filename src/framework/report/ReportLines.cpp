@@ -11,7 +11,7 @@ constexpr double kTopY = 0.5;
 // A page ends when fewer lines than this are left below the cursor.
 constexpr int kLinesKeptFree = 4;
 constexpr double kCharactersPerInch = 12;
-constexpr double kRuleGap = 0.07;
+constexpr double kRuleGap = 0.01;
 
 void NewPage(ReportCanvas& canvas, const PageHeading& heading, bool first) {
     if (!first) {
@@ -43,7 +43,8 @@ void DrawLine(ReportCanvas& canvas, const ReportLine& line) {
     canvas.SetBold(false);
     canvas.NewLine();
     if (line.rule && to > from) {
-        const double y = canvas.CursorY() - kRuleGap;
+        // Under the text's descenders, above the capitals of the line that follows.
+        const double y = canvas.CursorY() + kRuleGap;
         canvas.DrawLine(from, y, to, y);
     }
 }

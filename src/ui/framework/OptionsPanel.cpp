@@ -24,9 +24,11 @@ using framework::LocalDefaultSpec;
 
 namespace {
 
-bool HasAny(std::span<const LocalDefaultSpec> specs, bool options) {
-    return std::any_of(specs.begin(), specs.end(), [options](const LocalDefaultSpec& spec) {
-        return spec.IsOption() == options;
+// Whether any of the specs fills a field of the data record (the "Local Defaults" group),
+// or any is the calculator's own (the "Other Option(s)" group).
+bool HasAny(std::span<const LocalDefaultSpec> specs, bool fillingFields) {
+    return std::any_of(specs.begin(), specs.end(), [fillingFields](const LocalDefaultSpec& spec) {
+        return spec.FillsField() == fillingFields;
     });
 }
 
@@ -50,12 +52,12 @@ OptionsPanel::OptionsPanel(CalculatorController& controller, UiContext& ui, QWid
     const auto& specs = controller_.Buffer().Spec().localDefaults;
     localEditors_.resize(specs.size());
     optionChecks_.resize(specs.size(), nullptr);
-    localRows_.resize(specs.size(), -1);
+    localRows_.resize(specs.size());
     auto* side = new QVBoxLayout;
-    if (HasAny(specs, false)) {
+    if (HasAny(specs, true)) {
         side->addWidget(MakeLocalDefaultsGroup());
     }
-    if (HasAny(specs, true)) {
+    if (HasAny(specs, false)) {
         side->addWidget(MakeOtherOptionsGroup());
     }
     side->addStretch();
@@ -110,41 +112,49 @@ QGroupBox* OptionsPanel::MakeDefaultsGroup() {
     return gbxDefaults_;
 }
 
+void OptionsPanel::AddLocalDefaultRow(QGroupBox* group, QGridLayout* grid, std::size_t index) {
+    const LocalDefaultSpec& spec = controller_.Buffer().Spec().localDefaults[index];
+    auto editor = std::make_unique<FieldEditor>(EditorSpec::Of(spec), ui_, group);
+    auto* label = new QLabel(ToQString(spec.prompt), group);
+    label->setBuddy(editor->Widget());
+    const int row = grid->rowCount();
+    grid->addWidget(label, row, 0);
+    grid->addWidget(editor->Widget(), row, 1);
+    editor->OnEdited(this, [this, index](const framework::FieldValue& value) {
+        Guarded([this, index, &value] { controller_.EditLocalDefault(index, value); });
+    });
+    localEditors_[index] = std::move(editor);
+    localRows_[index] = {grid, row};
+}
+
 QGroupBox* OptionsPanel::MakeLocalDefaultsGroup() {
     gbxLocalDefaults_ = new QGroupBox(tr(" Local Defaults : "), this);
     auto* grid = new QGridLayout(gbxLocalDefaults_);
     const auto& specs = controller_.Buffer().Spec().localDefaults;
-    int row = 0;
     for (std::size_t i = 0; i < specs.size(); ++i) {
-        if (specs[i].IsOption()) {
-            continue;
+        if (specs[i].FillsField()) {
+            AddLocalDefaultRow(gbxLocalDefaults_, grid, i);
         }
-        auto editor =
-            std::make_unique<FieldEditor>(EditorSpec::Of(specs[i]), ui_, gbxLocalDefaults_);
-        auto* label = new QLabel(ToQString(specs[i].prompt), gbxLocalDefaults_);
-        label->setBuddy(editor->Widget());
-        grid->addWidget(label, row, 0);
-        localRows_[i] = row;
-        grid->addWidget(editor->Widget(), row++, 1);
-        editor->OnEdited(this, [this, i](const framework::FieldValue& value) {
-            Guarded([this, i, &value] { controller_.EditLocalDefault(i, value); });
-        });
-        localEditors_[i] = std::move(editor);
     }
     return gbxLocalDefaults_;
 }
 
 QGroupBox* OptionsPanel::MakeOtherOptionsGroup() {
     gbxOtherOptions_ = new QGroupBox(tr("Other Option(s)"), this);
-    auto* layout = new QVBoxLayout(gbxOtherOptions_);
+    auto* grid = new QGridLayout(gbxOtherOptions_);
     const auto& specs = controller_.Buffer().Spec().localDefaults;
     for (std::size_t i = 0; i < specs.size(); ++i) {
+        if (specs[i].FillsField()) {
+            continue;
+        }
         if (!specs[i].IsOption()) {
+            // A value of the calculator's own (a file it offers): whatever the defaults.
+            AddLocalDefaultRow(gbxOtherOptions_, grid, i);
             continue;
         }
         auto* check = new QCheckBox(ToQString(specs[i].prompt), gbxOtherOptions_);
         SetHelpContext(check, specs[i].helpContext);
-        layout->addWidget(check);
+        grid->addWidget(check, grid->rowCount(), 0, 1, 3);
         connect(check, &QCheckBox::toggled, this, [this, i](bool checked) {
             Guarded([this, i, checked] {
                 controller_.EditLocalDefault(i, framework::Choice{checked ? 1 : 0});
@@ -170,12 +180,12 @@ QCheckBox* OptionsPanel::OptionCheckBox(std::size_t index) const {
 }
 
 void OptionsPanel::AddBesideLocalDefault(std::size_t index, QWidget* widget) {
-    const int row = localRows_.at(index);
-    if (row < 0 || gbxLocalDefaults_ == nullptr) {
+    const RowPlace place = localRows_.at(index);
+    if (place.grid == nullptr) {
         throw std::out_of_range("this local default is an option, shown as a check box");
     }
-    widget->setParent(gbxLocalDefaults_);
-    static_cast<QGridLayout*>(gbxLocalDefaults_->layout())->addWidget(widget, row, 2);
+    widget->setParent(place.grid->parentWidget());
+    place.grid->addWidget(widget, place.row, 2);
 }
 
 void OptionsPanel::Refresh() {

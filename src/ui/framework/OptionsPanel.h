@@ -12,6 +12,7 @@
 #include <vector>
 
 class QCheckBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -22,8 +23,8 @@ namespace quarvex::ui {
 // The options page of every calculator: what the calculator opens with, which defaults, and
 // the calculator's own local defaults, generated from its list of them. The calculator's own
 // options (LocalDefaultSpec::IsOption) are check boxes in a group "Other Option(s)", which
-// apply whatever the defaults choice. It edits the controller's options form; the window
-// stores it when the user goes back.
+// apply whatever the defaults choice, as do its own values there (a file it offers). It edits the
+// controller's options form; the window stores it when the user goes back.
 class OptionsPanel : public QWidget {
     Q_OBJECT
 public:
@@ -56,6 +57,7 @@ private:
     QGroupBox* MakeDefaultsGroup();
     QGroupBox* MakeLocalDefaultsGroup();
     QGroupBox* MakeOtherOptionsGroup();
+    void AddLocalDefaultRow(QGroupBox* group, QGridLayout* grid, std::size_t index);
     void Guarded(const std::function<void()>& action);
     void UpdateEnabling();
 
@@ -73,8 +75,12 @@ private:
     // By local default index: an editor for each default value, a check box for each option.
     std::vector<std::unique_ptr<FieldEditor>> localEditors_;
     std::vector<QCheckBox*> optionChecks_;
-    // The grid row of each local default value.
-    std::vector<int> localRows_;
+    // Where each local default value stands: its group's grid and row.
+    struct RowPlace {
+        QGridLayout* grid = nullptr;
+        int row = -1;
+    };
+    std::vector<RowPlace> localRows_;
     QPushButton* btnHelp2_ = nullptr;
 };
 

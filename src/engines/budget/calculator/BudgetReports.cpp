@@ -23,7 +23,6 @@ constexpr double kOutflowsX = 4.5;
 constexpr double kDifferenceX = 6.25;
 constexpr double kBalanceX = 8.0;
 constexpr double kRowX = 1.25;
-constexpr double kAmountX = 6.0;
 constexpr double kMiddle = report::PageWidth / 2;
 
 std::string Money(double amount, const masks::NumberConventions& conventions) {
@@ -47,6 +46,10 @@ struct ExpenseColumn {
 };
 constexpr ExpenseColumn kExpenseColumns[] = {{0.75, 4.0}, {4.4, 7.75}};
 constexpr double kIndent = 0.15;
+// The incomes and the totals stand in the first column.
+constexpr double kSectionX = kExpenseColumns[0].caption;
+constexpr double kMonthRowX = kSectionX + kIndent;
+constexpr double kMonthAmountX = kExpenseColumns[0].amount;
 
 // The cells of the expense groups of one column, a line each: a group's heading, then its
 // expenses.
@@ -73,20 +76,19 @@ report::ReportBody MonthLines(const MonthlyReportInput& input, BudgetType type, 
                               const masks::NumberConventions& conventions) {
     const TBudgetTotals totals = TcoBudget::MonthTotals(input.year.IncomesOf(type, month).Amounts,
                                                         input.year.ExpensesOf(type, month).Amounts);
-    const auto total = [&conventions](std::string caption, double amount) {
-        return Bold(
-            {{Left(kRowX, std::move(caption)), Right(kAmountX, Money(amount, conventions))}});
+    const auto row = [&conventions](std::string caption, double amount) {
+        return ReportLine{{Left(kMonthRowX, std::move(caption)),
+                           Right(kMonthAmountX, Money(amount, conventions))}};
     };
     report::ReportBody body;
-    body.push_back(Bold({{Left(kMonthX, "Incomes")}}));
+    body.push_back(Bold({{Left(kSectionX, "Incomes")}}));
     for (std::size_t category = 0; category < kIncomeCount; ++category) {
-        body.push_back(
-            {{Left(kRowX, framework::ShownCaption(input.prompts[category])),
-              Right(kAmountX, Money(input.year.Amount(type, month, category), conventions))}});
+        body.push_back(row(framework::ShownCaption(input.prompts[category]),
+                           input.year.Amount(type, month, category)));
     }
-    body.push_back(total("Total Income", totals.TotalIncome));
+    body.push_back(Bold(row("Total Income", totals.TotalIncome)));
     body.emplace_back();
-    body.push_back(Bold({{Left(kMonthX, "Expenses")}}));
+    body.push_back(Bold({{Left(kSectionX, "Expenses")}}));
     const auto left = ExpenseCells(input, type, month, 0, conventions);
     const auto right = ExpenseCells(input, type, month, 1, conventions);
     for (std::size_t i = 0; i < std::max(left.size(), right.size()); ++i) {
@@ -99,8 +101,8 @@ report::ReportBody MonthLines(const MonthlyReportInput& input, BudgetType type, 
         body.push_back(std::move(line));
     }
     body.emplace_back();
-    body.push_back(total("Total Expenses", totals.TotalExpenses));
-    body.push_back(total("Surplus or Deficit", totals.Surplus));
+    body.push_back(Bold(row("Total Expenses", totals.TotalExpenses)));
+    body.push_back(Bold(row("Surplus or Deficit", totals.Surplus)));
     return body;
 }
 
