@@ -4,16 +4,11 @@
 #include "ui/engines/budget/TfrmInitialCash.h"
 
 #include <QApplication>
-#include <QStackedWidget>
 
 // What the budget window's buttons, menus and keys do.
 namespace quarvex::ui {
 
-namespace {
-
 using engines::budget::TcbBudget;
-
-} // namespace
 
 void TcalcBudget::Run(const std::function<void(TcbBudget&)>& command) {
     if (!CommitForm()) {
