@@ -2,14 +2,14 @@
 
 #include "amortization/AmortInputs.h"
 #include "amortization/AmortResults.h"
-#include "amortization/FiscalYears.h"
-#include "amortization/TAmortSchedule.h"
 #include "amortization/calculator/AprDetail.h"
 #include "amortization/calculator/AprDisclosure.h"
 #include "amortization/calculator/AprFlows.h"
 #include "amortization/calculator/AprPaymentGroups.h"
 #include "amortization/calculator/DisclosureInfo.h"
 #include "amortization/calculator/ScheduleReport.h"
+#include "amortization/schedule/FiscalYears.h"
+#include "amortization/schedule/TAmortSchedule.h"
 #include "engine/cashflow/CashFlowLists.h"
 #include "framework/buffer/CalcBuffer.h"
 

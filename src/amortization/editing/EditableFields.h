@@ -1,7 +1,7 @@
 #pragma once
 
-#include "amortization/TAmortSchedule.h"
-#include "amortization/TTransRec.h"
+#include "amortization/schedule/TAmortSchedule.h"
+#include "amortization/schedule/TTransRec.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "amortization/AmortInputs.h"
-#include "amortization/TAmortSchedule.h"
+#include "amortization/schedule/TAmortSchedule.h"
 #include "amortization/summary/SeriesValues.h"
 #include "framework/dates/Calendar.h"
 #include "platform/Clock.h"

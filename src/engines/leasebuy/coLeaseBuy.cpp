@@ -1,6 +1,6 @@
 #include "engines/leasebuy/coLeaseBuy.h"
 
-#include "amortization/MakeSimpleAmort.h"
+#include "amortization/simple/MakeSimpleAmort.h"
 #include "engine/EngineTypes.h"
 #include "engine/RateConversion.h"
 #include "engine/TCalcPmt.h"

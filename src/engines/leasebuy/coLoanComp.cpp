@@ -1,6 +1,6 @@
 #include "engines/leasebuy/coLoanComp.h"
 
-#include "amortization/MakeSimpleAmort.h"
+#include "amortization/simple/MakeSimpleAmort.h"
 #include "engine/RateConversion.h"
 #include "engine/TCalcPmt.h"
 #include "engines/leasebuy/LeaseBuyErrors.h"

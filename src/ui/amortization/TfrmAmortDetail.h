@@ -1,7 +1,7 @@
 #pragma once
 
-#include "amortization/TAmortSchedule.h"
 #include "amortization/editing/PeriodDetail.h"
+#include "amortization/schedule/TAmortSchedule.h"
 #include "ui/framework/FieldEditor.h"
 
 #include <QDialog>
