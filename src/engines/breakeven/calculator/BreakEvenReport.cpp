@@ -112,7 +112,8 @@ void PrintReport(ReportCanvas& canvas, const report::ReportFont& font, const std
         switch (line.kind) {
         case Kind::Heading:
             canvas.SetBold(true);
-            canvas.PrintLeft(line.caption, kCaptionX);
+            // Where the captions of the rows begin, inside their tab's margin.
+            canvas.PrintLeft(line.caption, kCaptionX + kTabMargin / 100);
             canvas.SetBold(false);
             canvas.NewLine();
             break;
