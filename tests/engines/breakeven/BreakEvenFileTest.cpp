@@ -1,11 +1,11 @@
 #include "BreakEvenFixture.h"
 
 #include "framework/codec/WholeFile.h"
+#include "support/HandMadeFile.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -37,18 +37,12 @@ struct BreakEvenFileTest : ::testing::Test, testing::BreakEvenFixture {
 // The file of the example, laid out by hand at the offsets of the advisor's record (after
 // the 19-byte header): texts of 256 bytes, descriptions of 26, little-endian numbers.
 Bytes ExampleFile() {
-    Bytes file(kHeader + kRecord, 0);
-    // A short string over whatever stood there: its length, its characters, zeros to the end
-    // of its place.
-    const auto text = [&](std::size_t at, std::string_view value, std::size_t capacity = 255) {
-        std::fill_n(&file.at(at + 1), capacity, 0);
-        file.at(at) = static_cast<std::uint8_t>(value.size());
-        std::memcpy(&file.at(at + 1), value.data(), value.size());
+    quarvex::testing::HandMadeFile file(kHeader + kRecord);
+    const auto text = [&file](std::size_t at, std::string_view value, std::size_t capacity = 255) {
+        file.Text(at, value, capacity);
     };
-    const auto number = [&](std::size_t at, auto value) {
-        static_assert(std::endian::native == std::endian::little);
-        file.at(at + sizeof(value) - 1);
-        std::memcpy(&file[at], &value, sizeof(value));
+    const auto number = [&file](std::size_t at, auto value) {
+        file.Number(at, value);
     };
     text(0, "brk");
     file[17] = 1;
@@ -116,7 +110,7 @@ Bytes ExampleFile() {
     text(h + 13840, "$4,000.00");
     text(h + 14096, "$1,000.00");
     text(h + 14352, "$25.00");
-    return file;
+    return file.Bytes();
 }
 
 TEST_F(BreakEvenFileTest, TheFileLaysOutTheWholeRecord) {

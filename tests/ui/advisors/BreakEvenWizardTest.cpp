@@ -1,6 +1,7 @@
 #include "engines/breakeven/calculator/TcbBreakEven.h"
 #include "framework/codec/WholeFile.h"
 #include "ui/advisors/AdvisorStep.h"
+#include "ui/advisors/MenuTexts.h"
 #include "ui/advisors/TadvBreakEven.h"
 #include "ui/framework/OptionsPanel.h"
 #include "ui/framework/UiTestContext.h"
@@ -27,13 +28,7 @@ using B = engines::TcbBreakEven;
 using engines::breakeven::CostList;
 using framework::Button;
 
-QStringList Texts(const QList<QAction*>& actions) {
-    QStringList texts;
-    for (const QAction* action : actions) {
-        texts << action->text();
-    }
-    return texts;
-}
+using testing::MenuTexts;
 
 struct BreakEvenWizardTest : ::testing::Test {
     framework::CalculatorFamily family{B::Definition()};
@@ -106,11 +101,12 @@ TEST_F(BreakEvenWizardTest, FiveStepsWithTheirTextsAndMenus) {
               "You may press [F1] for more information and examples of common'Fixed Costs'.");
     EXPECT_EQ(Step(4)->Explanation(0)->text(),
               "A profit will be not be realized until the units sold exceed ");
-    EXPECT_EQ(Texts(window->MenuBar()->actions()), (QStringList{"&File", "&Navigate", "&Reports"}));
-    EXPECT_EQ(Texts(window->NavigateMenu()->actions()),
+    EXPECT_EQ(MenuTexts(window->MenuBar()->actions()),
+              (QStringList{"&File", "&Navigate", "&Reports"}));
+    EXPECT_EQ(MenuTexts(window->NavigateMenu()->actions()),
               (QStringList{"&Selling Price", "&Fixed Costs", "&Variable Costs", "&Unit Costs",
                            "&Results", "&Options", "", "&Prior", "&Next"}));
-    EXPECT_EQ(Texts(window->ReportsMenu()->actions()), QStringList{"&Results"});
+    EXPECT_EQ(MenuTexts(window->ReportsMenu()->actions()), QStringList{"&Results"});
     EXPECT_TRUE(window->SaveAction()->isEnabled());
     EXPECT_TRUE(window->LoadAction()->isEnabled());
     // Each list's 50 lines start as the list's own line, with no amount.

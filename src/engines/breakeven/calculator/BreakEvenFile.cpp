@@ -160,20 +160,14 @@ bool TcbBreakEven::LoadLast() {
     if (!std::filesystem::exists(path, missing)) {
         return false; // a first start: the publisher's values
     }
-    std::optional<DataRecord> record;
     try {
-        record = ReadFile(codec::ReadWholeFile(path));
+        // A damaged file is set aside with "Version Mismatch", as a loaded one is.
+        return ReadDataFile(path);
     } catch (const codec::EFileAccess& error) {
         // The window opens all the same, on the publisher's values.
         Context().messages.Show(error.Message(), MessageIcon::Warning, MessageButtons::Ok);
         return false;
     }
-    if (!record) {
-        Context().messages.Show("Version Mismatch", MessageIcon::Information, MessageButtons::Ok);
-        return false;
-    }
-    Data().CopyValuesFrom(*record);
-    return true;
 }
 
 } // namespace quarvex::engines
