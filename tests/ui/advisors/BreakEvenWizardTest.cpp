@@ -5,6 +5,7 @@
 #include "ui/advisors/TadvBreakEven.h"
 #include "ui/framework/OptionsPanel.h"
 #include "ui/framework/UiTestContext.h"
+#include "ui/shell/Launchable.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -85,6 +86,15 @@ struct BreakEvenWizardTest : ::testing::Test {
         Line(CostList::Unit, 1, "Labor", "5");
     }
 };
+
+// The launcher's "Break Even Point" button opens the advisor once its window is known.
+TEST_F(BreakEvenWizardTest, TheLauncherOffersTheAdvisor) {
+    const shell::LauncherEntry* entry = shell::FindLauncherEntry("breakeven");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(Launchable(*entry));
+    EXPECT_EQ(LaunchHint(*entry), "Calculate the break-even point.");
+    EXPECT_EQ(entry->calculatorName, B::Definition().name);
+}
 
 TEST_F(BreakEvenWizardTest, FiveStepsWithTheirTextsAndMenus) {
     ASSERT_EQ(window->StepCount(), 5);
