@@ -175,6 +175,10 @@ TEST_F(BreakEvenAdvisorTest, TheReportHeadsEveryPageAndAddsTheTotals) {
     EXPECT_DOUBLE_EQ(canvas.tabs[0].x, 1.25);
     EXPECT_DOUBLE_EQ(canvas.tabs[1].x + canvas.tabs[1].width, 8.5 - 1.25);
     EXPECT_EQ(canvas.pages, 1);
+    // A tab in a description stays in its column.
+    Line(CostList::Fixed, 0, "Rent\tand rates", 3000);
+    ASSERT_TRUE(buffer.Print());
+    EXPECT_TRUE(PrintedLine("\tRent and rates\t$3,000.00"));
 }
 
 TEST_F(BreakEvenAdvisorTest, ThreeFullListsTakeSeveralPages) {

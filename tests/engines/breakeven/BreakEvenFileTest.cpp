@@ -168,6 +168,14 @@ TEST_F(BreakEvenFileTest, ADamagedOrShortFileChangesNothing) {
         {poke(4124, std::uint8_t{26}), "a description longer than 25 characters"},
         {poke(5424, std::numeric_limits<double>::quiet_NaN()), "an amount that is no number"},
         {poke(11896, 1e12), "an amount beyond the money field"},
+        {[&] {
+             Bytes huge = sound;
+             const double most = std::numeric_limits<double>::max();
+             std::memcpy(&huge.at(kHeader + 11896), &most, sizeof(most));
+             std::memcpy(&huge.at(kHeader + 11904), &most, sizeof(most));
+             return huge;
+         }(),
+         "amounts whose total is beyond any number"},
         {poke(13832, std::numeric_limits<double>::infinity()), "an infinite price"},
         {poke(2320, std::numeric_limits<float>::quiet_NaN()), "a percentage that is no number"},
     };

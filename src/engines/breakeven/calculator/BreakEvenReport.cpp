@@ -3,6 +3,8 @@
 #include "engines/breakeven/calculator/TcbBreakEven.h"
 #include "framework/report/ResultPage.h"
 
+#include <algorithm>
+
 namespace quarvex::engines::breakeven_report {
 
 namespace {
@@ -120,11 +122,15 @@ void PrintReport(ReportCanvas& canvas, const report::ReportFont& font, const std
         case Kind::Blank:
             canvas.NewLine();
             break;
-        case Kind::Row:
+        case Kind::Row: {
+            // A tab typed into a description must not open a column of its own.
+            std::string caption = line.caption;
+            std::replace(caption.begin(), caption.end(), '\t', ' ');
             canvas.PrintTabLine(
-                "\t" + std::string(line.indented ? " " : "") + line.caption + "\t" +
+                "\t" + std::string(line.indented ? " " : "") + caption + "\t" +
                 report::Format("%" + std::string(line.conversion), {line.value}, conventions));
             break;
+        }
         }
     }
 }
