@@ -2,6 +2,7 @@
 
 #include "framework/settings/DisplayLists.h"
 #include "framework/store/StorePaths.h"
+#include "ui/advisors/TadvBreakEven.h"
 #include "ui/advisors/TadvLeaseBuy.h"
 #include "ui/advisors/TadvLoanComp.h"
 #include "ui/advisors/TadvRefinance.h"
@@ -63,6 +64,7 @@ void Program::Start() {
     ui::RegisterRefinanceWindow();
     ui::RegisterLeaseBuyWindow();
     ui::RegisterLoanCompWindow();
+    ui::RegisterBreakEvenWindow();
 
     window_ = std::make_unique<ui::MainWindow>(ui::ShellContext{ui_, values_, options_});
     messages_.SetParent(window_.get());

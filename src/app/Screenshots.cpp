@@ -3,12 +3,14 @@
 #include "app/Program.h"
 #include "calculators/Loan.h"
 #include "calculators/RentalAnalysis.h"
+#include "engines/breakeven/calculator/TcbBreakEven.h"
 #include "engines/depreciation/calculator/TcbDecBal.h"
 #include "engines/depreciation/calculator/TcbMACRS.h"
 #include "engines/depreciation/calculator/TcbYearsDepreciation.h"
 #include "engines/leasebuy/calculator/TcbLoanComp.h"
 #include "engines/leasebuy/calculator/TcbadvLeaseBuy.h"
 #include "engines/refinance/calculator/TcbAdvRefin.h"
+#include "ui/advisors/TadvBreakEven.h"
 #include "ui/advisors/TadvLeaseBuy.h"
 #include "ui/advisors/TadvLoanComp.h"
 #include "ui/advisors/TadvRefinance.h"
@@ -534,6 +536,61 @@ bool ShootLeaseAndLoanAdvisors(ui::MainWindow& main, const QString& folder) {
     return allSaved;
 }
 
+// The break-even advisor with a small shop's costs typed in: each step, the option page, and
+// the results report as printed (break-even-report*.png).
+bool ShootBreakEven(ui::MainWindow& main, PicturePrinting& printing, const QString& folder) {
+    using B = engines::TcbBreakEven;
+    using engines::breakeven::CostList;
+    auto* window =
+        OpenWizard<ui::TadvBreakEven>(main, "breakeven", QStringLiteral("Break Even Advisor 1"));
+    if (window == nullptr) {
+        return false;
+    }
+    const struct {
+        int step;
+        std::size_t field;
+        const char* text;
+    } typed[] = {
+        {0, B::Price, "50"},
+        {1, B::DescriptionField(CostList::Fixed, 0), "Rent"},
+        {1, B::AmountField(CostList::Fixed, 0), "3000"},
+        {1, B::DescriptionField(CostList::Fixed, 1), "Utilities"},
+        {1, B::AmountField(CostList::Fixed, 1), "1000"},
+        {2, B::DescriptionField(CostList::Variable, 0), "Advertising"},
+        {2, B::AmountField(CostList::Variable, 0), "1000"},
+        {3, B::DescriptionField(CostList::Unit, 0), "Materials"},
+        {3, B::AmountField(CostList::Unit, 0), "20"},
+        {3, B::DescriptionField(CostList::Unit, 1), "Labor"},
+        {3, B::AmountField(CostList::Unit, 1), "5"},
+    };
+    for (const auto& [step, field, text] : typed) {
+        window->GoToStep(step);
+        Settle(50);
+        TypeKeys(window->EditorOf(field)->Widget(), QString::fromLatin1(text));
+    }
+    bool allSaved = true;
+    for (int step = 0; step < window->StepCount(); ++step) {
+        window->GoToStep(step);
+        Settle();
+        allSaved &= Save(*window, folder, QStringLiteral("break-even-step-%1.png").arg(step + 1));
+    }
+    window->ButtonOf(framework::Button::Options)->click();
+    Settle();
+    allSaved &= Save(*window, folder, QStringLiteral("break-even-options.png"));
+    window->ButtonOf(framework::Button::Options)->click();
+    const int jobs = printing.Jobs();
+    printing.NameJobs(QStringLiteral("break-even-report"));
+    window->ResultsReportAction()->trigger();
+    printing.NameJobs(QStringLiteral("loan-print"));
+    if (printing.Jobs() != jobs + 1) {
+        std::fprintf(stderr, "the break-even report was not printed\n");
+        allSaved = false;
+    }
+    window->ButtonOf(framework::Button::Close)->click();
+    Settle();
+    return allSaved;
+}
+
 } // namespace
 
 int TakeScreenshots(Program& program, PicturePrinting& printing, const QString& folder) {
@@ -630,6 +687,7 @@ int TakeScreenshots(Program& program, PicturePrinting& printing, const QString& 
     allSaved &= ShootRentalAnalysis(main, folder);
     allSaved &= ShootRefinance(main, folder);
     allSaved &= ShootLeaseAndLoanAdvisors(main, folder);
+    allSaved &= ShootBreakEven(main, printing, folder);
 
     main.OpenPreferences();
     Settle();

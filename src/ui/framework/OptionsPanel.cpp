@@ -66,6 +66,11 @@ OptionsPanel::OptionsPanel(CalculatorController& controller, UiContext& ui, QWid
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(choices);
     layout->addLayout(side);
+
+    // A calculator whose only defaults are the publisher's values has no level to choose.
+    if (!HasAny(specs, false) && controller_.Buffer().Spec().globalDefaults.empty()) {
+        gbxDefaults_->hide();
+    }
 }
 
 void OptionsPanel::Guarded(const std::function<void()>& action) {

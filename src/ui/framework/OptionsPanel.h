@@ -19,8 +19,9 @@ class QRadioButton;
 
 namespace quarvex::ui {
 
-// The options page of every calculator: what the calculator opens with, which defaults, and
-// the calculator's own local defaults, generated from its list of them. The calculator's own
+// The options page of every calculator: what the calculator opens with, which defaults (left
+// out for a calculator whose only defaults are the publisher's values), and the calculator's
+// own local defaults, generated from its list of them. The calculator's own
 // options (LocalDefaultSpec::IsOption) are check boxes in a group "Other Option(s)", which
 // apply whatever the defaults choice. It edits the controller's options form; the window
 // stores it when the user goes back.

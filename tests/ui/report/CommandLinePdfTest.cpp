@@ -77,6 +77,12 @@ const std::map<std::string, std::pair<std::vector<std::string>, std::string>> kQ
      {{"Amount1=1100000", "Amount2=1100000", "Term1=360", "Term2=360", "Rate1=7", "Rate2=7.5",
        "Points1=2", "YearsUntilSale=5"},
       "$7,318.33"}},
+    // Fixed costs of 4 000 and variable costs of 1 000 over a margin of 50 - 25: 200 units,
+    // 10 000 of sales.
+    {"breakeven",
+     {{"Price=50", "Fixed.1.Amount=3000", "Fixed.2.Amount=1000", "Variable.1.Amount=1000",
+       "Unit.1.Amount=20", "Unit.2.Amount=5"},
+      "$10,000.00"}},
 };
 
 TEST(CommandLinePdf, EveryCalculatorPrintsItsResultsToAPdf) {
@@ -130,6 +136,34 @@ TEST(CommandLinePdf, SchedulesPrintEveryPageWithItsHeadings) {
     // Every page of the table carries its headings: three pairs of columns a page.
     EXPECT_GE(testing::CountOf(flowPages, "Date"), 6) << flowPages.substr(0, 3000);
     EXPECT_NE(flowPages.find("Net Present Value"), std::string::npos);
+}
+
+// The break-even report: every cost line that counts, each list's total, the results, and a
+// heading with its number on every page.
+TEST(CommandLinePdf, TheBreakEvenReportRunsOverItsPages) {
+    testing::TempDirectory folder;
+    const auto file = folder / "breakeven.pdf";
+    std::vector<std::string> arguments = {"breakeven", "Price=100"};
+    for (const char* list : {"Fixed", "Variable", "Unit"}) {
+        for (int line = 1; line <= 50; ++line) {
+            const std::string stem = std::string(list) + "." + std::to_string(line);
+            arguments.push_back(stem + ".Desc=" + list + " line " + std::to_string(line));
+            arguments.push_back(stem + ".Amount=1");
+        }
+    }
+    arguments.insert(arguments.end(), {"--pdf", file.string()});
+    const cli::CliRun run = Calc(arguments);
+    ASSERT_EQ(run.code, 0) << run.err;
+    const std::string text = testing::PdfText(file);
+    EXPECT_EQ(testing::CountOf(text, "Break Even Advisor"), 4) << text.substr(0, 3000);
+    for (const char* part :
+         {"Page: 1", "Page: 4", "Fixed line 50", "Unit line 50", "Total Fixed Costs", "$50.00",
+          "Total Component Costs", "Units to Break Even", "Material Costs as % of Sales:"}) {
+        EXPECT_NE(text.find(part), std::string::npos) << part;
+    }
+    // (50 + 50) / (100 - 50) = 2 units, 200 of sales, of which 25 % each fixed and variable.
+    EXPECT_NE(text.find("$200.00"), std::string::npos);
+    EXPECT_GE(testing::CountOf(text, "25.00"), 2);
 }
 
 TEST(CommandLinePdf, AFailedCalculationWritesNoPdf) {
