@@ -519,8 +519,8 @@ bool ShootLeaseAndLoanAdvisors(ui::MainWindow& main, const QString& folder) {
     if (auto* loans = OpenWizard<ui::TadvLoanComp>(main, "loancomp",
                                                    QStringLiteral("Loan Comparison Advisor 1"))) {
         allSaved &= ShootWizard(*loans, folder, QStringLiteral("loan-comparison"),
-                                {{P::Amount1, 1100000.0},
-                                 {P::Amount2, 1100000.0},
+                                {{P::Amount1, 100000.0},
+                                 {P::Amount2, 100000.0},
                                  {P::Term1, std::int16_t{360}},
                                  {P::Term2, std::int16_t{360}},
                                  {P::Rate1, 7.0f},

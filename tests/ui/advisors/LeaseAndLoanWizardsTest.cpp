@@ -117,8 +117,8 @@ using LoanCompWizard = WizardTest<P, TadvLoanComp, RegisterLoanCompWindow>;
 TEST_F(LoanCompWizard, OnePageThenOurConclusion) {
     EXPECT_EQ(Counter(*window, 0), "1/1");
     EXPECT_EQ(window->NextButton()->text(), "&Calc");
-    Type(*window, P::Amount1, "1100000");
-    Type(*window, P::Amount2, "1100000");
+    Type(*window, P::Amount1, "100000");
+    Type(*window, P::Amount2, "100000");
     Type(*window, P::Term1, "360");
     Type(*window, P::Term2, "360");
     Type(*window, P::Rate1, "7");
@@ -128,7 +128,7 @@ TEST_F(LoanCompWizard, OnePageThenOurConclusion) {
     Click(window->NextButton());
     ASSERT_EQ(window->CurrentStep(), TadvLoanComp::kResultsStep);
     EXPECT_TRUE(window->NarrativeMemo()->toPlainText().contains(
-        "     Since loan 1 will save you $5,726.29 before tax considerations"));
+        "     Since loan 1 will save you $520.64 before tax considerations"));
     Click(window->PriorButton());
     EXPECT_EQ(window->CurrentStep(), 0);
 }
