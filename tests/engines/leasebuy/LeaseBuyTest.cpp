@@ -258,6 +258,23 @@ TEST_F(LeaseBuyTest, FinancedSalesTaxEnlargesTheLoanAndTheDeductions) {
     EXPECT_DOUBLE_EQ(paid.depreciationDeduction[1], 5964.20); // 29 821 x 0.2
 }
 
+// A lease of 39 monthly payments ends 3 payments into its fourth year, which takes 3 / 12 of
+// the 1 200 of annual expenses, as it takes its share of the property tax: 300, not 1 200.
+// Worked outside the program (python): deductions of 8 400 a year (7 200 + 1 200), then 1 800
+// + 300; at 30 % the flows are -5 880 a year and -2 100 + 630 = -1 470, in all -19 110.
+TEST_F(LeaseBuyTest, APartialLastYearTakesItsShareOfTheAnnualExpense) {
+    LeaseBuyInputs inputs = cases::Cash();
+    inputs.leasePayments = 39;
+    inputs.miscAnnualExpense = 1200;
+    inputs.businessUse = 100;
+    inputs.taxRate = 30;
+    const LeaseFlows& lease = Run(inputs).Lease();
+    EXPECT_EQ(lease.miscExpenseDeduction, (Yearly{0, 1200, 1200, 1200, 300}));
+    EXPECT_EQ(lease.totalDeductions, (Yearly{0, 8400, 8400, 8400, 2100}));
+    EXPECT_EQ(lease.total, (Yearly{0, -5880, -5880, -5880, -1470}));
+    EXPECT_DOUBLE_EQ(lease.presentValue, -19110);
+}
+
 // A purchase that ends with money in hand (a resale of 70 000 gives +33 166.31) against a
 // lease that costs 21 600: compared by size alone the purchase would look the dearer.
 TEST_F(LeaseBuyTest, ASideThatEarnsIsNeverTakenForTheDearerOne) {
