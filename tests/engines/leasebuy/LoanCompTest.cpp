@@ -15,12 +15,16 @@ constexpr std::uint8_t kQuarterlyCompounding = 8;
 
 // 100 000 over 360 months at 7 % with 2 points paid at the start, against 7.5 % without
 // points, the property sold after 5 years.
-LoanCompInputs Mortgages() {
+LoanCompInputs SoldAfterFiveYears(ComparedLoan one, ComparedLoan two) {
     LoanCompInputs in;
-    in.loans[0] = {100000, 360, 7, 2, PointsHow::WithFirst};
-    in.loans[1] = {100000, 360, 7.5f, 0, PointsHow::WithFirst};
+    in.loans = {one, two};
     in.yearsUntilSale = 5;
     return in;
+}
+
+LoanCompInputs Mortgages() {
+    return SoldAfterFiveYears({100000, 360, 7, 2, PointsHow::WithFirst},
+                              {100000, 360, 7.5f, 0, PointsHow::WithFirst});
 }
 
 const coLoanComp& Compare(coLoanComp& engine, const LoanCompInputs& inputs) {
@@ -85,12 +89,9 @@ TEST(LoanComp, AmortizedPointsAreACostOfTheLoan) {
     // 102 000 and pays 2 068.19: 60 x 2 068.19 - 102 000 = 22 091.40 of interest and 2 000 of
     // points, 24 091.40. Paid with the first payment, 100 000 pays 2 027.64: 21 658.40 of
     // interest and the same 2 000 of points, 23 658.40, the cheaper by 433.00.
-    LoanCompInputs inputs;
-    inputs.loans[0] = {100000, 60, 8, 2, PointsHow::Amortized};
-    inputs.loans[1] = {100000, 60, 8, 2, PointsHow::WithFirst};
-    inputs.yearsUntilSale = 5;
     coLoanComp engine;
-    Compare(engine, inputs);
+    Compare(engine, SoldAfterFiveYears({100000, 60, 8, 2, PointsHow::Amortized},
+                                       {100000, 60, 8, 2, PointsHow::WithFirst}));
     EXPECT_DOUBLE_EQ(engine.Loan(0).principal, 102000);
     EXPECT_DOUBLE_EQ(engine.Loan(0).interest, 22091.40);
     EXPECT_DOUBLE_EQ(engine.Loan(0).cost, 24091.40);
@@ -101,9 +102,8 @@ TEST(LoanComp, AmortizedPointsAreACostOfTheLoan) {
     // Sold before the end: 1.5 points amortized into 203 000 at 7 % (1 350.56 a month) pay
     // 69 121.02 of interest in 60 months, 72 121.02 with the 3 000 of points. Loan 2, 200 000
     // over 180 months at 8 % (1 911.30), costs its 72 210.84 of interest: loan 1 saves 89.82.
-    inputs.loans[0] = {200000, 360, 7, 1.5f, PointsHow::Amortized};
-    inputs.loans[1] = {200000, 180, 8, 0, PointsHow::WithFirst};
-    Compare(engine, inputs);
+    Compare(engine, SoldAfterFiveYears({200000, 360, 7, 1.5f, PointsHow::Amortized},
+                                       {200000, 180, 8, 0, PointsHow::WithFirst}));
     EXPECT_DOUBLE_EQ(engine.Loan(0).payment, 1350.56);
     EXPECT_DOUBLE_EQ(engine.Loan(0).interest, 69121.02);
     EXPECT_DOUBLE_EQ(engine.Loan(0).cost, 72121.02);
@@ -117,12 +117,9 @@ TEST(LoanComp, AmortizedPointsAreACostOfTheLoan) {
 // 35 309.31 of interest. Leaving the amortized points out would recommend loan 1 with a
 // "saving" of 578.58; loan 2 is cheaper by 1 421.42.
 TEST(LoanComp, AmortizedPointsNarrative) {
-    LoanCompInputs inputs;
-    inputs.loans[0] = {100000, 360, 7, 2, PointsHow::Amortized};
-    inputs.loans[1] = {100000, 360, 7.25f, 0, PointsHow::WithFirst};
-    inputs.yearsUntilSale = 5;
     coLoanComp engine;
-    Compare(engine, inputs);
+    Compare(engine, SoldAfterFiveYears({100000, 360, 7, 2, PointsHow::Amortized},
+                                       {100000, 360, 7.25f, 0, PointsHow::WithFirst}));
     const std::vector<std::string> expected = {
         "Points Advisor Values",
         "     First, your Monthly payment for loan 1 will be $678.61 and the Monthly payment",

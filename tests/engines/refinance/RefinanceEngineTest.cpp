@@ -158,15 +158,11 @@ TEST(RefinanceEngine, PointsCostsAndPenalty) {
 //   forgoes 1 181.73; the 24 months after the new loan is paid off free the current payment,
 //   which earns 1 007.82: -173.91 in all.
 TEST(RefinanceEngine, ALoanPaidOffBeforeTheSaleFreesItsPayment) {
-    RefinanceInputs in;
+    RefinanceInputs in = Example(30000);
     in.yearsUntilSale = 3;
-    in.taxBracket = 28;
     in.discountRate = 12;
     in.balance = 30000;
     in.periodsRemaining = 12;
-    in.currentRate = 9;
-    in.newAmount = 30000;
-    in.newPeriods = 360;
     in.newRate = 3;
     RefinanceResults out = coRefinance().Calculate(in);
     EXPECT_DOUBLE_EQ(out.CurrentPayment, 2623.54);
