@@ -85,6 +85,59 @@ TEST(AdvisorCommandLine, FilesRoundTripThroughSaveAndLoad) {
     EXPECT_NE(wrongKind.err.find("Version Mismatch"), std::string::npos) << wrongKind.err;
 }
 
+// The refinance advisor and the rental analysis: what --save writes, --load reads back to the
+// same answer (the figures worked in RefinanceEngineTest and RentalAnalysisTest).
+TEST(AdvisorCommandLine, RefinanceAndRentalRoundTripThroughSaveAndLoad) {
+    testing::TempDirectory folder;
+    const struct {
+        std::vector<std::string> arguments;
+        std::string file;
+        std::string figure;
+    } cases[] = {
+        {{"refinance", "YearsUntilSale=5", "TaxBracket=28", "DiscountRate=6", "Balance=100000",
+          "PeriodsRemaining=300", "CurrentRate=9", "NewAmount=90000", "NewPeriods=360",
+          "NewRate=7"},
+         "loan.ref",
+         "SAVINGS will be $8,349.49. Why are you waiting?"},
+        {{"rental",
+          "Price=100000",
+          "BusinessUse=100",
+          "FV=110000",
+          "PV1=80000",
+          "Rate1=6",
+          "NumPmts1=360",
+          "Points1=1",
+          "TaxBracket=28",
+          "MonthlyExpenses=200",
+          "AnnualExpenseIncrease=3",
+          "InitialRepairs=5000",
+          "PropTaxes=1200",
+          "AnnualPropTaxInc=2",
+          "ClosingDate=2000-12-15",
+          "UsefulLife=27.5",
+          "SaleDate=2002-01-15",
+          "SellingCosts=6",
+          "AllowableLosses=25000",
+          "MonthlyRents=1000",
+          "AnnualRentInc=5",
+          "OccupancyRate=95",
+          "DepreciationBasis=80000"},
+         "house.rnt",
+         "2002 \t1       \t$110,000.00         \t$86,237.75          \t($1,655.58)         "
+         "\t$22,106.68          \t($1,475.30)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string file = (folder / c.file).string();
+        const auto saved = cli::RunCli(With(c.arguments, {"--save", file}));
+        ASSERT_EQ(saved.code, 0) << saved.err;
+        EXPECT_NE(saved.out.find(c.figure), std::string::npos) << saved.out;
+        const auto loaded = cli::RunCli({c.arguments.front(), "--load", file});
+        ASSERT_EQ(loaded.code, 0) << loaded.err;
+        EXPECT_EQ(loaded.out, saved.out);
+    }
+}
+
 TEST(AdvisorCommandLine, LoanComparisonCopiesBothLoansThenTheNarrative) {
     const auto run =
         cli::RunCli({"loancomp", "Amount1=100000", "Amount2=100000", "Term1=360", "Term2=360",
