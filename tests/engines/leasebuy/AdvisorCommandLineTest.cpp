@@ -2,6 +2,7 @@
 #include "cli/CliRun.h"
 #include "engines/leasebuy/calculator/TcbLoanComp.h"
 #include "engines/leasebuy/calculator/TcbadvLeaseBuy.h"
+#include "support/AdvisorExamples.h"
 #include "support/BufferFixture.h"
 
 #include <gtest/gtest.h>
@@ -94,35 +95,9 @@ TEST(AdvisorCommandLine, RefinanceAndRentalRoundTripThroughSaveAndLoad) {
         std::string file;
         std::string figure;
     } cases[] = {
-        {{"refinance", "YearsUntilSale=5", "TaxBracket=28", "DiscountRate=6", "Balance=100000",
-          "PeriodsRemaining=300", "CurrentRate=9", "NewAmount=90000", "NewPeriods=360",
-          "NewRate=7"},
-         "loan.ref",
+        {testing::RefinanceExampleArguments(), "loan.ref",
          "SAVINGS will be $8,349.49. Why are you waiting?"},
-        {{"rental",
-          "Price=100000",
-          "BusinessUse=100",
-          "FV=110000",
-          "PV1=80000",
-          "Rate1=6",
-          "NumPmts1=360",
-          "Points1=1",
-          "TaxBracket=28",
-          "MonthlyExpenses=200",
-          "AnnualExpenseIncrease=3",
-          "InitialRepairs=5000",
-          "PropTaxes=1200",
-          "AnnualPropTaxInc=2",
-          "ClosingDate=2000-12-15",
-          "UsefulLife=27.5",
-          "SaleDate=2002-01-15",
-          "SellingCosts=6",
-          "AllowableLosses=25000",
-          "MonthlyRents=1000",
-          "AnnualRentInc=5",
-          "OccupancyRate=95",
-          "DepreciationBasis=80000"},
-         "house.rnt",
+        {testing::RentalExampleArguments(), "house.rnt",
          "2002 \t1       \t$110,000.00         \t$86,237.75          \t($1,655.58)         "
          "\t$22,106.68          \t($1,475.30)"},
     };

@@ -1,4 +1,5 @@
 #include "cli/CliRun.h"
+#include "support/AdvisorExamples.h"
 #include "support/PdfText.h"
 #include "support/TempDirectory.h"
 #include "ui/report/OffscreenPdfPrinting.h"
@@ -25,30 +26,9 @@ std::string PrintedText(std::vector<std::string> arguments) {
 // shows every amount of money as money, the allowable losses and the depreciation basis too,
 // and the yearly rows follow on a page of their own under their two heading lines.
 TEST(RentalAndAdvisorPdf, RentalInputsAndYearlyRows) {
-    const std::string text = PrintedText({"rental",
-                                          "Price=100000",
-                                          "BusinessUse=100",
-                                          "FV=110000",
-                                          "PV1=80000",
-                                          "Rate1=6",
-                                          "NumPmts1=360",
-                                          "Points1=1",
-                                          "TaxBracket=28",
-                                          "MonthlyExpenses=200",
-                                          "AnnualExpenseIncrease=3",
-                                          "InitialRepairs=5000",
-                                          "PropTaxes=1200",
-                                          "AnnualPropTaxInc=2",
-                                          "ClosingDate=2000-12-15",
-                                          "UsefulLife=27.5",
-                                          "SaleDate=2002-01-15",
-                                          "SellingCosts=6",
-                                          "AllowableLosses=25000",
-                                          "MonthlyRents=1000",
-                                          "AnnualRentInc=5",
-                                          "OccupancyRate=95",
-                                          "DepreciationBasis=80000",
-                                          "--today=2024-03-01"});
+    std::vector<std::string> arguments = testing::RentalExampleArguments();
+    arguments.emplace_back("--today=2024-03-01");
+    const std::string text = PrintedText(arguments);
     for (const char* part :
          {"Allowable Losses?:          $25,000.00", "Depreciation Basis?:        $80,000.00",
           "Monthly Rents?:              $1,000.00", "Annual Rent Increase? (%):        5.00"}) {
@@ -68,10 +48,7 @@ TEST(RentalAndAdvisorPdf, RentalInputsAndYearlyRows) {
 
 // The advisors print their narrative lines whole, as the memo shows them.
 TEST(RentalAndAdvisorPdf, AdvisorNarrativesPrintWhole) {
-    const std::string refinance =
-        PrintedText({"refinance", "YearsUntilSale=5", "TaxBracket=28", "DiscountRate=6",
-                     "Balance=100000", "PeriodsRemaining=300", "CurrentRate=9", "NewAmount=90000",
-                     "NewPeriods=360", "NewRate=7"});
+    const std::string refinance = PrintedText(testing::RefinanceExampleArguments());
     EXPECT_NE(refinance.find("Bottom line? Your total net SAVINGS will be $8,349.49. Why are "
                              "you waiting?"),
               std::string::npos)
