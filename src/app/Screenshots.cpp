@@ -406,7 +406,7 @@ bool ShootRentalAnalysis(ui::MainWindow& main, const QString& folder) {
     return allSaved;
 }
 
-// The refinance advisor: its first step, then its answer.
+// The refinance advisor: each of its three steps filled in, then its answer.
 bool ShootRefinance(ui::MainWindow& main, const QString& folder) {
     using R = engines::TcbAdvRefin;
     main.Launch("refinance");
@@ -422,7 +422,6 @@ bool ShootRefinance(ui::MainWindow& main, const QString& folder) {
         std::fprintf(stderr, "Refinance Advisor 1 did not open\n");
         return false;
     }
-    bool allSaved = Save(*window, folder, QStringLiteral("refinance-step1.png"));
     const std::pair<std::size_t, const char*> typed[] = {
         {R::YearsUntilSale, "5"}, {R::TaxBracket, "28"},        {R::DiscountRate, "6"},
         {R::Balance, "100000"},   {R::PeriodsRemaining, "300"}, {R::CurrentRate, "9"},
@@ -431,6 +430,12 @@ bool ShootRefinance(ui::MainWindow& main, const QString& folder) {
         window->GoToStep(field <= R::DiscountRate ? 0 : field <= R::CurrentPYR ? 1 : 2);
         Settle(50);
         TypeKeys(window->EditorOf(field)->Widget(), QString::fromLatin1(text));
+    }
+    bool allSaved = true;
+    for (int step = 0; step < ui::TadvRefinance::kInputSteps; ++step) {
+        window->GoToStep(step);
+        Settle(50);
+        allSaved &= Save(*window, folder, QStringLiteral("refinance-step-%1.png").arg(step + 1));
     }
     window->Next();
     Settle();
@@ -521,8 +526,8 @@ bool ShootLeaseAndLoanAdvisors(ui::MainWindow& main, const QString& folder) {
     if (auto* loans = OpenWizard<ui::TadvLoanComp>(main, "loancomp",
                                                    QStringLiteral("Loan Comparison Advisor 1"))) {
         allSaved &= ShootWizard(*loans, folder, QStringLiteral("loan-comparison"),
-                                {{P::Amount1, 1100000.0},
-                                 {P::Amount2, 1100000.0},
+                                {{P::Amount1, 100000.0},
+                                 {P::Amount2, 100000.0},
                                  {P::Term1, std::int16_t{360}},
                                  {P::Term2, std::int16_t{360}},
                                  {P::Rate1, 7.0f},
