@@ -179,6 +179,10 @@ public:
     // APR afresh.
     AprDetail MakeAprDetail();
     AprDisclosureFigures MakeDisclosureFigures();
+    // The APR Detail's figures with an APR already derived.
+    AprDetail AprDetailWith(long double apr) const;
+    // The extra payments the rows make (the last row's running total of them).
+    double ExtraPayments() const;
 
     // The copied schedule: title, inputs, rows, settings.
     std::string CopyText() const override;
