@@ -183,10 +183,14 @@ void TcbAmort::RequireResults() const {
 }
 
 void TcbAmort::Recalc() {
+    RecalcRows(&Context().messages);
+}
+
+void TcbAmort::RecalcRows(Messages* messages) {
     RequireResults();
     CheckRecord(Data());
     AmortInputs in = Inputs();
-    const AmortContext context{Context().clock, &Context().messages};
+    const AmortContext context{Context().clock, messages};
     AmortResults results = RecalculateSchedule(in, schedule_, context);
     // A recalculation solves nothing: what the last calculation solved stays the loan's.
     results.Unknown = results_.Unknown;
@@ -327,7 +331,9 @@ void TcbAmort::LoadSavedLoan(const AmortLoanTerms& terms, TAmortSchedule rows) {
         results_ = AmortResults{};
         results_.PointsAmt = terms.PointsAmt;
         calculated_ = true;
-        Recalc();
+        // Quietly: a Rule-of-78s schedule, which cannot be recalculated, is taken as saved
+        // without telling the user that it takes no adjustments they never asked for.
+        RecalcRows(nullptr);
     } catch (...) {
         state_ = previousState;
         data = previousData;

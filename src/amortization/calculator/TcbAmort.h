@@ -218,6 +218,9 @@ private:
     void TakeInputs(const AmortInputs& inputs);
     void TakeResults(const AmortResults& results, const AmortInputs& inputs);
     void RequireResults() const;
+    // Recalc, telling the user through `messages` what the method's recalculation says (a
+    // Rule-of-78s schedule takes no adjustments); quiet without.
+    void RecalcRows(Messages* messages);
     long double ComputeApr() const;
     framework::OutputMembers ResultMembers() const;
     framework::OutputMembers SettingMembers() const;
