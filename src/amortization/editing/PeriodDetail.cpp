@@ -10,6 +10,12 @@ namespace quarvex::amortization::editing {
 
 namespace {
 
+// The copy dialog's rate, as typed, as the rows keep it.
+RateCopy AsRowRate(RateCopy copy) {
+    copy.rate = TypedRate(static_cast<float>(copy.rate));
+    return copy;
+}
+
 bool OneYearApart(dates::DayNumber a, dates::DayNumber b) {
     const auto span = dates::DateDifference(a, b);
     return span && *span == dates::DateSpan{0, 0, 1};
@@ -78,7 +84,8 @@ void PeriodDetail::CopyAdvances(const AmountCopy& copy) {
                [](TTransRec& row, double amount) { row.Advance = amount; });
 }
 
-void PeriodDetail::CopyRates(const RateCopy& copy, bool accrualEqualsRate) {
+void PeriodDetail::CopyRates(const RateCopy& typed, bool accrualEqualsRate) {
+    const RateCopy copy = AsRowRate(typed);
     CopyRate(rows_, LastRow(), copy, kDetailRateOutside,
              [accrualEqualsRate](TTransRec& row, long double rate) {
                  row.Rate = rate;
@@ -88,8 +95,8 @@ void PeriodDetail::CopyRates(const RateCopy& copy, bool accrualEqualsRate) {
              });
 }
 
-void PeriodDetail::CopyAccrualRates(const RateCopy& copy) {
-    CopyRate(rows_, LastRow(), copy, kDetailRateOutside,
+void PeriodDetail::CopyAccrualRates(const RateCopy& typed) {
+    CopyRate(rows_, LastRow(), AsRowRate(typed), kDetailRateOutside,
              [](TTransRec& row, long double rate) { row.AccrualRt = rate; });
 }
 

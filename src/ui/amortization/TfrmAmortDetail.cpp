@@ -80,7 +80,7 @@ float RateOf(const FieldEditor& editor) {
 
 // A rate typed replaces the row's; one left as shown keeps the row's own precision.
 long double RateTyped(const FieldEditor& editor, long double was) {
-    return RateOf(editor) == Shown(was) ? was : static_cast<long double>(RateOf(editor));
+    return RateOf(editor) == Shown(was) ? was : amortization::editing::TypedRate(RateOf(editor));
 }
 
 } // namespace

@@ -146,5 +146,34 @@ TEST(PeriodDetail, AnEditedPaymentStaysWhileLaterRateChangesReSolveTheOthers) {
     EXPECT_NEAR(loan.Row(37).Pmt, balance * i / (1 - std::pow(1 + i, -left)), 0.01);
 }
 
+// The rate fields hold singles: 10.1 typed is 10.1000003814697... A loan calculated at 10.1 %
+// has rows at the decimal 10.1, so the same rate copied over its later rows, as the copy
+// dialog hands it over, is the rows' own rate again: no rate change is seen, nothing is
+// re-solved, and the recalculated schedule is the calculated one to the cent. A rate really
+// typed anew still changes them.
+TEST(PeriodDetail, ARateCopiedAsTypedIsTheRateTheRowsAlreadyHold) {
+    EditedLoan loan = CalculatedLoan("rate=10.1 force=1");
+    const TAmortSchedule calculated = loan.schedule;
+    PeriodDetail detail(loan.schedule, 6);
+    detail.CopyRates({static_cast<long double>(10.1f), 6, detail.LastRow()}, true);
+    detail.CopyAccrualRates({static_cast<long double>(10.1f), 6, detail.LastRow()});
+    detail.WriteTo(loan.schedule);
+    loan.Recalculate();
+    ASSERT_EQ(loan.schedule.Count(), calculated.Count());
+    for (std::size_t k = 0; k < calculated.Records().size(); ++k) {
+        EXPECT_FALSE(loan.Row(k).RateChng) << k;
+        EXPECT_EQ(loan.Row(k).Rate, calculated[k].Rate) << k;
+        EXPECT_EQ(loan.Row(k).Pmt, calculated[k].Pmt) << k;
+        EXPECT_EQ(loan.Row(k).PrinBal, calculated[k].PrinBal) << k;
+    }
+
+    PeriodDetail changed(loan.schedule, 6);
+    changed.CopyRates({static_cast<long double>(10.2f), 6, changed.LastRow()}, true);
+    changed.WriteTo(loan.schedule);
+    loan.Recalculate();
+    EXPECT_TRUE(loan.Row(6).RateChng);
+    EXPECT_EQ(loan.Row(6).Rate, static_cast<long double>(10.2)) << "the decimal typed";
+}
+
 } // namespace
 } // namespace quarvex::amortization::testing
