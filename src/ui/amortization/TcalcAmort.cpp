@@ -268,6 +268,7 @@ void TcalcAmort::RecalcSchedule() {
 
 void TcalcAmort::ShowResults() {
     resultsShown_ = true;
+    rowsEdited_ = false; // the rows shown are those just calculated
     results_->show();
     // The schedule makes the window grow downwards: it moves up as far as it must to stay on
     // its screen, buttons and status bar included.
@@ -290,6 +291,7 @@ void TcalcAmort::HideResults() {
 }
 
 void TcalcAmort::DropResults() {
+    rowsEdited_ = false;
     MutableAmort().ClearResults();
     HideResults();
 }

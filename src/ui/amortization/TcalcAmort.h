@@ -121,6 +121,10 @@ private:
     void BuildShortcuts();
     void WireScheduleEditing();
     std::size_t SelectedRow() const;
+    // The APR, the disclosure and the summary are worked out from balanced rows: rows edited
+    // since the last Calc or Recalc are recalculated first, as Recalc does. False when that
+    // failed (its message shown).
+    bool RecalcEditedRows();
     void ShowAllAgain();
     // F1 on a menu item with a help page: the page opens.
     bool HelpOnMenuItem(QObject* watched, QEvent* event);
@@ -164,6 +168,8 @@ private:
     std::array<QPushButton*, 4> yearButtons_{};
     std::map<std::string, QAction*> items_;
     bool resultsShown_ = false;
+    // Rows were changed by Period Details or the payment and rate lists and not recalculated.
+    bool rowsEdited_ = false;
 };
 
 // Registers the window for the calculator "amort".

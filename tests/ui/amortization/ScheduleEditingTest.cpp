@@ -1,6 +1,7 @@
 #include "AmortWindowFixture.h"
 
 #include "ui/amortization/AmortScheduleModel.h"
+#include "ui/amortization/AprDetailWindow.h"
 #include "ui/amortization/TfrmAmortDetail.h"
 #include "ui/amortization/TfrmAmortRate.h"
 #include "ui/amortization/TfrmAmortSum.h"
@@ -9,6 +10,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTableView>
 #include <QTimer>
 
@@ -244,6 +247,90 @@ TEST_F(ScheduleEditingTest, TheSummaryByDateShowsItsPaymentAndADateBeforeTheLoan
         dialog.accept();
     });
     window->Item("actSummary")->trigger();
+}
+
+// The APR and the summary are worked out from rows that balance: rows edited and not yet
+// recalculated are recalculated first, as Recalc would. 10 000 at 10 % over 12 months with
+// 1 000 extra in March, worked out apart from the program: 11 payments, 10 465.10 paid in all
+// (the extra payment included), 465.10 of interest.
+TEST_F(ScheduleEditingTest, TheAprAndTheSummaryRecalculateRowsEditedSince) {
+    TcalcAmort* window = Calculated();
+    ASSERT_NE(window, nullptr);
+    WhenShown<TfrmPayments>([](TfrmPayments& dialog) {
+        TypeInto(dialog.Entry(1), "1000");
+        dialog.accept();
+    });
+    window->Item("actPayments.Extra.Periodic")->trigger();
+    ASSERT_EQ(window->Amort().Schedule()[2].ExtraPmt, 1000);
+    ASSERT_EQ(window->Amort().Schedule().Count(), 13) << "not recalculated by the list";
+
+    QString totalOfPayments;
+    QString financeCharge;
+    WhenShown<TfrmAmortAPR>([&](TfrmAmortAPR& dialog) {
+        financeCharge = dialog.Field(5)->text();
+        totalOfPayments = dialog.Field(12)->text();
+        dialog.accept();
+    });
+    window->Item("actAprDetail")->trigger();
+    EXPECT_EQ(financeCharge, "$465.10");
+    EXPECT_EQ(totalOfPayments, "$10,465.10");
+    EXPECT_EQ(window->Amort().Schedule().Count(), 12) << "the grid shows the rows recalculated";
+    EXPECT_EQ(window->GridModel()->rowCount(), 12);
+
+    // Edited again, the summary too works on the rows recalculated: a second 1 000 in May.
+    WhenShown<TfrmPayments>([](TfrmPayments& dialog) {
+        TypeInto(dialog.Entry(3), "1000");
+        dialog.accept();
+    });
+    window->Item("actPayments.Extra.Periodic")->trigger();
+    WhenShown<TfrmAmortSum>([](TfrmAmortSum& dialog) {
+        TypeInto(dialog.InputField(TfrmAmortSum::Period), "12");
+        dialog.Calculate();
+        EXPECT_EQ(dialog.Result(3).Value(), framework::FieldValue(std::string("$2,000.00")))
+            << "Total Extra Payments";
+        EXPECT_EQ(dialog.Result(0).Value(), framework::FieldValue(std::string("$0.00")))
+            << "Remaining Balance";
+        dialog.accept();
+    });
+    window->Item("actSummary")->trigger();
+    EXPECT_EQ(window->Amort().Schedule()[4].ExtraPmt, 1000);
+    EXPECT_EQ(window->Amort().Schedule().FinalBalance(), 0);
+}
+
+// A Rule-of-78s schedule cannot be recalculated, so its rows cannot be edited: Period
+// Details shows them, every field read only, and OK changes nothing.
+TEST_F(ScheduleEditingTest, PeriodDetailsOfARuleOf78sLoanOnlyShowTheRows) {
+    TcalcAmort* window = Open();
+    ASSERT_NE(window, nullptr);
+    Enter(*window, "10000", "12", "10", "0", "01/01/2024", "02/01/2024");
+    Choose(*window, TcbAmort::AmortMthd, static_cast<int>(engine::AmortMethod::RuleOf78s));
+    Calc(*window);
+    ASSERT_TRUE(window->ResultsShown());
+    const amortization::TAmortSchedule before = window->Amort().Schedule();
+    bool opened = false;
+    WhenShown<TfrmAmortDetail>([&opened](TfrmAmortDetail& dialog) {
+        opened = true;
+        EXPECT_FALSE(dialog.Editable());
+        for (const auto field : {TfrmAmortDetail::Payment, TfrmAmortDetail::ExtraPmt,
+                                 TfrmAmortDetail::Rate, TfrmAmortDetail::Advance}) {
+            EXPECT_TRUE(dialog.Editor(field).LineEdit()->isReadOnly()) << field;
+        }
+        EXPECT_FALSE(dialog.Copy(TfrmAmortDetail::CopyExtraPmt)->isEnabled());
+        EXPECT_FALSE(dialog.CalcPmt()->isEnabled());
+        EXPECT_TRUE(dialog.MoveByYear()->isEnabled());
+        dialog.Next();
+        EXPECT_EQ(dialog.Detail().Index(), 4u) << "moving still shows the rows";
+        dialog.accept();
+    });
+    DoubleClickRow(*window, 3);
+    EXPECT_TRUE(opened);
+    const auto& after = window->Amort().Schedule().Records();
+    ASSERT_EQ(after.size(), before.Records().size());
+    for (std::size_t k = 0; k < after.size(); ++k) {
+        EXPECT_EQ(after[k].Pmt, before[k].Pmt) << k;
+        EXPECT_EQ(after[k].CalcPmt, before[k].CalcPmt) << k;
+    }
+    EXPECT_TRUE(context.fixture.messages.shown.empty());
 }
 
 } // namespace
