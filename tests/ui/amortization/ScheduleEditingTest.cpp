@@ -231,7 +231,9 @@ TEST_F(ScheduleEditingTest, TheSummaryByDateShowsItsPaymentAndADateBeforeTheLoan
     WhenShown<TfrmAmortSum>([this](TfrmAmortSum& dialog) {
         TypeInto(dialog.InputField(TfrmAmortSum::Period), "0");
         TypeInto(dialog.InputField(TfrmAmortSum::Date), "06/15/2024");
+        TypeInto(dialog.InputField(TfrmAmortSum::DiscountRate), "6.1");
         dialog.Calculate();
+        EXPECT_EQ(dialog.Request().DiscountRate, 6.1) << "the decimal typed, not its single";
         EXPECT_EQ(dialog.InputField(TfrmAmortSum::Period).Value(),
                   framework::FieldValue(std::int32_t{5}))
             << "the last payment on or before the date";
