@@ -104,6 +104,27 @@ AmortInputs TcbAmort::Inputs() const {
     return in;
 }
 
+AmortInputs TcbAmort::CalculatedInputs() const {
+    AmortInputs in = Inputs();
+    switch (results_.Unknown) {
+    case engine::coLoan::kPV:
+        in.PV = 0;
+        break;
+    case engine::coLoan::kNumPmts:
+        in.NumPmts = 0;
+        break;
+    case engine::coLoan::kRate:
+        in.Rate = 0;
+        break;
+    case engine::coLoan::kPmt:
+        in.Pmt = 0;
+        break;
+    default:
+        break;
+    }
+    return in;
+}
+
 namespace {
 
 // What the record holds beyond what a loan can have: a negative or impossibly long term, an

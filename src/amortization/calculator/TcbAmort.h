@@ -131,6 +131,10 @@ public:
     const AmortResults& Results() const { return results_; }
     // The record's loan as the engine takes it.
     AmortInputs Inputs() const;
+    // The loan as the last Calc was given it: the quantity it solved back at 0, so that a
+    // calculation of these inputs solves it again and flags its rows as that Calc did (the
+    // summary's comparison schedule).
+    AmortInputs CalculatedInputs() const;
 
     // The quantity solved last (1 amount, 2 number of payments, 3 rate, 4 payment).
     std::uint8_t Unknown() const { return unknown_; }

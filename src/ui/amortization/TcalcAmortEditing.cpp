@@ -157,8 +157,8 @@ void TcalcAmort::ShowSummary() {
         return;
     }
     const amortization::AmortContext context{controller_->Buffer().Context().clock, nullptr};
-    const amortization::TAmortSchedule comparison =
-        amortization::summary::ComparisonSchedule(Amort().Inputs(), Amort().Schedule(), context);
+    const amortization::TAmortSchedule comparison = amortization::summary::ComparisonSchedule(
+        Amort().CalculatedInputs(), Amort().Schedule(), context);
     TfrmAmortSum dialog(comparison, Amort().Schedule(), Amort().State().Settings.RateBasis, ui_,
                         this);
     dialog.exec();
