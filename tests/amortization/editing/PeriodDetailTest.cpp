@@ -32,6 +32,32 @@ TEST(PeriodDetail, MovesRowByRowAndByWholeYears) {
     EXPECT_EQ(last.Index(), 36u);
 }
 
+// Biweekly rows fall 364 days apart, and rows moved off a weekend a day or two from their
+// date: no row is dated exactly a year on, and Move by Year still moves by a year, to the row
+// nearest that day. Biweekly from Monday 15 January 2024: row 27 (13 January 2025) is two
+// days short of a year, row 28 (27 January 2025) twelve days past it. Monthly on the 1st with
+// "Force Monday": 1 June 2024 is a Saturday (row 5 is paid 3 June), 1 June 2025 a Sunday
+// (row 17, 2 June).
+TEST(PeriodDetail, MoveByYearFindsTheRowAYearOnWhenNoneFallsOnTheDay) {
+    const EditedLoan biweekly = CalculatedLoan("n=60 period=2 cmp=3 first=1/15/2024");
+    ASSERT_EQ(biweekly.schedule[27].TransDate, Day(2025, 1, 13));
+    ASSERT_EQ(biweekly.schedule[28].TransDate, Day(2025, 1, 27));
+    PeriodDetail detail(biweekly.schedule, 1);
+    detail.Next(true);
+    EXPECT_EQ(detail.Index(), 27u);
+    detail.Prior(true);
+    EXPECT_EQ(detail.Index(), 1u);
+
+    const EditedLoan weekend = CalculatedLoan("n=36 weekend=3");
+    ASSERT_EQ(weekend.schedule[5].TransDate, Day(2024, 6, 3));
+    ASSERT_EQ(weekend.schedule[17].TransDate, Day(2025, 6, 2));
+    PeriodDetail moved(weekend.schedule, 5);
+    moved.Next(true);
+    EXPECT_EQ(moved.Index(), 17u);
+    moved.Prior(true);
+    EXPECT_EQ(moved.Index(), 5u);
+}
+
 TEST(PeriodDetail, OkWritesTheSixEditableFieldsOfEveryRowAndNothingElse) {
     EditedLoan loan = CalculatedLoan();
     const TAmortSchedule before = loan.schedule;
