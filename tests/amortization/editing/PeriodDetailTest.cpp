@@ -39,23 +39,24 @@ TEST(PeriodDetail, MovesRowByRowAndByWholeYears) {
 // "Force Monday": 1 June 2024 is a Saturday (row 5 is paid 3 June), 1 June 2025 a Sunday
 // (row 17, 2 June).
 TEST(PeriodDetail, MoveByYearFindsTheRowAYearOnWhenNoneFallsOnTheDay) {
-    const EditedLoan biweekly = CalculatedLoan("n=60 period=2 cmp=3 first=1/15/2024");
-    ASSERT_EQ(biweekly.schedule[27].TransDate, Day(2025, 1, 13));
-    ASSERT_EQ(biweekly.schedule[28].TransDate, Day(2025, 1, 27));
-    PeriodDetail detail(biweekly.schedule, 1);
-    detail.Next(true);
-    EXPECT_EQ(detail.Index(), 27u);
-    detail.Prior(true);
-    EXPECT_EQ(detail.Index(), 1u);
-
-    const EditedLoan weekend = CalculatedLoan("n=36 weekend=3");
-    ASSERT_EQ(weekend.schedule[5].TransDate, Day(2024, 6, 3));
-    ASSERT_EQ(weekend.schedule[17].TransDate, Day(2025, 6, 2));
-    PeriodDetail moved(weekend.schedule, 5);
-    moved.Next(true);
-    EXPECT_EQ(moved.Index(), 17u);
-    moved.Prior(true);
-    EXPECT_EQ(moved.Index(), 5u);
+    const struct {
+        const char* loan;
+        std::size_t from, to; // Next by year from row `from` reaches row `to`; Prior comes back
+        dates::DayNumber fromDate, toDate;
+    } cases[] = {
+        {"n=60 period=2 cmp=3 first=1/15/2024", 1, 27, Day(2024, 1, 15), Day(2025, 1, 13)},
+        {"n=36 weekend=3", 5, 17, Day(2024, 6, 3), Day(2025, 6, 2)},
+    };
+    for (const auto& c : cases) {
+        const EditedLoan loan = CalculatedLoan(c.loan);
+        ASSERT_EQ(loan.schedule[c.from].TransDate, c.fromDate) << c.loan;
+        ASSERT_EQ(loan.schedule[c.to].TransDate, c.toDate) << c.loan;
+        PeriodDetail detail(loan.schedule, c.from);
+        detail.Next(true);
+        EXPECT_EQ(detail.Index(), c.to) << c.loan;
+        detail.Prior(true);
+        EXPECT_EQ(detail.Index(), c.from) << c.loan;
+    }
 }
 
 TEST(PeriodDetail, OkWritesTheSixEditableFieldsOfEveryRowAndNothingElse) {

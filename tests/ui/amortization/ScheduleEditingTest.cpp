@@ -25,12 +25,13 @@ using TcbAmort = amortization::TcbAmort;
 
 struct ScheduleEditingTest : AmortWindowFixture {
     // 10 000 at 10 % over 12 months from 1 January 2024, calculated.
-    TcalcAmort* Calculated() {
+    TcalcAmort* Calculated(engine::AmortMethod method = engine::AmortMethod::Normal) {
         TcalcAmort* window = Open();
         if (window == nullptr) {
             return nullptr;
         }
         Enter(*window, "10000", "12", "10", "0", "01/01/2024", "02/01/2024");
+        Choose(*window, TcbAmort::AmortMthd, static_cast<int>(method));
         Calc(*window);
         EXPECT_TRUE(window->ResultsShown());
         return window;
@@ -48,6 +49,15 @@ struct ScheduleEditingTest : AmortWindowFixture {
         edit.setFocus(Qt::TabFocusReason);
         edit.selectAll();
         QTest::keyClicks(&edit, text);
+    }
+
+    // "Payments..." > "Extra" > "Periodic Adjust": `amount` typed into entry `entry`, then OK.
+    static void AddExtraPayment(TcalcAmort& window, std::size_t entry, const QString& amount) {
+        WhenShown<TfrmPayments>([entry, amount](TfrmPayments& dialog) {
+            TypeInto(dialog.Entry(entry), amount);
+            dialog.accept();
+        });
+        window.Item("actPayments.Extra.Periodic")->trigger();
     }
 
     static QString PaymentShown(TcalcAmort& window, int row) {
@@ -187,12 +197,8 @@ TEST_F(ScheduleEditingTest, AnnualRatesStartAtTheSelectedRow) {
 }
 
 TEST_F(ScheduleEditingTest, TheListsRefuseARuleOf78sLoan) {
-    TcalcAmort* window = Open();
+    TcalcAmort* window = Calculated(engine::AmortMethod::RuleOf78s);
     ASSERT_NE(window, nullptr);
-    Enter(*window, "10000", "12", "10", "0", "01/01/2024", "02/01/2024");
-    Choose(*window, TcbAmort::AmortMthd, static_cast<int>(engine::AmortMethod::RuleOf78s));
-    Calc(*window);
-    ASSERT_TRUE(window->ResultsShown());
     window->Item("actRates.Regular.Periodic")->trigger();
     ASSERT_FALSE(context.fixture.messages.shown.empty());
     EXPECT_EQ(context.fixture.messages.shown.back().text,
@@ -202,11 +208,7 @@ TEST_F(ScheduleEditingTest, TheListsRefuseARuleOf78sLoan) {
 TEST_F(ScheduleEditingTest, TheSummaryComparesWithTheLoanWithoutItsExtraPayments) {
     TcalcAmort* window = Calculated();
     ASSERT_NE(window, nullptr);
-    WhenShown<TfrmPayments>([](TfrmPayments& dialog) {
-        TypeInto(dialog.Entry(1), "1000");
-        dialog.accept();
-    });
-    window->Item("actPayments.Extra.Periodic")->trigger();
+    AddExtraPayment(*window, 1, "1000");
     window->RecalcSchedule();
     WhenShown<TfrmAmortSum>([this](TfrmAmortSum& dialog) {
         TypeInto(dialog.InputField(TfrmAmortSum::Period), "12");
@@ -258,11 +260,7 @@ TEST_F(ScheduleEditingTest, TheSummaryByDateShowsItsPaymentAndADateBeforeTheLoan
 TEST_F(ScheduleEditingTest, TheAprAndTheSummaryRecalculateRowsEditedSince) {
     TcalcAmort* window = Calculated();
     ASSERT_NE(window, nullptr);
-    WhenShown<TfrmPayments>([](TfrmPayments& dialog) {
-        TypeInto(dialog.Entry(1), "1000");
-        dialog.accept();
-    });
-    window->Item("actPayments.Extra.Periodic")->trigger();
+    AddExtraPayment(*window, 1, "1000");
     ASSERT_EQ(window->Amort().Schedule()[2].ExtraPmt, 1000);
     ASSERT_EQ(window->Amort().Schedule().Count(), 13) << "not recalculated by the list";
 
@@ -280,11 +278,7 @@ TEST_F(ScheduleEditingTest, TheAprAndTheSummaryRecalculateRowsEditedSince) {
     EXPECT_EQ(window->GridModel()->rowCount(), 12);
 
     // Edited again, the summary too works on the rows recalculated: a second 1 000 in May.
-    WhenShown<TfrmPayments>([](TfrmPayments& dialog) {
-        TypeInto(dialog.Entry(3), "1000");
-        dialog.accept();
-    });
-    window->Item("actPayments.Extra.Periodic")->trigger();
+    AddExtraPayment(*window, 3, "1000");
     WhenShown<TfrmAmortSum>([](TfrmAmortSum& dialog) {
         TypeInto(dialog.InputField(TfrmAmortSum::Period), "12");
         dialog.Calculate();
@@ -302,12 +296,8 @@ TEST_F(ScheduleEditingTest, TheAprAndTheSummaryRecalculateRowsEditedSince) {
 // A Rule-of-78s schedule cannot be recalculated, so its rows cannot be edited: Period
 // Details shows them, every field read only, and OK changes nothing.
 TEST_F(ScheduleEditingTest, PeriodDetailsOfARuleOf78sLoanOnlyShowTheRows) {
-    TcalcAmort* window = Open();
+    TcalcAmort* window = Calculated(engine::AmortMethod::RuleOf78s);
     ASSERT_NE(window, nullptr);
-    Enter(*window, "10000", "12", "10", "0", "01/01/2024", "02/01/2024");
-    Choose(*window, TcbAmort::AmortMthd, static_cast<int>(engine::AmortMethod::RuleOf78s));
-    Calc(*window);
-    ASSERT_TRUE(window->ResultsShown());
     const amortization::TAmortSchedule before = window->Amort().Schedule();
     bool opened = false;
     WhenShown<TfrmAmortDetail>([&opened](TfrmAmortDetail& dialog) {
