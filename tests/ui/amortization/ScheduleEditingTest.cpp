@@ -1,5 +1,8 @@
 #include "AmortWindowFixture.h"
 
+#include "amortization/summary/SummaryText.h"
+#include "framework/settings/SettingsKeys.h"
+#include "framework/store/RegIni.h"
 #include "ui/amortization/AmortScheduleModel.h"
 #include "ui/amortization/AprDetailWindow.h"
 #include "ui/amortization/TfrmAmortDetail.h"
@@ -15,6 +18,7 @@
 #include <QTableView>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 namespace quarvex::ui {
@@ -323,6 +327,47 @@ TEST_F(ScheduleEditingTest, PeriodDetailsOfARuleOf78sLoanOnlyShowTheRows) {
         EXPECT_EQ(after[k].CalcPmt, before[k].CalcPmt) << k;
     }
     EXPECT_TRUE(context.fixture.messages.shown.empty());
+}
+
+// The summary prints its figures on a result page, and its period and rates are kept under
+// "Amortization Summary" for the next opening. 10 000 at 10 % over 12 months: 5 124.44 is left
+// after the sixth payment (worked out apart from the program, each month's interest to the
+// cent).
+TEST_F(ScheduleEditingTest, TheSummaryPrintsItsFiguresAndKeepsItsInputsForNextTime) {
+    TcalcAmort* window = Calculated();
+    ASSERT_NE(window, nullptr);
+    WhenShown<TfrmAmortSum>([](TfrmAmortSum& dialog) {
+        TypeInto(dialog.InputField(TfrmAmortSum::Period), "6");
+        TypeInto(dialog.InputField(TfrmAmortSum::DiscountRate), "5");
+        TypeInto(dialog.InputField(TfrmAmortSum::TaxBracket), "28");
+        dialog.Calculate();
+        dialog.Print();
+        dialog.accept();
+    });
+    window->Item("actSummary")->trigger();
+    const auto& printing = context.fixture.printing;
+    ASSERT_EQ(printing.titles, std::vector<std::string>{"Amortization Schedule Summary"});
+    const auto printed = [&printing](const std::string& text) {
+        return std::any_of(
+            printing.canvas.printed.begin(), printing.canvas.printed.end(),
+            [&text](const auto& line) { return line.text.find(text) != std::string::npos; });
+    };
+    EXPECT_TRUE(printed("Remaining Balance:"));
+    EXPECT_TRUE(printed("$5,124.44"));
+
+    framework::RegIni& store = context.fixture.store;
+    store.SetCurSubKey(std::string(framework::settings_keys::kRootKey) + "\\Amortization Summary");
+    EXPECT_EQ(store.ReadInteger(amortization::summary::kPeriodPrompt, -1), 6);
+    EXPECT_EQ(store.ReadReal(amortization::summary::kDiscountPrompt, -1), 5);
+    EXPECT_EQ(store.ReadReal(amortization::summary::kTaxPrompt, -1), 28);
+    WhenShown<TfrmAmortSum>([](TfrmAmortSum& dialog) {
+        EXPECT_EQ(dialog.InputField(TfrmAmortSum::Period).Value(),
+                  framework::FieldValue(std::int32_t{6}));
+        EXPECT_EQ(dialog.InputField(TfrmAmortSum::TaxBracket).Value(),
+                  framework::FieldValue(28.0f));
+        dialog.accept();
+    });
+    window->Item("actSummary")->trigger();
 }
 
 } // namespace
