@@ -16,6 +16,10 @@
 #include "calculators/Rembal.h"
 #include "calculators/RentalAnalysis.h"
 #include "calculators/SecMor.h"
+#include "engines/business/calculator/TcbGrossProfit.h"
+#include "engines/business/calculator/TcbNetWorth.h"
+#include "engines/business/calculator/TcbPurPwr.h"
+#include "engines/business/calculator/TcbWtAvg.h"
 #include "engines/depreciation/calculator/TcbDecBal.h"
 #include "engines/depreciation/calculator/TcbMACRS.h"
 #include "engines/depreciation/calculator/TcbSlDep.h"
@@ -64,6 +68,10 @@ const CalculatorEntry kCalculators[] = {
     Entry<engines::TcbAdvRefin>(),
     Entry<engines::TcbadvLeaseBuy>(),
     Entry<engines::TcbLoanComp>(),
+    Entry<engines::TcbGrossProfit>(),
+    Entry<engines::TcbWtAvg>(),
+    Entry<engines::TcbNetWorth>(),
+    Entry<engines::TcbPurPwr>(),
 };
 
 bool SameStem(std::string_view a, std::string_view b) {
