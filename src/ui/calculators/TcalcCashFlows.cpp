@@ -196,12 +196,8 @@ void TcalcCashFlows::BringInLine() {
 }
 
 bool TcalcCashFlows::MayRebuild() {
-    if (Flows().WarningSwitchedOff()) {
-        return true;
-    }
-    warn_->SetDontShowAgain(false);
-    const bool go = warn_->exec() == QDialog::Accepted;
-    KeepWarningChoice(warn_->DontShowAgain());
+    const bool go = ConfirmRebuild(*warn_, *controller_, Shape().warnOption);
+    Options()->Refresh();
     return go;
 }
 
@@ -218,16 +214,6 @@ void TcalcCashFlows::Restore() {
     }
     ShowChangedFields();
     PushAmounts();
-}
-
-void TcalcCashFlows::KeepWarningChoice(bool dontShow) {
-    const std::size_t option = Shape().warnOption;
-    const Choice choice{dontShow ? 1 : 0};
-    controller_->EditLocalDefault(option, choice);
-    framework::CalcBuffer& buffer = controller_->Buffer();
-    buffer.Options().localDefaults.at(option) = choice;
-    Options()->Refresh();
-    buffer.SaveOptions();
 }
 
 void TcalcCashFlows::RefuseOutOfStep() {

@@ -60,7 +60,6 @@ private:
     void BringInLine();
     bool MayRebuild();
     void Restore();
-    void KeepWarningChoice(bool dontShow);
     void RefuseOutOfStep();
     void SetPending(bool pending);
 
