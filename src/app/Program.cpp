@@ -7,6 +7,7 @@
 #include "ui/advisors/TadvRefinance.h"
 #include "ui/calculators/CalculatorWindows.h"
 #include "ui/calculators/TcalcRentalAnalysis.h"
+#include "ui/engines/BusinessWindows.h"
 #include "ui/engines/TcalcDepreciation.h"
 
 #include <QCoreApplication>
@@ -63,6 +64,7 @@ void Program::Start() {
     ui::RegisterRefinanceWindow();
     ui::RegisterLeaseBuyWindow();
     ui::RegisterLoanCompWindow();
+    ui::RegisterBusinessWindows();
 
     window_ = std::make_unique<ui::MainWindow>(ui::ShellContext{ui_, values_, options_});
     messages_.SetParent(window_.get());

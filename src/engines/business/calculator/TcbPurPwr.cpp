@@ -107,8 +107,17 @@ std::optional<std::string> TcbPurPwr::RangeProblem(std::int32_t first, std::int3
 bool TcbPurPwr::YearsInStep(const DataRecord& record) {
     const std::int32_t first = FirstOf(record);
     const std::int32_t last = LastOf(record);
-    return !RangeProblem(first, last) &&
-           record.Lines().size() == static_cast<std::size_t>(last - first + 1);
+    const auto& lines = record.Lines();
+    if (RangeProblem(first, last) || lines.size() != static_cast<std::size_t>(last - first + 1)) {
+        return false;
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].texts.empty() ||
+            lines[i].texts.front() != YearLabel(first + static_cast<std::int32_t>(i))) {
+            return false;
+        }
+    }
+    return true;
 }
 
 std::string TcbPurPwr::YearLabel(std::int32_t year) {

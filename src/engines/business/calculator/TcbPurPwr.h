@@ -35,8 +35,6 @@ public:
     // problem, and then leaves the lines as they were.
     void RebuildYears(framework::DataRecord& record) const;
 
-    bool WarningSwitchedOff() const { return OptionIsSet(WarnMessage); }
-
     // This year to 48 years on, every rate 0.
     void InitData() override;
     // A new sound range of years rebuilds the lines (the window asks first).
