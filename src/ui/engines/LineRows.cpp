@@ -73,15 +73,16 @@ void LineRows::Rebuild(std::size_t count) {
         rows_.push_back(std::move(row));
     }
     canvas_->setUpdatesEnabled(true);
-    // The box shows kVisibleRows rows and keeps the width of a row.
-    canvas_->adjustSize();
+    // The box shows kVisibleRows whole rows and keeps the width of a row.
     const int rowHeight =
         rows_.empty() ? 0 : rows_.front().editors.front()->Widget()->sizeHint().height();
     const QMargins margins = grid_->contentsMargins();
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    setFixedHeight(kVisibleRows * (rowHeight + kRowSpacing) + margins.top() + margins.bottom() +
+    setFixedHeight(2 * margins.top() + kVisibleRows * (rowHeight + kRowSpacing) - kRowSpacing +
                    2 * frameWidth());
     setMinimumWidth(canvas_->sizeHint().width() + scrollBar + 2 * frameWidth());
+    // A scroll step is one row, so the box always stops on whole rows.
+    verticalScrollBar()->setSingleStep(rowHeight + kRowSpacing);
 }
 
 void LineRows::Show(const std::vector<framework::RecordLine>& lines) {

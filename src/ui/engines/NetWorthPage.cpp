@@ -39,6 +39,19 @@ std::size_t GroupSize(NetWorthGroup group) {
     return engines::kNetWorthGroupSizes[static_cast<std::size_t>(group)];
 }
 
+// The captions' column on every page: as wide as the longest published name in a field, so
+// that a caption and the field that renames it take the same room and the page keeps its size.
+int CaptionWidth(const QWidget& page) {
+    QLineEdit probe;
+    probe.setFont(page.font());
+    int widest = 0;
+    for (const framework::FieldSpec& field : TcbNetWorth::Definition().fields) {
+        widest = std::max(widest, probe.fontMetrics().horizontalAdvance(ToQString(field.prompt)));
+    }
+    constexpr int kFieldPadding = 16; // the field's frame and text margins
+    return widest + kFieldPadding;
+}
+
 } // namespace
 
 NetWorthPage::NetWorthPage(const std::vector<NetWorthGroup>& groups, UiContext& ui, QWidget* parent)
@@ -63,6 +76,7 @@ NetWorthPage::~NetWorthPage() = default;
 
 QWidget* NetWorthPage::MakeGroup(NetWorthGroup group, UiContext& ui) {
     const auto fields = TcbNetWorth::Definition().fields;
+    const int captionWidth = CaptionWidth(*this);
     auto* box =
         new QGroupBox(QString::fromLatin1(kGroupTitles[static_cast<std::size_t>(group)]), this);
     auto* grid = new QGridLayout(box);
@@ -77,6 +91,8 @@ QWidget* NetWorthPage::MakeGroup(NetWorthGroup group, UiContext& ui) {
         controls.prompt->setMaxLength(static_cast<int>(TcbNetWorth::kPromptCapacity));
         controls.prompt->setValidator(new StorableText(controls.prompt));
         controls.prompt->hide();
+        controls.caption->setFixedWidth(captionWidth);
+        controls.prompt->setFixedWidth(captionWidth);
         grid->addWidget(controls.caption, row, 0);
         grid->addWidget(controls.prompt, row, 0);
         grid->addWidget(controls.amount->Widget(), row, 1);
@@ -95,7 +111,9 @@ QWidget* NetWorthPage::MakeGroup(NetWorthGroup group, UiContext& ui) {
     }
     const std::size_t totalField = TcbNetWorth::TotalOf(group);
     auto total = std::make_unique<FieldEditor>(EditorSpec::Of(fields[totalField]), ui, box);
-    grid->addWidget(new QLabel(ToQString(fields[totalField].prompt), box), row, 0);
+    auto* caption = new QLabel(ToQString(fields[totalField].prompt), box);
+    caption->setFixedWidth(captionWidth);
+    grid->addWidget(caption, row, 0);
     grid->addWidget(total->Widget(), row, 1);
     totals_.emplace_back(group, std::move(total));
     return box;

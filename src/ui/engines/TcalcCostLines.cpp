@@ -75,11 +75,7 @@ QWidget* TcalcCostLines::FirstInput() const {
 }
 
 bool TcalcCostLines::ReadyToClose() {
-    if (!CommitForm()) {
-        return false;
-    }
-    controller_->Buffer().Data().CopyValuesFrom(controller_->Form());
-    return true;
+    return KeepFormAsLastEntry();
 }
 
 void RegisterCostLinesWindows() {

@@ -12,6 +12,7 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <span>
 
 namespace quarvex::ui {
@@ -66,6 +67,10 @@ QWidget* TcalcNetWorth::BuildPanel() {
     pages_ = new QStackedWidget(panel);
     pages_->addWidget(assets_);
     pages_->addWidget(liabilities_);
+    // One width for both pages, so that the buttons beside them stay in place; the height is
+    // the shown page's, so that the shorter page leaves no empty band.
+    pages_->setMinimumWidth(
+        std::max(assets_->sizeHint().width(), liabilities_->sizeHint().width()));
 
     const auto fields = TcbNetWorth::Definition().fields;
     auto* totals = new QGridLayout;
@@ -132,6 +137,11 @@ FieldEditor& TcalcNetWorth::Result(std::size_t field) const {
 
 void TcalcNetWorth::ShowState() {
     const bool assets = ShownPage() == assets_;
+    for (NetWorthPage* page : {assets_, liabilities_}) {
+        page->setSizePolicy(QSizePolicy::Preferred,
+                            page == ShownPage() ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+    }
+    pages_->updateGeometry();
     const bool prompts = assets_->ShowsPrompts();
     btnToggleInputPg_->setText(assets ? tr("Lia&bilities") : tr("&Assets"));
     btnPrompts_->setText(prompts ? tr("Enter Amounts") : tr("Edit Prompts"));
@@ -199,11 +209,7 @@ QWidget* TcalcNetWorth::FirstInput() const {
 }
 
 bool TcalcNetWorth::ReadyToClose() {
-    if (!CommitForm()) {
-        return false;
-    }
-    controller_->Buffer().Data().CopyValuesFrom(controller_->Form());
-    return true;
+    return KeepFormAsLastEntry();
 }
 
 void RegisterNetWorthWindow() {

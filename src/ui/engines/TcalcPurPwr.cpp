@@ -25,7 +25,8 @@ EditorSpec RateEntry() {
 
 TcalcPurPwr::TcalcPurPwr(std::unique_ptr<framework::CalculatorController> controller, UiContext& ui,
                          QWidget* parent)
-    : TcalcBaseVI1(std::move(controller), ui, RateEntry(), parent), warn_(new TWarnDialog(this)) {
+    : TcalcBaseVI1(std::move(controller), ui, RateEntry(), parent), warn_(new TWarnDialog(this)),
+      bringInLine_(this, [this] { Guarded([this] { BringInLine(); }); }) {
     for (const auto& help : {std::span<const ButtonHelp>(kCalculatorButtonHelp),
                              std::span<const ButtonHelp>(kSaveLoadButtonHelp)}) {
         for (const auto& [button, context] : help) {
@@ -118,18 +119,7 @@ void TcalcPurPwr::OnEntryEdited(std::size_t entry, const framework::FieldValue& 
 }
 
 void TcalcPurPwr::BringInLineLater() {
-    // The dialog waits until the focus change that asked for it is over.
-    if (inLineQueued_) {
-        return;
-    }
-    inLineQueued_ = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            inLineQueued_ = false;
-            Guarded([this] { BringInLine(); });
-        },
-        Qt::QueuedConnection);
+    bringInLine_.Request();
 }
 
 void TcalcPurPwr::BringInLine() {
@@ -196,12 +186,8 @@ bool TcalcPurPwr::ReadyToClose() {
         RefuseOutOfStep(true);
         return false;
     }
-    if (!CommitForm()) {
-        return false;
-    }
     // What the window shows is what the calculator keeps as its last entry.
-    controller_->Buffer().Data().CopyValuesFrom(controller_->Form());
-    return true;
+    return KeepFormAsLastEntry();
 }
 
 } // namespace quarvex::ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engines/business/calculator/TcbPurPwr.h"
+#include "ui/framework/DeferredCall.h"
 #include "ui/framework/TcalcBaseVI1.h"
 
 namespace quarvex::ui {
@@ -57,7 +58,8 @@ private:
     // Years typed and not yet brought in line; typed_ is the form's then.
     bool pending_ = false;
     Years typed_;
-    bool inLineQueued_ = false;
+    // The dialog waits until the focus change that asked for it is over.
+    DeferredCall bringInLine_;
 };
 
 } // namespace quarvex::ui

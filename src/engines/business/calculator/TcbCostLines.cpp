@@ -35,8 +35,29 @@ void PrintHeadings(ReportCanvas& canvas) {
 } // namespace
 
 TcbCostLines::TcbCostLines(const framework::CalculatorSpec& spec, framework::BufferContext& context,
-                           Setup setup, const Shape& shape)
-    : TcbBusiness(spec, context, std::move(setup)), shape_(shape) {}
+                           std::string_view description, std::string_view extension,
+                           std::string lastEntryFile, const Shape& shape)
+    : TcbBusiness(spec, context,
+                  {{std::string(description), std::string(description), std::string(extension)},
+                   std::move(lastEntryFile),
+                   "Line"}),
+      shape_(shape) {}
+
+framework::CalculatorSpec TcbCostLines::SpecOf(std::string_view stem, std::string_view name,
+                                               int helpTopic,
+                                               std::span<const framework::FieldSpec> results,
+                                               std::span<const framework::OutputRow> rows) {
+    return {
+        .stem = stem,
+        .name = name,
+        .helpTopic = helpTopic,
+        .fields = results,
+        .localDefaults = {},
+        .globalDefaults = {},
+        .rows = rows,
+        .needsOwnWindow = true,
+    };
+}
 
 std::span<const framework::FieldSpec> TcbCostLines::Columns() {
     using namespace calculators::kit;

@@ -32,6 +32,12 @@ public:
         int leftCaptionWidth;
     };
 
+    // The definition of either calculator: its stem, name, help topic, results and their rows;
+    // the rest is common to both (two windows, a window of their own, no defaults).
+    static framework::CalculatorSpec SpecOf(std::string_view stem, std::string_view name,
+                                            int helpTopic,
+                                            std::span<const framework::FieldSpec> results,
+                                            std::span<const framework::OutputRow> rows);
     // Quantity (Qty), unit cost (Cost) and selling price (Price) of a line.
     static std::span<const framework::FieldSpec> Columns();
     std::span<const framework::FieldSpec> LineColumns() const override { return Columns(); }
@@ -47,8 +53,11 @@ public:
     std::vector<std::uint8_t> FileBytes() const override;
 
 protected:
+    // The file's signature and extension are `extension`, its description `description`; the
+    // last entry goes to `lastEntryFile`.
     TcbCostLines(const framework::CalculatorSpec& spec, framework::BufferContext& context,
-                 Setup setup, const Shape& shape);
+                 std::string_view description, std::string_view extension,
+                 std::string lastEntryFile, const Shape& shape);
 
     framework::DataRecord ParseFile(std::span<const std::uint8_t> bytes) const override;
 

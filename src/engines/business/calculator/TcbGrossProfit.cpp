@@ -44,24 +44,13 @@ const framework::CalculatorSpec& TcbGrossProfit::Definition() {
         MoneyRow(TotalSale, 24), MoneyRow(TotalCost, 24), MoneyRow(GrossProfit, 24),
         FixedRow(Margin, 24),    CountRow(Quantity, 24),  FixedRow(ROI, 24),
     };
-    static const framework::CalculatorSpec spec = {
-        .stem = "grossprofit",
-        .name = "Gross Profit Calculator",
-        .helpTopic = kHelp,
-        .fields = fields,
-        .localDefaults = {},
-        .globalDefaults = {},
-        .rows = rows,
-        .needsOwnWindow = true,
-    };
+    static const framework::CalculatorSpec spec =
+        SpecOf("grossprofit", "Gross Profit Calculator", kHelp, fields, rows);
     return spec;
 }
 
 TcbGrossProfit::TcbGrossProfit(framework::BufferContext& context)
-    : TcbCostLines(
-          Definition(), context,
-          {{"Gross Profit (*.grs)", "Gross Profit (*.grs)", "grs"}, "Last.GRS.grs", "Line"},
-          kShape) {}
+    : TcbCostLines(Definition(), context, "Gross Profit (*.grs)", "grs", "Last.GRS.grs", kShape) {}
 
 void TcbGrossProfit::Calculate() {
     engine_.Calculate(CostLines());

@@ -44,24 +44,13 @@ const framework::CalculatorSpec& TcbWtAvg::Definition() {
         MoneyRow(WtAvgSale, 24),   MoneyRow(LowestCost, 24),  MoneyRow(LowestSale, 24),
         MoneyRow(HighestCost, 24), MoneyRow(HighestSale, 24),
     };
-    static const framework::CalculatorSpec spec = {
-        .stem = "wtavg",
-        .name = "Weighted Average Calculator",
-        .helpTopic = kHelp,
-        .fields = fields,
-        .localDefaults = {},
-        .globalDefaults = {},
-        .rows = rows,
-        .needsOwnWindow = true,
-    };
+    static const framework::CalculatorSpec spec =
+        SpecOf("wtavg", "Weighted Average Calculator", kHelp, fields, rows);
     return spec;
 }
 
 TcbWtAvg::TcbWtAvg(framework::BufferContext& context)
-    : TcbCostLines(
-          Definition(), context,
-          {{"Weight Average (*.avg)", "Weight Average (*.avg)", "avg"}, "Last.AVG", "Line"},
-          kShape) {}
+    : TcbCostLines(Definition(), context, "Weight Average (*.avg)", "avg", "Last.AVG", kShape) {}
 
 void TcbWtAvg::Calculate() {
     engine_.Calculate(CostLines());
