@@ -78,8 +78,8 @@ void LineRows::Rebuild(std::size_t count) {
         rows_.empty() ? 0 : rows_.front().editors.front()->Widget()->sizeHint().height();
     const QMargins margins = grid_->contentsMargins();
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    setFixedHeight(2 * margins.top() + kVisibleRows * (rowHeight + kRowSpacing) - kRowSpacing +
-                   2 * frameWidth());
+    // Below the last whole row only the row spacing shows, not the top of the next row.
+    setFixedHeight(margins.top() + kVisibleRows * (rowHeight + kRowSpacing) + 2 * frameWidth());
     setMinimumWidth(canvas_->sizeHint().width() + scrollBar + 2 * frameWidth());
     // A scroll step is one row, so the box always stops on whole rows.
     verticalScrollBar()->setSingleStep(rowHeight + kRowSpacing);

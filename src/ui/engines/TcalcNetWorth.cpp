@@ -93,6 +93,12 @@ QWidget* TcalcNetWorth::BuildPanel() {
     btnPrompts_->setObjectName("btnPrompts");
     btnPrompts_->setAutoDefault(false);
     btnPrompts_->setToolTip(QString::fromLatin1(kPromptsHint));
+    // As wide as its wider caption, so that the window keeps its width when the caption changes.
+    for (const QString& caption : {tr("Edit Prompts"), tr("Enter Amounts")}) {
+        btnPrompts_->setText(caption);
+        btnPrompts_->setMinimumWidth(
+            std::max(btnPrompts_->minimumWidth(), btnPrompts_->sizeHint().width()));
+    }
     connect(btnPrompts_, &QPushButton::clicked, this,
             [this] { Guarded([this] { TogglePrompts(); }); });
 

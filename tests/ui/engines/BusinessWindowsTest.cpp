@@ -263,8 +263,10 @@ TEST_F(NetWorthWindow, AssetsAndLiabilitiesOnTwoPages) {
                                     TcbNetWorth::RealEstate, TcbNetWorth::Automobiles}) {
         TypeAmount(field, "1000");
     }
+    const int width = window->width();
     window->ToggleButton()->click();
     EXPECT_EQ(window->ShownPage(), window->LiabilitiesPage());
+    EXPECT_EQ(window->width(), width) << "the window keeps its width";
     EXPECT_EQ(Status(), "Liabilities");
     EXPECT_EQ(window->ToggleButton()->text(), "&Assets");
     TypeAmount(TcbNetWorth::TaxesPayable, "500");
@@ -280,8 +282,10 @@ TEST_F(NetWorthWindow, AssetsAndLiabilitiesOnTwoPages) {
 TEST_F(NetWorthWindow, RenamedItemsAreSavedAsAPromptsFileAndCaptionTheAmounts) {
     Open();
     ASSERT_NE(window, nullptr);
+    const int width = window->width();
     window->PromptsButton()->click();
     EXPECT_EQ(Status(), "Asset Prompts");
+    EXPECT_EQ(window->width(), width) << "the window keeps its width";
     EXPECT_FALSE(window->ButtonOf(Button::Calc)->isEnabled());
     QLineEdit* prompt = window->AssetsPage()->PromptEdit(TcbNetWorth::CashOnHand);
     ASSERT_TRUE(prompt->isVisible());
