@@ -8,6 +8,7 @@
 #include "ui/advisors/TadvRefinance.h"
 #include "ui/calculators/CalculatorWindows.h"
 #include "ui/calculators/TcalcRentalAnalysis.h"
+#include "ui/engines/BusinessWindows.h"
 #include "ui/engines/TcalcDepreciation.h"
 
 #include <QCoreApplication>
@@ -65,6 +66,7 @@ void Program::Start() {
     ui::RegisterLeaseBuyWindow();
     ui::RegisterLoanCompWindow();
     ui::RegisterBreakEvenWindow();
+    ui::RegisterBusinessWindows();
 
     window_ = std::make_unique<ui::MainWindow>(ui::ShellContext{ui_, values_, options_});
     messages_.SetParent(window_.get());

@@ -4,6 +4,8 @@
 #include "calculators/Loan.h"
 #include "calculators/RentalAnalysis.h"
 #include "engines/breakeven/calculator/TcbBreakEven.h"
+#include "engines/business/calculator/TcbNetWorth.h"
+#include "engines/business/calculator/TcbPurPwr.h"
 #include "engines/depreciation/calculator/TcbDecBal.h"
 #include "engines/depreciation/calculator/TcbMACRS.h"
 #include "engines/depreciation/calculator/TcbYearsDepreciation.h"
@@ -19,6 +21,11 @@
 #include "ui/amortization/TfrmAmortDetail.h"
 #include "ui/amortization/TfrmAmortSum.h"
 #include "ui/dialogs/GlobalSettingsDialog.h"
+#include "ui/engines/LineRows.h"
+#include "ui/engines/NetWorthPage.h"
+#include "ui/engines/TcalcCostLines.h"
+#include "ui/engines/TcalcNetWorth.h"
+#include "ui/engines/TcalcPurPwr.h"
 #include "ui/framework/TcalcBase.h"
 #include "ui/platform/ReportRendering.h"
 
@@ -367,6 +374,88 @@ bool ShootDepreciation(ui::MainWindow& main, const QString& folder) {
     return allSaved;
 }
 
+// The gross-profit and weighted-average calculators with three lines each, the purchasing
+// power with a few rates, and the net worth's two pages and its prompts.
+bool ShootBusiness(ui::MainWindow& main, const QString& folder) {
+    bool allSaved = true;
+    using Line = std::array<const char*, 3>;
+    const Line lines[] = {{"10", "5", "8"}, {"5", "4", "10"}, {"120", "2.35", "3.99"}};
+    for (const auto& [stem, caption, name] :
+         {std::tuple{"grossprofit", "Gross Profit Calculator 1", "gross-profit"},
+          std::tuple{"wtavg", "Weighted Average Calculator 1", "weighted-average"}}) {
+        auto* window =
+            dynamic_cast<ui::TcalcCostLines*>(Open(main, stem, QString::fromUtf8(caption)));
+        if (window == nullptr) {
+            allSaved = false;
+            continue;
+        }
+        for (std::size_t line = 0; line < std::size(lines); ++line) {
+            for (std::size_t column = 0; column < 3; ++column) {
+                TypeKeys(window->Lines()->Editor(line, column).Widget(),
+                         QString::fromLatin1(lines[line][column]));
+            }
+        }
+        window->ButtonOf(framework::Button::Calc)->click();
+        Settle();
+        allSaved &= Save(*window, folder, QStringLiteral("%1.png").arg(QLatin1String(name)));
+        window->ButtonOf(framework::Button::Close)->click();
+        Settle();
+    }
+
+    using P = engines::TcbPurPwr;
+    auto* power = dynamic_cast<ui::TcalcPurPwr*>(
+        Open(main, "purpwr", QStringLiteral("Purchasing Power Calculator 1")));
+    if (power == nullptr) {
+        allSaved = false;
+    } else {
+        TypeKeys(power->Editor(P::InitialAmount).Widget(), QStringLiteral("1000"));
+        const char* rates[] = {"3.2", "2.8", "4.1", "6.5", "1.9"};
+        for (std::size_t i = 0; i < std::size(rates) && i < power->Grid()->Count(); ++i) {
+            TypeKeys(power->Grid()->Editor(i).Widget(), QString::fromLatin1(rates[i]));
+        }
+        power->ButtonOf(framework::Button::Calc)->click();
+        Settle();
+        allSaved &= Save(*power, folder, QStringLiteral("purchasing-power.png"));
+        power->ButtonOf(framework::Button::Close)->click();
+        Settle();
+    }
+
+    using N = engines::TcbNetWorth;
+    main.Launch("networth");
+    Settle();
+    ui::TcalcNetWorth* worth = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* found = qobject_cast<ui::TcalcNetWorth*>(widget); found && found->isVisible()) {
+            worth = found;
+        }
+    }
+    if (worth == nullptr) {
+        std::fprintf(stderr, "Net Worth Calculator 1 did not open\n");
+        return false;
+    }
+    const std::pair<std::size_t, const char*> amounts[] = {
+        {N::CashOnHand, "1200"},   {N::Checking, "3400"},    {N::IRAs, "25000"},
+        {N::MutualFunds, "18000"}, {N::Residence, "240000"}, {N::Automobiles, "15000"},
+        {N::CreditCards, "2300"},  {N::Mortgages, "180000"}};
+    for (const auto& [field, text] : amounts) {
+        TypeKeys(worth->PageOf(field)->Amount(field).Widget(), QString::fromLatin1(text));
+    }
+    worth->ButtonOf(framework::Button::Calc)->click();
+    Settle();
+    allSaved &= Save(*worth, folder, QStringLiteral("net-worth.png"));
+    worth->TogglePage();
+    Settle();
+    allSaved &= Save(*worth, folder, QStringLiteral("net-worth-liabilities.png"));
+    worth->TogglePage();
+    worth->TogglePrompts();
+    Settle();
+    allSaved &= Save(*worth, folder, QStringLiteral("net-worth-prompts.png"));
+    worth->TogglePrompts();
+    worth->ButtonOf(framework::Button::Close)->click();
+    Settle();
+    return allSaved;
+}
+
 // The rental income analysis with a property held from December 2000 to January 2002.
 bool ShootRentalAnalysis(ui::MainWindow& main, const QString& folder) {
     using R = calculators::TcbRentalAnalysis;
@@ -689,6 +778,7 @@ int TakeScreenshots(Program& program, PicturePrinting& printing, const QString& 
 
     allSaved &= ShootAmortization(main, printing, folder);
     allSaved &= ShootDepreciation(main, folder);
+    allSaved &= ShootBusiness(main, folder);
     allSaved &= ShootRentalAnalysis(main, folder);
     allSaved &= ShootRefinance(main, folder);
     allSaved &= ShootLeaseAndLoanAdvisors(main, folder);

@@ -17,6 +17,10 @@
 #include "calculators/RentalAnalysis.h"
 #include "calculators/SecMor.h"
 #include "engines/breakeven/calculator/TcbBreakEven.h"
+#include "engines/business/calculator/TcbGrossProfit.h"
+#include "engines/business/calculator/TcbNetWorth.h"
+#include "engines/business/calculator/TcbPurPwr.h"
+#include "engines/business/calculator/TcbWtAvg.h"
 #include "engines/depreciation/calculator/TcbDecBal.h"
 #include "engines/depreciation/calculator/TcbMACRS.h"
 #include "engines/depreciation/calculator/TcbSlDep.h"
@@ -66,6 +70,10 @@ const CalculatorEntry kCalculators[] = {
     Entry<engines::TcbadvLeaseBuy>(),
     Entry<engines::TcbLoanComp>(),
     Entry<engines::TcbBreakEven>(),
+    Entry<engines::TcbGrossProfit>(),
+    Entry<engines::TcbWtAvg>(),
+    Entry<engines::TcbNetWorth>(),
+    Entry<engines::TcbPurPwr>(),
 };
 
 bool SameStem(std::string_view a, std::string_view b) {

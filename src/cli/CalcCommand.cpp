@@ -362,6 +362,7 @@ int Calculate(const Request& request, std::ostream& out, std::ostream& err,
     buffer->InitData();
     if (request.settings) {
         buffer->LoadOptions();
+        buffer->OptionsLoaded();
         buffer->UseOpeningValues();
         ReportIgnoredStoredValues(*buffer, err);
     }

@@ -69,6 +69,10 @@ public:
     // The local defaults under "Default" + prompt, and the five flags.
     void SaveOptions() const;
     void LoadOptions();
+    // Runs once the options are read as a window opens or resets (and on the command line
+    // with --settings): a calculator whose options name a file of its own (a prompts file)
+    // reads it here. Nothing by default.
+    virtual void OptionsLoaded() {}
     virtual void UseLocalDefaults();
     virtual void UseGlobalDefaults();
     // The values a calculator opens with when no other window of it has calculated: the last

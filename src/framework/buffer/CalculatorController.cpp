@@ -58,6 +58,7 @@ void CalculatorController::Reload(bool useSharedLast) {
     buffer_->InitData();
     buffer_->InitOptions();
     buffer_->LoadOptions();
+    buffer_->OptionsLoaded();
     ChooseDataSource(useSharedLast);
     optionsForm_ = buffer_->Options(); // the source may have switched the options
     TransferToForm();
@@ -72,12 +73,16 @@ void CalculatorController::ChooseDataSource(bool useSharedLast) {
     }
 }
 
+// The prompts travel with the values: they caption the labels, a loaded file brings its own,
+// and where the user may rename them the buffer keeps what the form shows.
 void CalculatorController::TransferToBuffer() {
     buffer_->Data().CopyValuesFrom(form_);
+    buffer_->Data().CopyPromptsFrom(form_);
 }
 
 void CalculatorController::TransferToForm() {
     form_.CopyValuesFrom(buffer_->Data());
+    form_.CopyPromptsFrom(buffer_->Data());
 }
 
 bool CalculatorController::Calc() {
@@ -115,6 +120,16 @@ void CalculatorController::EditSeries(std::vector<SeriesEntry> series) {
     form_.Series() = std::move(series);
     calculated_ = false;
     MarkUnknown();
+}
+
+void CalculatorController::EditLines(std::vector<RecordLine> lines) {
+    form_.Lines() = std::move(lines);
+    calculated_ = false;
+    MarkUnknown();
+}
+
+void CalculatorController::EditPrompt(std::size_t field, std::string prompt) {
+    form_.SetPrompt(field, std::move(prompt));
 }
 
 void CalculatorController::MarkUnknown() {

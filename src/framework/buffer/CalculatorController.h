@@ -54,6 +54,10 @@ public:
     void EditField(std::size_t field, FieldValue value);
     // The form's series changed (the cash-flow grid).
     void EditSeries(std::vector<SeriesEntry> series);
+    // The form's lines changed (rows of entries the calculator generates).
+    void EditLines(std::vector<RecordLine> lines);
+    // The user renamed a field's prompt (calculators whose prompts the user may edit).
+    void EditPrompt(std::size_t field, std::string prompt);
     // Back to the buffer's values: the last calculation or what the window opened with.
     void Undo();
     // The defaults as at opening, without the shared last calculation.

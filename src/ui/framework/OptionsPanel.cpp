@@ -145,6 +145,21 @@ QGroupBox* OptionsPanel::MakeOtherOptionsGroup() {
         if (!specs[i].IsOption()) {
             continue;
         }
+        if (specs[i].type != framework::FieldType::Choice) {
+            // An option that is a value (the name of a file the calculator reads): a labelled
+            // field, in use whatever the defaults choice.
+            auto editor =
+                std::make_unique<FieldEditor>(EditorSpec::Of(specs[i]), ui_, gbxOtherOptions_);
+            auto* label = new QLabel(ToQString(specs[i].prompt), gbxOtherOptions_);
+            label->setBuddy(editor->Widget());
+            layout->addWidget(label);
+            layout->addWidget(editor->Widget());
+            editor->OnEdited(this, [this, i](const framework::FieldValue& value) {
+                Guarded([this, i, &value] { controller_.EditLocalDefault(i, value); });
+            });
+            localEditors_[i] = std::move(editor);
+            continue;
+        }
         auto* check = new QCheckBox(ToQString(specs[i].prompt), gbxOtherOptions_);
         SetHelpContext(check, specs[i].helpContext);
         layout->addWidget(check);

@@ -23,7 +23,8 @@ namespace quarvex::ui {
 // out for a calculator whose only defaults are the publisher's values), and the calculator's
 // own local defaults, generated from its list of them. The calculator's own
 // options (LocalDefaultSpec::IsOption) are check boxes in a group "Other Option(s)", which
-// apply whatever the defaults choice. It edits the controller's options form; the window
+// apply whatever the defaults choice; an option that is a value (a file's name) is a field
+// there. It edits the controller's options form; the window
 // stores it when the user goes back.
 class OptionsPanel : public QWidget {
     Q_OBJECT
@@ -44,7 +45,8 @@ public:
     QGroupBox* LocalDefaultsGroup() const { return gbxLocalDefaults_; }
     QGroupBox* OtherOptionsGroup() const { return gbxOtherOptions_; }
     // The control of local default `index` (in the calculator's list of them): an editor for a
-    // default value, a check box for an option; raises std::out_of_range for the other kind.
+    // default value or an option's value, a check box for an option; raises std::out_of_range for
+    // the other kind.
     FieldEditor& LocalDefaultEditor(std::size_t index);
     QCheckBox* OptionCheckBox(std::size_t index) const;
     QPushButton* HelpButton() const { return btnHelp2_; }

@@ -157,6 +157,10 @@ void TcalcBase::AddBelowFields(QWidget* part) {
     fieldsColumn_->insertWidget(fieldsColumn_->count() - 1, part);
 }
 
+void TcalcBase::AddAboveFields(QWidget* part) {
+    fieldsColumn_->insertWidget(0, part);
+}
+
 void TcalcBase::OnEdited(std::size_t field, const framework::FieldValue& value) {
     controller_->EditField(field, value);
     ShowChangedFields(field);

@@ -54,8 +54,10 @@ protected:
 
     // The user changed field `field` and the controller has it (the linked fields are shown).
     virtual void AfterFieldEdited(std::size_t /*field*/) {}
-    // Puts a part of the calculator's own under the fields (a scroll box of entries).
+    // Puts a part of the calculator's own under the fields (a scroll box of entries), or above
+    // them (the inputs, when the generated fields are results).
     void AddBelowFields(QWidget* part);
+    void AddAboveFields(QWidget* part);
     // Shows the form's value in every field that shows another, but `except` (the field the
     // user is typing in, which keeps what is typed).
     void ShowChangedFields(std::optional<std::size_t> except = std::nullopt);

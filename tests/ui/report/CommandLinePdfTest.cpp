@@ -83,6 +83,19 @@ const std::map<std::string, std::pair<std::vector<std::string>, std::string>> kQ
      {{"Price=50", "Fixed.1.Amount=3000", "Fixed.2.Amount=1000", "Variable.1.Amount=1000",
        "Unit.1.Amount=20", "Unit.2.Amount=5"},
       "$10,000.00"}},
+    // The business calculators' published examples: 10 × (8 − 5) + 5 × (10 − 4) = 60; 4 600 for
+    // 400 units, 11.50 each; 1 000 × 1.1 × 1.1; four assets of 1 000 less 500 owed.
+    {"grossprofit",
+     {{"Line.1.Qty=10", "Line.1.Cost=5", "Line.1.Price=8", "Line.2.Qty=5", "Line.2.Cost=4",
+       "Line.2.Price=10"},
+      "$60.00"}},
+    {"wtavg", {{"Line.1.Qty=100", "Line.1.Cost=10", "Line.2.Qty=300", "Line.2.Cost=12"}, "$11.50"}},
+    {"purpwr",
+     {{"InitialAmount=1000", "FirstYear=2020", "LastYear=2021", "Year.1=10", "Year.2=10"},
+      "$1,210.00"}},
+    {"networth",
+     {{"Checking=1000", "Keogh=1000", "TermDeposits=1000", "Art=1000", "Mortgages=500"},
+      "$3,500.00"}},
 };
 
 TEST(CommandLinePdf, EveryCalculatorPrintsItsResultsToAPdf) {
