@@ -16,6 +16,7 @@
 #include "calculators/Rembal.h"
 #include "calculators/RentalAnalysis.h"
 #include "calculators/SecMor.h"
+#include "engines/bonds/calculator/TcbBonds.h"
 #include "engines/depreciation/calculator/TcbDecBal.h"
 #include "engines/depreciation/calculator/TcbMACRS.h"
 #include "engines/depreciation/calculator/TcbSlDep.h"
@@ -64,6 +65,7 @@ const CalculatorEntry kCalculators[] = {
     Entry<engines::TcbAdvRefin>(),
     Entry<engines::TcbadvLeaseBuy>(),
     Entry<engines::TcbLoanComp>(),
+    Entry<engines::TcbBonds>(),
 };
 
 bool SameStem(std::string_view a, std::string_view b) {

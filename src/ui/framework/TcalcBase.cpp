@@ -170,6 +170,10 @@ void TcalcBase::OnLeft(std::size_t field) {
     if (!(read == controller_->Form().Value(field))) {
         OnEdited(field, read);
     }
+    // Rules for a finished entry (a maturity date before the call date moves the call date).
+    controller_->LeaveField(field);
+    ShowChangedFields(field);
+    RefreshMarker();
     // The calculator may have brought the field itself in line (an outflow made negative);
     // the user sees that once the field is left.
     const framework::FieldValue& kept = controller_->Form().Value(field);
