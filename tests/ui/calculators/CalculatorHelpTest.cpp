@@ -37,7 +37,7 @@ std::set<int> ContextsOf(const framework::CalculatorSpec& spec) {
 // The calculators whose windows and pages are written.
 constexpr std::string_view kDocumented[] = {
     "loan",   "payreq",  "preval", "intrate", "equrate", "interest", "secmor",
-    "accpmt", "ballpmt", "affhse", "eoq",     "netpv",   "irr",
+    "accpmt", "ballpmt", "affhse", "eoq",     "netpv",   "irr",      "bonds",
 };
 
 TEST(CalculatorHelpTest, EveryContextOfTheCalculatorsHasItsPageAndAnchor) {
