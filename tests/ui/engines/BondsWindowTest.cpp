@@ -38,6 +38,14 @@ TEST_F(BondsWindowTest, OpensFromTheLauncherWithThePublishersValues) {
     EXPECT_TRUE(Launchable(*shell::FindLauncherEntry("bonds")));
     EXPECT_EQ(window->windowTitle(), "Bond Calculator 1");
     EXPECT_EQ(window->NoteLabel()->text(), "Enter a '0' (Zero) above for the unknown value.");
+    // Under the two fields it speaks of.
+    const int noteAt = window->NoteLabel()->y();
+    EXPECT_GT(noteAt, window->Editor(TcbBonds::YieldToMaturity).Widget()->y());
+    EXPECT_LT(noteAt, window->Editor(TcbBonds::CouponRate).Widget()->y());
+    // The price field holds the widest price it takes.
+    QWidget* price = window->Editor(TcbBonds::Price).Widget();
+    EXPECT_GE(price->width(),
+              price->fontMetrics().horizontalAdvance(QStringLiteral("$999,999,999.99999999")));
     EXPECT_EQ(window->PromptLabel(TcbBonds::Price)->text(), "Cu&rrent Price?:");
     // Today is 15 March 2021 in the tests; three days to settlement.
     EXPECT_EQ(Text(TcbBonds::Settlement), "03/18/2021");

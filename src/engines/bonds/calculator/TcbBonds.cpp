@@ -164,6 +164,7 @@ const framework::CalculatorSpec& TcbBonds::Definition() {
         .globalDefaults = globals,
         .rows = rows,
         .note = "Enter a '0' (Zero) above for the unknown value.",
+        .noteAfterField = YieldToMaturity,
     };
     return spec;
 }
