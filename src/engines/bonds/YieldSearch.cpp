@@ -13,7 +13,7 @@ namespace {
 constexpr double kParTolerance = 0.000001;
 // The search ends when the price at its rate agrees to this share of the price (or par, or
 // 100): far enough for the eleven decimals the yield is shown with.
-constexpr double kSearchTolerance = 1e-12;
+constexpr double kSearchTolerance = 1e-13;
 // The grid of periodic rates the bracket is sought on, and its ends.
 constexpr double kBracketStep = 0.01;
 constexpr double kLowestRate = 0.001;
