@@ -374,8 +374,13 @@ bool ShootBonds(ui::MainWindow& main, const QString& folder) {
         return false;
     }
     const std::pair<std::size_t, const char*> typed[] = {
-        {B::YieldToMaturity, "5.5"}, {B::CouponRate, "6"},        {B::Settlement, "01/20/2025"},
-        {B::Maturity, "07/15/2030"}, {B::CallDate, "07/15/2027"}, {B::CallPrice, "102"},
+        {B::Price, "0"},
+        {B::YieldToMaturity, "5.5"},
+        {B::CouponRate, "6"},
+        {B::Settlement, "01/20/2025"},
+        {B::Maturity, "07/15/2030"},
+        {B::CallDate, "07/15/2027"},
+        {B::CallPrice, "102"},
     };
     for (const auto& [field, text] : typed) {
         TypeKeys(window->Editor(field).Widget(), QString::fromLatin1(text));

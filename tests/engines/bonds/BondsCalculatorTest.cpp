@@ -217,5 +217,20 @@ TEST_F(BondsCalculatorTest, LeavingADateKeepsTheCallWithinMaturity) {
     EXPECT_EQ(form.Get<Date>(B::CallDate).day, Day(2027, 1, 15));
 }
 
+TEST_F(BondsCalculatorTest, LastEntriesComeBackWhole) {
+    EnterJulyBond(0, 5.5);
+    buffer.Calculate();
+    buffer.SaveLast();
+    TcbBonds reopened(fixture.context);
+    reopened.InitData();
+    reopened.LoadLast();
+    for (const auto& ignored : reopened.IgnoredStoredValues()) {
+        ADD_FAILURE() << ignored.name << ": " << ignored.reason;
+    }
+    for (std::size_t field = 0; field < B::YieldToCall; ++field) {
+        EXPECT_EQ(reopened.Data().Value(field), buffer.Data().Value(field)) << field;
+    }
+}
+
 } // namespace
 } // namespace quarvex::engines
