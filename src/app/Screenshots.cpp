@@ -3,6 +3,7 @@
 #include "app/Program.h"
 #include "calculators/Loan.h"
 #include "calculators/RentalAnalysis.h"
+#include "engines/bonds/calculator/TcbBonds.h"
 #include "engines/breakeven/calculator/TcbBreakEven.h"
 #include "engines/business/calculator/TcbNetWorth.h"
 #include "engines/business/calculator/TcbPurPwr.h"
@@ -456,6 +457,37 @@ bool ShootBusiness(ui::MainWindow& main, const QString& folder) {
     return allSaved;
 }
 
+// The Bond Calculator pricing a 6 % bond at 5.5 %, callable at 102, and its options page.
+bool ShootBonds(ui::MainWindow& main, const QString& folder) {
+    using B = engines::TcbBonds;
+    ui::TcalcBase* window = Open(main, "bonds", QStringLiteral("Bond Calculator 1"));
+    if (window == nullptr) {
+        return false;
+    }
+    const std::pair<std::size_t, const char*> typed[] = {
+        {B::Price, "0"},
+        {B::YieldToMaturity, "5.5"},
+        {B::CouponRate, "6"},
+        {B::Settlement, "01/20/2025"},
+        {B::Maturity, "07/15/2030"},
+        {B::CallDate, "07/15/2027"},
+        {B::CallPrice, "102"},
+    };
+    for (const auto& [field, text] : typed) {
+        TypeKeys(window->Editor(field).Widget(), QString::fromLatin1(text));
+    }
+    window->ButtonOf(framework::Button::Calc)->click();
+    Settle();
+    bool allSaved = Save(*window, folder, QStringLiteral("bond-calculator.png"));
+    window->ButtonOf(framework::Button::Options)->click();
+    Settle();
+    allSaved &= Save(*window, folder, QStringLiteral("bond-calculator-options.png"));
+    window->ButtonOf(framework::Button::Options)->click();
+    window->ButtonOf(framework::Button::Close)->click();
+    Settle();
+    return allSaved;
+}
+
 // The rental income analysis with a property held from December 2000 to January 2002.
 bool ShootRentalAnalysis(ui::MainWindow& main, const QString& folder) {
     using R = calculators::TcbRentalAnalysis;
@@ -779,6 +811,7 @@ int TakeScreenshots(Program& program, PicturePrinting& printing, const QString& 
     allSaved &= ShootAmortization(main, printing, folder);
     allSaved &= ShootDepreciation(main, folder);
     allSaved &= ShootBusiness(main, folder);
+    allSaved &= ShootBonds(main, folder);
     allSaved &= ShootRentalAnalysis(main, folder);
     allSaved &= ShootRefinance(main, folder);
     allSaved &= ShootLeaseAndLoanAdvisors(main, folder);

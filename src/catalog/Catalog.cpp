@@ -16,6 +16,7 @@
 #include "calculators/Rembal.h"
 #include "calculators/RentalAnalysis.h"
 #include "calculators/SecMor.h"
+#include "engines/bonds/calculator/TcbBonds.h"
 #include "engines/breakeven/calculator/TcbBreakEven.h"
 #include "engines/business/calculator/TcbGrossProfit.h"
 #include "engines/business/calculator/TcbNetWorth.h"
@@ -74,6 +75,7 @@ const CalculatorEntry kCalculators[] = {
     Entry<engines::TcbWtAvg>(),
     Entry<engines::TcbNetWorth>(),
     Entry<engines::TcbPurPwr>(),
+    Entry<engines::TcbBonds>(),
 };
 
 bool SameStem(std::string_view a, std::string_view b) {

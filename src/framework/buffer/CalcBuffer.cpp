@@ -83,6 +83,8 @@ void CalcBuffer::InitData() {
 
 void CalcBuffer::FormFieldChanged(DataRecord&, std::size_t) const {}
 
+void CalcBuffer::FormFieldLeft(DataRecord&, std::size_t) const {}
+
 void CalcBuffer::InitOptions() {
     options_.localDefaults.clear();
     for (const LocalDefaultSpec& local : spec_.localDefaults) {

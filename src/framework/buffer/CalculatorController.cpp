@@ -116,6 +116,15 @@ void CalculatorController::EditField(std::size_t field, FieldValue value) {
     MarkUnknown();
 }
 
+void CalculatorController::LeaveField(std::size_t field) {
+    const DataRecord before = form_;
+    buffer_->FormFieldLeft(form_, field);
+    if (!(form_ == before)) {
+        calculated_ = false;
+        MarkUnknown();
+    }
+}
+
 void CalculatorController::EditSeries(std::vector<SeriesEntry> series) {
     form_.Series() = std::move(series);
     calculated_ = false;

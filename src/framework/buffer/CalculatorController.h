@@ -52,6 +52,8 @@ public:
     bool Calc();
     // A field of the form changed (the front end parses typed text into a value).
     void EditField(std::size_t field, FieldValue value);
+    // The user left a field of the form: the calculator's rules for a finished entry apply.
+    void LeaveField(std::size_t field);
     // The form's series changed (the cash-flow grid).
     void EditSeries(std::vector<SeriesEntry> series);
     // The form's lines changed (rows of entries the calculator generates).

@@ -118,21 +118,11 @@ QGroupBox* OptionsPanel::MakeLocalDefaultsGroup() {
     gbxLocalDefaults_ = new QGroupBox(tr(" Local Defaults : "), this);
     auto* grid = new QGridLayout(gbxLocalDefaults_);
     const auto& specs = controller_.Buffer().Spec().localDefaults;
-    int row = 0;
     for (std::size_t i = 0; i < specs.size(); ++i) {
         if (specs[i].IsOption()) {
             continue;
         }
-        auto editor =
-            std::make_unique<FieldEditor>(EditorSpec::Of(specs[i]), ui_, gbxLocalDefaults_);
-        auto* label = new QLabel(ToQString(specs[i].prompt), gbxLocalDefaults_);
-        label->setBuddy(editor->Widget());
-        grid->addWidget(label, row, 0);
-        grid->addWidget(editor->Widget(), row++, 1);
-        editor->OnEdited(this, [this, i](const framework::FieldValue& value) {
-            Guarded([this, i, &value] { controller_.EditLocalDefault(i, value); });
-        });
-        localEditors_[i] = std::move(editor);
+        localEditors_[i] = MakeLocalEditor(specs[i], i, gbxLocalDefaults_, grid);
     }
     return gbxLocalDefaults_;
 }
@@ -140,24 +130,15 @@ QGroupBox* OptionsPanel::MakeLocalDefaultsGroup() {
 QGroupBox* OptionsPanel::MakeOtherOptionsGroup() {
     gbxOtherOptions_ = new QGroupBox(tr("Other Option(s)"), this);
     auto* layout = new QVBoxLayout(gbxOtherOptions_);
+    auto* values = new QGridLayout;
     const auto& specs = controller_.Buffer().Spec().localDefaults;
     for (std::size_t i = 0; i < specs.size(); ++i) {
         if (!specs[i].IsOption()) {
             continue;
         }
         if (specs[i].type != framework::FieldType::Choice) {
-            // An option that is a value (the name of a file the calculator reads): a labelled
-            // field, in use whatever the defaults choice.
-            auto editor =
-                std::make_unique<FieldEditor>(EditorSpec::Of(specs[i]), ui_, gbxOtherOptions_);
-            auto* label = new QLabel(ToQString(specs[i].prompt), gbxOtherOptions_);
-            label->setBuddy(editor->Widget());
-            layout->addWidget(label);
-            layout->addWidget(editor->Widget());
-            editor->OnEdited(this, [this, i](const framework::FieldValue& value) {
-                Guarded([this, i, &value] { controller_.EditLocalDefault(i, value); });
-            });
-            localEditors_[i] = std::move(editor);
+            // An option that holds a value (a par value, a file's name): a labelled entry field.
+            localEditors_[i] = MakeLocalEditor(specs[i], i, gbxOtherOptions_, values);
             continue;
         }
         auto* check = new QCheckBox(ToQString(specs[i].prompt), gbxOtherOptions_);
@@ -170,7 +151,23 @@ QGroupBox* OptionsPanel::MakeOtherOptionsGroup() {
         });
         optionChecks_[i] = check;
     }
+    layout->addLayout(values);
     return gbxOtherOptions_;
+}
+
+std::unique_ptr<FieldEditor> OptionsPanel::MakeLocalEditor(const LocalDefaultSpec& spec,
+                                                           std::size_t index, QWidget* group,
+                                                           QGridLayout* grid) {
+    auto editor = std::make_unique<FieldEditor>(EditorSpec::Of(spec), ui_, group);
+    auto* label = new QLabel(ToQString(spec.prompt), group);
+    label->setBuddy(editor->Widget());
+    const int row = grid->count() / 2; // a label and its field a row
+    grid->addWidget(label, row, 0);
+    grid->addWidget(editor->Widget(), row, 1);
+    editor->OnEdited(this, [this, index](const framework::FieldValue& value) {
+        Guarded([this, index, &value] { controller_.EditLocalDefault(index, value); });
+    });
+    return editor;
 }
 
 FieldEditor& OptionsPanel::LocalDefaultEditor(std::size_t index) {

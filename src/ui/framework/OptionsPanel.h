@@ -12,6 +12,7 @@
 #include <vector>
 
 class QCheckBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -20,12 +21,12 @@ class QRadioButton;
 namespace quarvex::ui {
 
 // The options page of every calculator: what the calculator opens with, which defaults (left
-// out for a calculator whose only defaults are the publisher's values), and the calculator's
-// own local defaults, generated from its list of them. The calculator's own
-// options (LocalDefaultSpec::IsOption) are check boxes in a group "Other Option(s)", which
-// apply whatever the defaults choice; an option that is a value (a file's name) is a field
-// there. It edits the controller's options form; the window
-// stores it when the user goes back.
+// out for a calculator whose only defaults are the publisher's values), and the calculator's own
+// local defaults, generated from its list of them. The calculator's own options
+// (LocalDefaultSpec::IsOption) are in a group "Other Option(s)" and apply whatever the defaults
+// choice: check boxes, and labelled entry fields for options that hold a value (a par value, a
+// file's name). It edits the controller's options form; the window stores it when the user goes
+// back.
 class OptionsPanel : public QWidget {
     Q_OBJECT
 public:
@@ -56,6 +57,10 @@ private:
     QGroupBox* MakeDefaultsGroup();
     QGroupBox* MakeLocalDefaultsGroup();
     QGroupBox* MakeOtherOptionsGroup();
+    // A labelled entry field of local default `index` on the next row of `grid`.
+    std::unique_ptr<FieldEditor> MakeLocalEditor(const framework::LocalDefaultSpec& spec,
+                                                 std::size_t index, QWidget* group,
+                                                 QGridLayout* grid);
     void Guarded(const std::function<void()>& action);
     void UpdateEnabling();
 

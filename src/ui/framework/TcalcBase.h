@@ -16,8 +16,9 @@ namespace quarvex::ui {
 // field (the record's prompt, with its accelerator), a masked entry field or drop-down list,
 // results read-only, an asterisk beside each typed number that marks the field solved last
 // (green while the values shown are those calculated, red once an input changes), and the
-// calculator's note line; Calc, Close and Help beside the fields; Save and Load below for a
-// calculator that keeps its inputs in files.
+// calculator's note line (under the fields, or under the field it names); Calc, Close and
+// Help beside the fields; Save and Load below for a calculator that keeps its inputs in files.
+// An entry field is wide enough for the widest value of its picture.
 //
 // A result's label shows its prompt without the accelerator ("Amount &Financed:" reads
 // "Amount Financed:"): the field is read-only and reached by the mouse only.
@@ -74,6 +75,7 @@ private:
     QWidget* BuildPanel();
     Place PlaceOf(std::size_t field) const;
     QLabel* MakeMarker(QWidget* panel) const;
+    QLabel* MakeNote(QWidget* panel) const;
     void OnEdited(std::size_t field, const framework::FieldValue& value);
     void OnLeft(std::size_t field);
     void ShowValue(std::size_t field, const framework::FieldValue& value);

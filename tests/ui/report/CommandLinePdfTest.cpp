@@ -72,6 +72,12 @@ const std::map<std::string, std::pair<std::vector<std::string>, std::string>> kQ
      {{"Price=30000", "DownPayment=5000", "LoanRate=12", "PurchasePmts=60", "LeasePmt=600",
        "LeasePmts=36", "OptionPrice=20000", "Life=5"},
       "$25,313.69"}},
+    // A 6 % bond maturing 15 July 2030, settled 20 January 2025, at 5.5 %: its price by the
+    // bond pricing formula with a fractional first period (the bond engine's tests).
+    {"bonds",
+     {{"YieldToMaturity=5.5", "CouponRate=6", "Settlement=2025-01-20", "CallDate=2025-01-20",
+       "Maturity=2030-07-15"},
+      "$102.33933798"}},
     // 1 100 000 over 360 months: 7 318.33 a month at 7 %.
     {"loancomp",
      {{"Amount1=1100000", "Amount2=1100000", "Term1=360", "Term2=360", "Rate1=7", "Rate2=7.5",
