@@ -3,7 +3,7 @@
 // calculation with payment optimisation <= 20 x the same calculation without it. Memory
 // <= 1 KiB per row (the "row bytes" counter reports sizeof(TTransRec)).
 #include "amortization/CalculateSchedule.h"
-#include "amortization/TTransRec.h"
+#include "amortization/schedule/TTransRec.h"
 #include "framework/dates/Calendar.h"
 #include "framework/dates/SystemClock.h"
 

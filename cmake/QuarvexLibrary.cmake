@@ -1,13 +1,24 @@
 # Helpers that keep every source folder a small static library with the same rules.
 
-# qv_core_library(<name> [DEPENDS <lib>...])
-# Builds every .cpp of the calling folder into a static library. Core libraries must
-# stay free of Qt: configuration fails when one of their files includes a Qt header,
-# and they never get Qt's include paths, so such an include cannot compile either.
+# qv_core_library(<name> [PARTS <subfolder>...] [DEPENDS <lib>...])
+# Builds every .cpp of the calling folder, and of the subfolders named as its PARTS, into
+# one static library (parts that call each other both ways stay one library). Core
+# libraries must stay free of Qt: configuration fails when one of their files includes a
+# Qt header, and they never get Qt's include paths, so such an include cannot compile either.
 function(qv_core_library name)
-  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
-  file(GLOB headers CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
+  cmake_parse_arguments(ARG "" "" "PARTS;DEPENDS" ${ARGN})
+  set(folders "${CMAKE_CURRENT_SOURCE_DIR}")
+  foreach(part IN LISTS ARG_PARTS)
+    list(APPEND folders "${CMAKE_CURRENT_SOURCE_DIR}/${part}")
+  endforeach()
+  set(sources)
+  set(headers)
+  foreach(folder IN LISTS folders)
+    file(GLOB folder_sources CONFIGURE_DEPENDS "${folder}/*.cpp")
+    file(GLOB folder_headers CONFIGURE_DEPENDS "${folder}/*.h")
+    list(APPEND sources ${folder_sources})
+    list(APPEND headers ${folder_headers})
+  endforeach()
   qv_forbid_qt("${sources};${headers}")
   if(sources)
     add_library(${name} STATIC ${sources} ${headers})

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "amortization/FlexAmortTerms.h"
+#include "amortization/flexible/FlexAmortTerms.h"
 
 #include <cstdint>
 

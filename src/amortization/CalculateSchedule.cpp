@@ -1,8 +1,8 @@
 #include "amortization/CalculateSchedule.h"
 
 #include "amortization/EAmort.h"
-#include "amortization/EngineSetup.h"
-#include "amortization/MakeFlexAmort.h"
+#include "amortization/flexible/EngineSetup.h"
+#include "amortization/methods/MakeFlexAmort.h"
 #include "engine/FinanceErrors.h"
 #include "engine/Rounding.h"
 #include "engine/coLoan.h"

@@ -2,7 +2,7 @@
 
 #include "amortization/AmortInputs.h"
 #include "amortization/AmortResults.h"
-#include "amortization/TAmortSchedule.h"
+#include "amortization/schedule/TAmortSchedule.h"
 
 namespace quarvex::amortization {
 

@@ -2,11 +2,13 @@
 
 #include "framework/settings/DisplayLists.h"
 #include "framework/store/StorePaths.h"
+#include "ui/advisors/TadvBreakEven.h"
 #include "ui/advisors/TadvLeaseBuy.h"
 #include "ui/advisors/TadvLoanComp.h"
 #include "ui/advisors/TadvRefinance.h"
 #include "ui/calculators/CalculatorWindows.h"
 #include "ui/calculators/TcalcRentalAnalysis.h"
+#include "ui/engines/BusinessWindows.h"
 #include "ui/engines/TcalcDepreciation.h"
 #include "ui/engines/budget/TcalcBudget.h"
 
@@ -64,6 +66,8 @@ void Program::Start() {
     ui::RegisterRefinanceWindow();
     ui::RegisterLeaseBuyWindow();
     ui::RegisterLoanCompWindow();
+    ui::RegisterBreakEvenWindow();
+    ui::RegisterBusinessWindows();
     ui::RegisterBudgetWindow();
 
     window_ = std::make_unique<ui::MainWindow>(ui::ShellContext{ui_, values_, options_});

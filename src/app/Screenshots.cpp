@@ -3,12 +3,17 @@
 #include "app/Program.h"
 #include "calculators/Loan.h"
 #include "calculators/RentalAnalysis.h"
+#include "engines/bonds/calculator/TcbBonds.h"
+#include "engines/breakeven/calculator/TcbBreakEven.h"
+#include "engines/business/calculator/TcbNetWorth.h"
+#include "engines/business/calculator/TcbPurPwr.h"
 #include "engines/depreciation/calculator/TcbDecBal.h"
 #include "engines/depreciation/calculator/TcbMACRS.h"
 #include "engines/depreciation/calculator/TcbYearsDepreciation.h"
 #include "engines/leasebuy/calculator/TcbLoanComp.h"
 #include "engines/leasebuy/calculator/TcbadvLeaseBuy.h"
 #include "engines/refinance/calculator/TcbAdvRefin.h"
+#include "ui/advisors/TadvBreakEven.h"
 #include "ui/advisors/TadvLeaseBuy.h"
 #include "ui/advisors/TadvLoanComp.h"
 #include "ui/advisors/TadvRefinance.h"
@@ -17,6 +22,11 @@
 #include "ui/amortization/TfrmAmortDetail.h"
 #include "ui/amortization/TfrmAmortSum.h"
 #include "ui/dialogs/GlobalSettingsDialog.h"
+#include "ui/engines/LineRows.h"
+#include "ui/engines/NetWorthPage.h"
+#include "ui/engines/TcalcCostLines.h"
+#include "ui/engines/TcalcNetWorth.h"
+#include "ui/engines/TcalcPurPwr.h"
 #include "ui/engines/budget/TcalcBudget.h"
 #include "ui/engines/budget/TfrmBdgInfo.h"
 #include "ui/engines/budget/TfrmInitialCash.h"
@@ -370,6 +380,119 @@ bool ShootDepreciation(ui::MainWindow& main, const QString& folder) {
     return allSaved;
 }
 
+// The gross-profit and weighted-average calculators with three lines each, the purchasing
+// power with a few rates, and the net worth's two pages and its prompts.
+bool ShootBusiness(ui::MainWindow& main, const QString& folder) {
+    bool allSaved = true;
+    using Line = std::array<const char*, 3>;
+    const Line lines[] = {{"10", "5", "8"}, {"5", "4", "10"}, {"120", "2.35", "3.99"}};
+    for (const auto& [stem, caption, name] :
+         {std::tuple{"grossprofit", "Gross Profit Calculator 1", "gross-profit"},
+          std::tuple{"wtavg", "Weighted Average Calculator 1", "weighted-average"}}) {
+        auto* window =
+            dynamic_cast<ui::TcalcCostLines*>(Open(main, stem, QString::fromUtf8(caption)));
+        if (window == nullptr) {
+            allSaved = false;
+            continue;
+        }
+        for (std::size_t line = 0; line < std::size(lines); ++line) {
+            for (std::size_t column = 0; column < 3; ++column) {
+                TypeKeys(window->Lines()->Editor(line, column).Widget(),
+                         QString::fromLatin1(lines[line][column]));
+            }
+        }
+        window->ButtonOf(framework::Button::Calc)->click();
+        Settle();
+        allSaved &= Save(*window, folder, QStringLiteral("%1.png").arg(QLatin1String(name)));
+        window->ButtonOf(framework::Button::Close)->click();
+        Settle();
+    }
+
+    using P = engines::TcbPurPwr;
+    auto* power = dynamic_cast<ui::TcalcPurPwr*>(
+        Open(main, "purpwr", QStringLiteral("Purchasing Power Calculator 1")));
+    if (power == nullptr) {
+        allSaved = false;
+    } else {
+        TypeKeys(power->Editor(P::InitialAmount).Widget(), QStringLiteral("1000"));
+        const char* rates[] = {"3.2", "2.8", "4.1", "6.5", "1.9"};
+        for (std::size_t i = 0; i < std::size(rates) && i < power->Grid()->Count(); ++i) {
+            TypeKeys(power->Grid()->Editor(i).Widget(), QString::fromLatin1(rates[i]));
+        }
+        power->ButtonOf(framework::Button::Calc)->click();
+        Settle();
+        allSaved &= Save(*power, folder, QStringLiteral("purchasing-power.png"));
+        power->ButtonOf(framework::Button::Close)->click();
+        Settle();
+    }
+
+    using N = engines::TcbNetWorth;
+    main.Launch("networth");
+    Settle();
+    ui::TcalcNetWorth* worth = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* found = qobject_cast<ui::TcalcNetWorth*>(widget); found && found->isVisible()) {
+            worth = found;
+        }
+    }
+    if (worth == nullptr) {
+        std::fprintf(stderr, "Net Worth Calculator 1 did not open\n");
+        return false;
+    }
+    const std::pair<std::size_t, const char*> amounts[] = {
+        {N::CashOnHand, "1200"},   {N::Checking, "3400"},    {N::IRAs, "25000"},
+        {N::MutualFunds, "18000"}, {N::Residence, "240000"}, {N::Automobiles, "15000"},
+        {N::CreditCards, "2300"},  {N::Mortgages, "180000"}};
+    for (const auto& [field, text] : amounts) {
+        TypeKeys(worth->PageOf(field)->Amount(field).Widget(), QString::fromLatin1(text));
+    }
+    worth->ButtonOf(framework::Button::Calc)->click();
+    Settle();
+    allSaved &= Save(*worth, folder, QStringLiteral("net-worth.png"));
+    worth->TogglePage();
+    Settle();
+    allSaved &= Save(*worth, folder, QStringLiteral("net-worth-liabilities.png"));
+    worth->TogglePage();
+    worth->TogglePrompts();
+    Settle();
+    allSaved &= Save(*worth, folder, QStringLiteral("net-worth-prompts.png"));
+    worth->TogglePrompts();
+    worth->ButtonOf(framework::Button::Close)->click();
+    Settle();
+    return allSaved;
+}
+
+// The Bond Calculator pricing a 6 % bond at 5.5 %, callable at 102, and its options page.
+bool ShootBonds(ui::MainWindow& main, const QString& folder) {
+    using B = engines::TcbBonds;
+    ui::TcalcBase* window = Open(main, "bonds", QStringLiteral("Bond Calculator 1"));
+    if (window == nullptr) {
+        return false;
+    }
+    const std::pair<std::size_t, const char*> typed[] = {
+        {B::Price, "0"},
+        {B::YieldToMaturity, "5.5"},
+        {B::CouponRate, "6"},
+        {B::Settlement, "01/20/2025"},
+        {B::Maturity, "07/15/2030"},
+        {B::CallDate, "07/15/2027"},
+        {B::CallPrice, "102"},
+    };
+    for (const auto& [field, text] : typed) {
+        TypeKeys(window->Editor(field).Widget(), QString::fromLatin1(text));
+    }
+    window->ButtonOf(framework::Button::Calc)->click();
+    Settle();
+    bool allSaved = Save(*window, folder, QStringLiteral("bond-calculator.png"));
+    window->ButtonOf(framework::Button::Options)->click();
+    Settle();
+    allSaved &= Save(*window, folder, QStringLiteral("bond-calculator-options.png"));
+    window->ButtonOf(framework::Button::Options)->click();
+    window->ButtonOf(framework::Button::Close)->click();
+    Settle();
+    return allSaved;
+}
+
 // The rental income analysis with a property held from December 2000 to January 2002.
 bool ShootRentalAnalysis(ui::MainWindow& main, const QString& folder) {
     using R = calculators::TcbRentalAnalysis;
@@ -409,7 +532,7 @@ bool ShootRentalAnalysis(ui::MainWindow& main, const QString& folder) {
     return allSaved;
 }
 
-// The refinance advisor: its first step, then its answer.
+// The refinance advisor: each of its three steps filled in, then its answer.
 bool ShootRefinance(ui::MainWindow& main, const QString& folder) {
     using R = engines::TcbAdvRefin;
     main.Launch("refinance");
@@ -425,7 +548,6 @@ bool ShootRefinance(ui::MainWindow& main, const QString& folder) {
         std::fprintf(stderr, "Refinance Advisor 1 did not open\n");
         return false;
     }
-    bool allSaved = Save(*window, folder, QStringLiteral("refinance-step1.png"));
     const std::pair<std::size_t, const char*> typed[] = {
         {R::YearsUntilSale, "5"}, {R::TaxBracket, "28"},        {R::DiscountRate, "6"},
         {R::Balance, "100000"},   {R::PeriodsRemaining, "300"}, {R::CurrentRate, "9"},
@@ -434,6 +556,12 @@ bool ShootRefinance(ui::MainWindow& main, const QString& folder) {
         window->GoToStep(field <= R::DiscountRate ? 0 : field <= R::CurrentPYR ? 1 : 2);
         Settle(50);
         TypeKeys(window->EditorOf(field)->Widget(), QString::fromLatin1(text));
+    }
+    bool allSaved = true;
+    for (int step = 0; step < ui::TadvRefinance::kInputSteps; ++step) {
+        window->GoToStep(step);
+        Settle(50);
+        allSaved &= Save(*window, folder, QStringLiteral("refinance-step-%1.png").arg(step + 1));
     }
     window->Next();
     Settle();
@@ -524,8 +652,8 @@ bool ShootLeaseAndLoanAdvisors(ui::MainWindow& main, const QString& folder) {
     if (auto* loans = OpenWizard<ui::TadvLoanComp>(main, "loancomp",
                                                    QStringLiteral("Loan Comparison Advisor 1"))) {
         allSaved &= ShootWizard(*loans, folder, QStringLiteral("loan-comparison"),
-                                {{P::Amount1, 1100000.0},
-                                 {P::Amount2, 1100000.0},
+                                {{P::Amount1, 100000.0},
+                                 {P::Amount2, 100000.0},
                                  {P::Term1, std::int16_t{360}},
                                  {P::Term2, std::int16_t{360}},
                                  {P::Rate1, 7.0f},
@@ -536,6 +664,61 @@ bool ShootLeaseAndLoanAdvisors(ui::MainWindow& main, const QString& folder) {
     } else {
         allSaved = false;
     }
+    return allSaved;
+}
+
+// The break-even advisor with a small shop's costs typed in: each step, the option page, and
+// the results report as printed (break-even-report*.png).
+bool ShootBreakEven(ui::MainWindow& main, PicturePrinting& printing, const QString& folder) {
+    using B = engines::TcbBreakEven;
+    using engines::breakeven::CostList;
+    auto* window =
+        OpenWizard<ui::TadvBreakEven>(main, "breakeven", QStringLiteral("Break Even Advisor 1"));
+    if (window == nullptr) {
+        return false;
+    }
+    const struct {
+        int step;
+        std::size_t field;
+        const char* text;
+    } typed[] = {
+        {0, B::Price, "50"},
+        {1, B::DescriptionField(CostList::Fixed, 0), "Rent"},
+        {1, B::AmountField(CostList::Fixed, 0), "3000"},
+        {1, B::DescriptionField(CostList::Fixed, 1), "Utilities"},
+        {1, B::AmountField(CostList::Fixed, 1), "1000"},
+        {2, B::DescriptionField(CostList::Variable, 0), "Advertising"},
+        {2, B::AmountField(CostList::Variable, 0), "1000"},
+        {3, B::DescriptionField(CostList::Unit, 0), "Materials"},
+        {3, B::AmountField(CostList::Unit, 0), "20"},
+        {3, B::DescriptionField(CostList::Unit, 1), "Labor"},
+        {3, B::AmountField(CostList::Unit, 1), "5"},
+    };
+    for (const auto& [step, field, text] : typed) {
+        window->GoToStep(step);
+        Settle(50);
+        TypeKeys(window->EditorOf(field)->Widget(), QString::fromLatin1(text));
+    }
+    bool allSaved = true;
+    for (int step = 0; step < window->StepCount(); ++step) {
+        window->GoToStep(step);
+        Settle();
+        allSaved &= Save(*window, folder, QStringLiteral("break-even-step-%1.png").arg(step + 1));
+    }
+    window->ButtonOf(framework::Button::Options)->click();
+    Settle();
+    allSaved &= Save(*window, folder, QStringLiteral("break-even-options.png"));
+    window->ButtonOf(framework::Button::Options)->click();
+    const int jobs = printing.Jobs();
+    printing.NameJobs(QStringLiteral("break-even-report"));
+    window->ResultsReportAction()->trigger();
+    printing.NameJobs(QStringLiteral("loan-print"));
+    if (printing.Jobs() != jobs + 1) {
+        std::fprintf(stderr, "the break-even report was not printed\n");
+        allSaved = false;
+    }
+    window->ButtonOf(framework::Button::Close)->click();
+    Settle();
     return allSaved;
 }
 
@@ -735,9 +918,12 @@ int TakeScreenshots(Program& program, PicturePrinting& printing, const QString& 
 
     allSaved &= ShootAmortization(main, printing, folder);
     allSaved &= ShootDepreciation(main, folder);
+    allSaved &= ShootBusiness(main, folder);
+    allSaved &= ShootBonds(main, folder);
     allSaved &= ShootRentalAnalysis(main, folder);
     allSaved &= ShootRefinance(main, folder);
     allSaved &= ShootLeaseAndLoanAdvisors(main, folder);
+    allSaved &= ShootBreakEven(main, printing, folder);
     allSaved &= ShootBudget(main, printing, folder);
 
     main.OpenPreferences();

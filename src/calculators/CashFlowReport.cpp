@@ -18,12 +18,13 @@ int Ceil(int a, int b) {
     return (a + b - 1) / b;
 }
 
-void Headings(ReportCanvas& canvas, int pairs, double gap) {
+void Headings(ReportCanvas& canvas, int pairs, double gap,
+              const std::array<std::string_view, 2>& headings) {
     canvas.SetBold(true);
     for (int j = 0; j < pairs; ++j) {
         const double x = gap + (gap + kPairWidth) * j;
-        canvas.PrintRight("Date", x + kDateWidth);
-        canvas.PrintRight("Amount", x + kPairWidth);
+        canvas.PrintRight(std::string(headings[0]), x + kDateWidth);
+        canvas.PrintRight(std::string(headings[1]), x + kPairWidth);
     }
     canvas.SetBold(false);
     canvas.NewLine();
@@ -34,7 +35,7 @@ void Headings(ReportCanvas& canvas, int pairs, double gap) {
 void PrintCashFlowPage(ReportCanvas& canvas, const report::ReportFont& font,
                        const std::string& title, const std::vector<std::string>& inputRows,
                        const std::vector<std::pair<std::string, std::string>>& flows,
-                       const std::string& resultRow) {
+                       const std::string& resultRow, std::array<std::string_view, 2> headings) {
     report::PrintResultPage(canvas, font, title, inputRows);
     const int count = static_cast<int>(flows.size());
     const int linesFree = std::max(1, canvas.LinesLeft() - kLinesKeptFree);
@@ -44,14 +45,14 @@ void PrintCashFlowPage(ReportCanvas& canvas, const report::ReportFont& font,
 
     canvas.NewLine();
     canvas.NewLine();
-    Headings(canvas, pairs, gap);
+    Headings(canvas, pairs, gap, headings);
     for (int line = 0; line < lines; ++line) {
         if (canvas.LinesLeft() <= kLinesBeforeNewPage) {
             canvas.NewPage();
             for (int i = 0; i < kLineFeedsOnNewPage; ++i) {
                 canvas.NewLine();
             }
-            Headings(canvas, pairs, gap);
+            Headings(canvas, pairs, gap, headings);
         }
         for (int j = 0; j < pairs; ++j) {
             const int index = line + j * lines;

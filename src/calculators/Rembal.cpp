@@ -1,6 +1,6 @@
 #include "calculators/Rembal.h"
 
-#include "amortization/MakeSimpleAmort.h"
+#include "amortization/simple/MakeSimpleAmort.h"
 #include "calculators/ChoiceCodes.h"
 #include "calculators/FieldKit.h"
 #include "engine/EngineTypes.h"

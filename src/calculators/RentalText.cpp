@@ -97,9 +97,12 @@ std::string CopiedItem(const R& buffer, const Item& item, std::string_view end) 
                           buffer.Context().conventions);
 }
 
+// Printed, every amount of money shows as money, the allowable losses and the depreciation
+// basis too, which the copy gives as plain numbers.
 std::string Printed(const R& buffer, const Item& item) {
-    return report::Format(Conversion(item.shown, false), {Value(buffer.Data(), item)},
-                          buffer.Context().conventions);
+    const bool money = buffer.Data().Spec(item.field).maskKind == masks::MaskKind::Money;
+    return report::Format(Conversion(money ? Shown::Money : item.shown, false),
+                          {Value(buffer.Data(), item)}, buffer.Context().conventions);
 }
 
 // Inches of the printed columns: first caption, its value's right edge, second caption, its

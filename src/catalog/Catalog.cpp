@@ -16,7 +16,13 @@
 #include "calculators/Rembal.h"
 #include "calculators/RentalAnalysis.h"
 #include "calculators/SecMor.h"
+#include "engines/bonds/calculator/TcbBonds.h"
+#include "engines/breakeven/calculator/TcbBreakEven.h"
 #include "engines/budget/calculator/TcbBudget.h"
+#include "engines/business/calculator/TcbGrossProfit.h"
+#include "engines/business/calculator/TcbNetWorth.h"
+#include "engines/business/calculator/TcbPurPwr.h"
+#include "engines/business/calculator/TcbWtAvg.h"
 #include "engines/depreciation/calculator/TcbDecBal.h"
 #include "engines/depreciation/calculator/TcbMACRS.h"
 #include "engines/depreciation/calculator/TcbSlDep.h"
@@ -65,6 +71,12 @@ const CalculatorEntry kCalculators[] = {
     Entry<engines::TcbAdvRefin>(),
     Entry<engines::TcbadvLeaseBuy>(),
     Entry<engines::TcbLoanComp>(),
+    Entry<engines::TcbBreakEven>(),
+    Entry<engines::TcbGrossProfit>(),
+    Entry<engines::TcbWtAvg>(),
+    Entry<engines::TcbNetWorth>(),
+    Entry<engines::TcbPurPwr>(),
+    Entry<engines::TcbBonds>(),
     Entry<engines::budget::TcbBudget>(),
 };
 

@@ -105,8 +105,8 @@ public:
             request.Date = amort.Context().clock.Today();
         }
         const amortization::AmortContext context{amort.Context().clock, nullptr};
-        const amortization::TAmortSchedule comparison =
-            amortization::summary::ComparisonSchedule(amort.Inputs(), amort.Schedule(), context);
+        const amortization::TAmortSchedule comparison = amortization::summary::ComparisonSchedule(
+            amort.CalculatedInputs(), amort.Schedule(), context);
         const amortization::summary::SummaryFigures figures = amortization::summary::Summarize(
             amort.Schedule(), comparison, amort.State().Settings.RateBasis, request,
             amort.Context().clock);

@@ -77,7 +77,7 @@ BadArguments NoSuchField(const framework::CalcBuffer& buffer, std::string_view n
 
 // Gives the calculator one NAME=VALUE argument: a field of its table, or an argument of its
 // own (a list of cash flows). A field takes what its window's mask takes, and its linked
-// fields follow as they do when it is edited in the window.
+// fields follow as they do when it is edited in the window and then left.
 void Apply(framework::CalcBuffer& buffer, const std::string& name, const std::string& value) {
     if (const auto field = FindField(buffer.Spec(), name)) {
         const FieldSpec& spec = buffer.Spec().fields[*field];
@@ -92,6 +92,7 @@ void Apply(framework::CalcBuffer& buffer, const std::string& name, const std::st
         }
         buffer.Data().SetValue(*field, typed);
         buffer.FormFieldChanged(buffer.Data(), *field);
+        buffer.FormFieldLeft(buffer.Data(), *field);
         return;
     }
     try {
@@ -421,6 +422,7 @@ int Calculate(const Request& request, std::ostream& out, std::ostream& err,
     buffer->InitData();
     if (request.settings) {
         buffer->LoadOptions();
+        buffer->OptionsLoaded();
         buffer->UseOpeningValues();
         ReportIgnoredStoredValues(*buffer, err);
     }

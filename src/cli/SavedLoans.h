@@ -1,8 +1,8 @@
 #pragma once
 
-#include "amortization/TAmortSchedule.h"
 #include "amortization/calculator/TcbAmort.h"
 #include "amortization/database/TLoanRec.h"
+#include "amortization/schedule/TAmortSchedule.h"
 
 #include <string_view>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "amortization/AmortInputs.h"
-#include "amortization/RowLabel.h"
-#include "amortization/TAmortSchedule.h"
+#include "amortization/schedule/RowLabel.h"
+#include "amortization/schedule/TAmortSchedule.h"
 #include "framework/dates/Calendar.h"
 #include "framework/dates/SystemClock.h"
 

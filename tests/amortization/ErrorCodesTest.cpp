@@ -1,8 +1,8 @@
 #include "AmortTestSupport.h"
 #include "amortization/CalculateSchedule.h"
 #include "amortization/EAmort.h"
-#include "amortization/MakeFlexAmort.h"
-#include "amortization/coCanadianAmort.h"
+#include "amortization/methods/MakeFlexAmort.h"
+#include "amortization/methods/coCanadianAmort.h"
 #include "engine/FinanceErrors.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "amortization/FiscalYears.h"
+#include "amortization/schedule/FiscalYears.h"
 #include "AmortTestSupport.h"
 #include "amortization/CalculateSchedule.h"
 

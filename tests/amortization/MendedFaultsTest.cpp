@@ -2,8 +2,8 @@
 #include "AmortTestSupport.h"
 #include "amortization/CalculateSchedule.h"
 #include "amortization/EAmort.h"
-#include "amortization/MakeFlexAmort.h"
-#include "amortization/MakeSimpleAmort.h"
+#include "amortization/methods/MakeFlexAmort.h"
+#include "amortization/simple/MakeSimpleAmort.h"
 #include "engine/TCalcPmt.h"
 #include "engine/coLoan.h"
 

@@ -1,6 +1,6 @@
 #include "AmortTestSupport.h"
 #include "amortization/CalculateSchedule.h"
-#include "amortization/MakeFlexAmort.h"
+#include "amortization/methods/MakeFlexAmort.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "AmortTestSupport.h"
 #include "amortization/CalculateSchedule.h"
-#include "amortization/coRules78Amort.h"
+#include "amortization/methods/coRules78Amort.h"
 #include "engine/TCalcPmt.h"
 #include "support/RecordingMessages.h"
 

@@ -1,4 +1,4 @@
-#include "amortization/ScheduleFV.h"
+#include "amortization/schedule/ScheduleFV.h"
 #include "engine/FinanceErrors.h"
 #include "engine/TcalcFV.h"
 

@@ -1,8 +1,8 @@
 #include "AmortTestSupport.h"
 #include "amortization/CalculateSchedule.h"
 #include "amortization/EAmort.h"
-#include "amortization/RowLabel.h"
-#include "amortization/TTransRec.h"
+#include "amortization/schedule/RowLabel.h"
+#include "amortization/schedule/TTransRec.h"
 #include "framework/dates/DateLabels.h"
 
 #include <gtest/gtest.h>

@@ -33,7 +33,7 @@ TEST(Catalog, EveryTableIsConsistent) {
         for (const framework::LocalDefaultSpec& local : spec.localDefaults) {
             EXPECT_TRUE(framework::FitsField(local.initial, local.type, local.list))
                 << local.control;
-            if (!local.FillsField()) {
+            if (local.IsOption()) {
                 continue;
             }
             ASSERT_LT(local.target, spec.fields.size()) << local.control;

@@ -1,6 +1,7 @@
 #include "amortization/calculator/AprDetail.h"
 
 #include "amortization/AmortCodes.h"
+#include "amortization/schedule/Money.h"
 #include "framework/dates/DateText.h"
 #include "framework/report/Format.h"
 
@@ -19,7 +20,7 @@ std::string IsoDate(dates::DayNumber date) {
 } // namespace
 
 AprDetail MakeAprDetail(const AmortInputs& inputs, double oneTimeFees, double paidAtOrigination,
-                        const AmortResults& results, long double apr) {
+                        const AmortResults& results, double extraPayments, long double apr) {
     const FlexAmortResults& engine = results.Engine;
     AprDetail d;
     d.AmountOfLoan = inputs.PV;
@@ -34,7 +35,7 @@ AprDetail MakeAprDetail(const AmortInputs& inputs, double oneTimeFees, double pa
     d.BalloonPmtInterest = results.BalloonInterest;
     d.BalloonPaymentPrin = results.BalloonPrincipal;
     d.BalloonPaymentTotal = results.BalloonPmt;
-    d.TotalOfPayments = engine.TotalPmts;
+    d.TotalOfPayments = CentSum(engine.TotalPmts + extraPayments);
     d.OriginationDate = inputs.OrgDate;
     d.FirstPaymentDate = inputs.FirstPmtDate;
     d.DaysToFirstPayment = inputs.FirstPmtDate - inputs.OrgDate;

@@ -62,9 +62,10 @@ inline constexpr std::string_view kAprDetailCaption = "APR Detail";
 
 // The figures of a calculated loan: its inputs as the calculator holds them after the
 // calculation, its one-time fees, what its opening row charges at origination, the
-// calculation's results and the APR.
+// calculation's results, the extra payments its rows make and the APR. The total of payments
+// is everything the borrower pays, extra payments included, as the APR counts them.
 AprDetail MakeAprDetail(const AmortInputs& inputs, double oneTimeFees, double paidAtOrigination,
-                        const AmortResults& results, long double apr);
+                        const AmortResults& results, double extraPayments, long double apr);
 
 // The sheet's copied text: the caption, then the figures two a line (amount with total of
 // payments, fees with origination date, ..., balloon total with balloon payment number), and

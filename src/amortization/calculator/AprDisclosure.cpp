@@ -1,17 +1,19 @@
 #include "amortization/calculator/AprDisclosure.h"
 
+#include "amortization/schedule/Money.h"
 #include "framework/report/Format.h"
 
 namespace quarvex::amortization {
 
 AprDisclosureFigures MakeDisclosureFigures(const AmortInputs& inputs, const AmortResults& results,
-                                           long double apr, std::vector<TAprPmtRec> groups) {
+                                           double extraPayments, long double apr,
+                                           std::vector<TAprPmtRec> groups) {
     AprDisclosureFigures figures;
     // The statement takes the APR in single precision, as the sheet shows it.
     figures.Apr = static_cast<float>(apr);
     figures.FinanceCharge = results.Engine.TotalInterest;
     figures.AmountFinanced = inputs.PV;
-    figures.TotalOfPayments = results.Engine.TotalPmts;
+    figures.TotalOfPayments = CentSum(results.Engine.TotalPmts + extraPayments);
     figures.PaymentGroups = std::move(groups);
     return figures;
 }

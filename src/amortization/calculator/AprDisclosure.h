@@ -23,8 +23,11 @@ struct AprDisclosureFigures {
     std::vector<TAprPmtRec> PaymentGroups;
 };
 
+// The statement's figures; the total of payments counts the rows' extra payments, as the APR
+// and the payment groups do, so that it is the amount financed plus the finance charge.
 AprDisclosureFigures MakeDisclosureFigures(const AmortInputs& inputs, const AmortResults& results,
-                                           long double apr, std::vector<TAprPmtRec> groups);
+                                           double extraPayments, long double apr,
+                                           std::vector<TAprPmtRec> groups);
 
 // The values of the four boxes as printed: the APR with "%f" followed by "%", then the finance
 // charge, the amount financed and the total of payments with "%m".

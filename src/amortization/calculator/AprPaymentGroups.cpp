@@ -1,5 +1,7 @@
 #include "amortization/calculator/AprPaymentGroups.h"
 
+#include "amortization/schedule/Money.h"
+
 namespace quarvex::amortization {
 
 void BuildPaymentGroups(const TAmortSchedule& schedule, std::string_view periodName,
@@ -7,10 +9,14 @@ void BuildPaymentGroups(const TAmortSchedule& schedule, std::string_view periodN
                         std::vector<TAprPmtRec>& groups) {
     groups.clear();
     const auto& rows = schedule.Records();
+    // What a row has the borrower pay: its payment and the extra payment made with it.
+    const auto paid = [&rows](std::size_t k) {
+        return CentSum(rows[k].Pmt + rows[k].ExtraPmt);
+    };
     for (std::size_t k = 0; k < rows.size(); ++k) {
-        if (k == 0 || rows[k].Pmt != rows[k - 1].Pmt) {
+        if (k == 0 || paid(k) != paid(k - 1)) {
             groups.push_back(
-                {0, rows[k].Pmt,
+                {0, paid(k),
                  std::string(periodName) + " Beginning " + formatDate(rows[k].TransDate)});
         }
         ++groups.back().NumPmts;

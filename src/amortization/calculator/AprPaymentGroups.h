@@ -1,6 +1,6 @@
 #pragma once
 
-#include "amortization/TAmortSchedule.h"
+#include "amortization/schedule/TAmortSchedule.h"
 
 #include <cstdint>
 #include <functional>
@@ -21,10 +21,11 @@ struct TAprPmtRec {
     friend bool operator==(const TAprPmtRec&, const TAprPmtRec&) = default;
 };
 
-// Consecutive rows with the same Pmt (compared exactly), from the opening row on: the opening
-// row starts the first group, and every row whose Pmt differs from the one before starts the
-// next. `periodName` names the payment period; `formatDate` writes a date in the date mask.
-// `groups` is cleared first.
+// Consecutive rows paying the same amount (Pmt + ExtraPmt, to the cent, compared exactly), from
+// the opening row on: the opening row starts the first group, and every row paying another
+// amount than the one before starts the next; so the groups add up to the total of payments
+// the APR is derived from. `periodName` names the payment period; `formatDate` writes a date in the
+// date mask. `groups` is cleared first.
 void BuildPaymentGroups(const TAmortSchedule& schedule, std::string_view periodName,
                         const std::function<std::string(dates::DayNumber)>& formatDate,
                         std::vector<TAprPmtRec>& groups);

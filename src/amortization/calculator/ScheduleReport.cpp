@@ -1,6 +1,6 @@
 #include "amortization/calculator/ScheduleReport.h"
 
-#include "amortization/FiscalYears.h"
+#include "amortization/schedule/FiscalYears.h"
 #include "framework/dates/DateText.h"
 #include "framework/report/Format.h"
 #include "framework/report/PreparedFor.h"

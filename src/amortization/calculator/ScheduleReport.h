@@ -1,6 +1,6 @@
 #pragma once
 
-#include "amortization/TAmortSchedule.h"
+#include "amortization/schedule/TAmortSchedule.h"
 #include "framework/masks/NumberConventions.h"
 #include "framework/report/ReportFont.h"
 #include "platform/ReportCanvas.h"

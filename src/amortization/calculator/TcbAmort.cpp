@@ -3,9 +3,9 @@
 #include "amortization/AmortCodes.h"
 #include "amortization/CalculateSchedule.h"
 #include "amortization/EAmort.h"
-#include "amortization/RunningTotals.h"
 #include "amortization/calculator/AmortCalcErrors.h"
 #include "amortization/calculator/LoanSettingSpecs.h"
+#include "amortization/schedule/RunningTotals.h"
 #include "engine/FinanceErrors.h"
 #include "engine/coLoan.h"
 #include "platform/Clock.h"
@@ -104,6 +104,27 @@ AmortInputs TcbAmort::Inputs() const {
     return in;
 }
 
+AmortInputs TcbAmort::CalculatedInputs() const {
+    AmortInputs in = Inputs();
+    switch (results_.Unknown) {
+    case engine::coLoan::kPV:
+        in.PV = 0;
+        break;
+    case engine::coLoan::kNumPmts:
+        in.NumPmts = 0;
+        break;
+    case engine::coLoan::kRate:
+        in.Rate = 0;
+        break;
+    case engine::coLoan::kPmt:
+        in.Pmt = 0;
+        break;
+    default:
+        break;
+    }
+    return in;
+}
+
 namespace {
 
 // What the record holds beyond what a loan can have: a negative or impossibly long term, an
@@ -183,10 +204,14 @@ void TcbAmort::RequireResults() const {
 }
 
 void TcbAmort::Recalc() {
+    RecalcRows(&Context().messages);
+}
+
+void TcbAmort::RecalcRows(Messages* messages) {
     RequireResults();
     CheckRecord(Data());
     AmortInputs in = Inputs();
-    const AmortContext context{Context().clock, &Context().messages};
+    const AmortContext context{Context().clock, messages};
     AmortResults results = RecalculateSchedule(in, schedule_, context);
     // A recalculation solves nothing: what the last calculation solved stays the loan's.
     results.Unknown = results_.Unknown;
@@ -327,7 +352,9 @@ void TcbAmort::LoadSavedLoan(const AmortLoanTerms& terms, TAmortSchedule rows) {
         results_ = AmortResults{};
         results_.PointsAmt = terms.PointsAmt;
         calculated_ = true;
-        Recalc();
+        // Quietly: a Rule-of-78s schedule, which cannot be recalculated, is taken as saved
+        // without telling the user that it takes no adjustments they never asked for.
+        RecalcRows(nullptr);
     } catch (...) {
         state_ = previousState;
         data = previousData;

@@ -2,14 +2,14 @@
 
 #include "amortization/AmortInputs.h"
 #include "amortization/AmortResults.h"
-#include "amortization/FiscalYears.h"
-#include "amortization/TAmortSchedule.h"
 #include "amortization/calculator/AprDetail.h"
 #include "amortization/calculator/AprDisclosure.h"
 #include "amortization/calculator/AprFlows.h"
 #include "amortization/calculator/AprPaymentGroups.h"
 #include "amortization/calculator/DisclosureInfo.h"
 #include "amortization/calculator/ScheduleReport.h"
+#include "amortization/schedule/FiscalYears.h"
+#include "amortization/schedule/TAmortSchedule.h"
 #include "engine/cashflow/CashFlowLists.h"
 #include "framework/buffer/CalcBuffer.h"
 
@@ -131,6 +131,10 @@ public:
     const AmortResults& Results() const { return results_; }
     // The record's loan as the engine takes it.
     AmortInputs Inputs() const;
+    // The loan as the last Calc was given it: the quantity it solved back at 0, so that a
+    // calculation of these inputs solves it again and flags its rows as that Calc did (the
+    // summary's comparison schedule).
+    AmortInputs CalculatedInputs() const;
 
     // The quantity solved last (1 amount, 2 number of payments, 3 rate, 4 payment).
     std::uint8_t Unknown() const { return unknown_; }
@@ -179,6 +183,10 @@ public:
     // APR afresh.
     AprDetail MakeAprDetail();
     AprDisclosureFigures MakeDisclosureFigures();
+    // The APR Detail's figures with an APR already derived.
+    AprDetail AprDetailWith(long double apr) const;
+    // The extra payments the rows make (the last row's running total of them).
+    double ExtraPayments() const;
 
     // The copied schedule: title, inputs, rows, settings.
     std::string CopyText() const override;
@@ -214,6 +222,9 @@ private:
     void TakeInputs(const AmortInputs& inputs);
     void TakeResults(const AmortResults& results, const AmortInputs& inputs);
     void RequireResults() const;
+    // Recalc, telling the user through `messages` what the method's recalculation says (a
+    // Rule-of-78s schedule takes no adjustments); quiet without.
+    void RecalcRows(Messages* messages);
     long double ComputeApr() const;
     framework::OutputMembers ResultMembers() const;
     framework::OutputMembers SettingMembers() const;

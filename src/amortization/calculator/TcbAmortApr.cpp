@@ -58,17 +58,25 @@ void TcbAmort::BuildPaymentGroups(std::vector<TAprPmtRec>& groups) const {
         groups);
 }
 
-AprDetail TcbAmort::MakeAprDetail() {
-    const long double apr = DeriveApr();
+double TcbAmort::ExtraPayments() const {
+    return schedule_.Count() > 0 ? schedule_.Records().back().RunningExtraPmt : 0;
+}
+
+AprDetail TcbAmort::AprDetailWith(long double apr) const {
     return amortization::MakeAprDetail(Inputs(), state_.OneTimeFees, PaidAtOrigination(), results_,
-                                       apr);
+                                       ExtraPayments(), apr);
+}
+
+AprDetail TcbAmort::MakeAprDetail() {
+    return AprDetailWith(DeriveApr());
 }
 
 AprDisclosureFigures TcbAmort::MakeDisclosureFigures() {
     const long double apr = DeriveApr();
     std::vector<TAprPmtRec> groups;
     BuildPaymentGroups(groups);
-    return amortization::MakeDisclosureFigures(Inputs(), results_, apr, std::move(groups));
+    return amortization::MakeDisclosureFigures(Inputs(), results_, ExtraPayments(), apr,
+                                               std::move(groups));
 }
 
 } // namespace quarvex::amortization

@@ -144,8 +144,7 @@ std::vector<std::string> TcbAmort::ArgumentHelp() const {
 std::string TcbAmort::OutputFlagText(std::string_view flag) const {
     if (flag == "apr") {
         RequireResults();
-        const AprDetail detail = amortization::MakeAprDetail(
-            Inputs(), state_.OneTimeFees, PaidAtOrigination(), results_, ComputeApr());
+        const AprDetail detail = AprDetailWith(ComputeApr());
         return "\r\n" + AprDetailCopyText(detail, Context().conventions);
     }
     if (flag == "disclosure") {
@@ -155,7 +154,7 @@ std::string TcbAmort::OutputFlagText(std::string_view flag) const {
         std::vector<TAprPmtRec> groups;
         BuildPaymentGroups(groups);
         const AprDisclosureFigures figures = amortization::MakeDisclosureFigures(
-            Inputs(), results_, ComputeApr(), std::move(groups));
+            Inputs(), results_, ExtraPayments(), ComputeApr(), std::move(groups));
         PrintDisclosureStatement(Context().printing, figures, disclosure_, Context().clock.Today(),
                                  Context().conventions);
         return DisclosureSummaryText(figures, disclosure_, Context().conventions);
@@ -228,8 +227,7 @@ OutputMembers TcbAmort::JsonMembers() const {
     // A loan whose rate cannot be derived still has its schedule: the APR is null then, with
     // the reason.
     try {
-        const AprDetail detail = amortization::MakeAprDetail(
-            Inputs(), state_.OneTimeFees, PaidAtOrigination(), results_, ComputeApr());
+        const AprDetail detail = AprDetailWith(ComputeApr());
         members.push_back({"apr", AprDetailMembers(detail)});
     } catch (const Exception& error) {
         members.push_back({"apr", OutputValue()});

@@ -1,7 +1,7 @@
 // The copied and printed schedule of the amortization calculator.
-#include "amortization/FiscalYears.h"
 #include "amortization/calculator/LoanSettingSpecs.h"
 #include "amortization/calculator/TcbAmort.h"
+#include "amortization/schedule/FiscalYears.h"
 #include "framework/dates/DateText.h"
 #include "framework/report/Format.h"
 #include "framework/report/PreparedFor.h"

@@ -1,6 +1,6 @@
 #include "amortization/database/AmortTables.h"
 
-#include "amortization/TTransRec.h"
+#include "amortization/schedule/TTransRec.h"
 #include "framework/settings/AccountDetails.h"
 
 namespace quarvex::amortization::database {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "amortization/TTransRec.h"
 #include "amortization/database/RecordStamp.h"
+#include "amortization/schedule/TTransRec.h"
 #include "platform/dbase/Layout.h"
 #include "platform/dbase/Record.h"
 

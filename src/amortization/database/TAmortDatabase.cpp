@@ -1,10 +1,10 @@
 #include "amortization/database/TAmortDatabase.h"
 
-#include "amortization/RunningTotals.h"
 #include "amortization/database/AmortTables.h"
 #include "amortization/database/DateFields.h"
 #include "amortization/database/EAmortDB.h"
 #include "amortization/database/FieldValues.h"
+#include "amortization/schedule/RunningTotals.h"
 #include "platform/dbase/Cursor.h"
 
 #include <algorithm>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "amortization/TAmortSchedule.h"
 #include "amortization/database/AccountColumns.h"
 #include "amortization/database/LoanColumns.h"
 #include "amortization/database/RecordStamp.h"
 #include "amortization/database/RowColumns.h"
 #include "amortization/database/TLoanRec.h"
+#include "amortization/schedule/TAmortSchedule.h"
 #include "framework/settings/AccountDetails.h"
 #include "platform/dbase/Database.h"
 #include "platform/dbase/Transaction.h"

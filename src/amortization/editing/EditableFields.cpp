@@ -1,5 +1,7 @@
 #include "amortization/editing/EditableFields.h"
 
+#include "amortization/flexible/AccrualRates.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -23,6 +25,10 @@ void SetEditable(TTransRec& row, const EditableFields& fields) {
     row.Rate = fields.Rate;
     row.AccrualRt = fields.AccrualRt;
     row.Advance = fields.Advance;
+}
+
+long double TypedRate(float typed) {
+    return RateOfSingle(typed);
 }
 
 bool AccrualEqualsRate(const TTransRec& row) {

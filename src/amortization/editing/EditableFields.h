@@ -1,7 +1,7 @@
 #pragma once
 
-#include "amortization/TAmortSchedule.h"
-#include "amortization/TTransRec.h"
+#include "amortization/schedule/TAmortSchedule.h"
+#include "amortization/schedule/TTransRec.h"
 
 #include <vector>
 
@@ -22,6 +22,11 @@ void SetEditable(TTransRec& row, const EditableFields& fields);
 
 // Whether a row accrues at its own rate ("Accrued Rate Equals Annual Rate").
 bool AccrualEqualsRate(const TTransRec& row);
+
+// A rate typed into a row (a single, as the loan's rate field holds it) as the row keeps it:
+// the decimal typed, as a calculation at that rate gives its rows. So a row given the rate it
+// already has holds exactly what it held, and no rate change is seen where none was made.
+long double TypedRate(float typed);
 
 // Copies the six fields of every row of `edited` into the same row of `schedule` (the rows
 // both have); nothing else of the schedule changes.

@@ -1,7 +1,7 @@
 #include "amortization/editing/PaymentValues.h"
 
-#include "amortization/Money.h"
 #include "amortization/editing/EditingTexts.h"
+#include "amortization/schedule/Money.h"
 
 namespace quarvex::amortization::editing {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "amortization/TAmortSchedule.h"
 #include "amortization/editing/ListedRows.h"
 #include "amortization/editing/RangeCopies.h"
+#include "amortization/schedule/TAmortSchedule.h"
 
 #include <cstddef>
 #include <vector>

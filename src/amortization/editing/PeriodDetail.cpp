@@ -5,14 +5,55 @@
 #include "framework/dates/DateArithmetic.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
 
 namespace quarvex::amortization::editing {
 
 namespace {
 
-bool OneYearApart(dates::DayNumber a, dates::DayNumber b) {
-    const auto span = dates::DateDifference(a, b);
-    return span && *span == dates::DateSpan{0, 0, 1};
+// The copy dialog's rate, as typed, as the rows keep it.
+RateCopy AsRowRate(RateCopy copy) {
+    copy.rate = TypedRate(static_cast<float>(copy.rate));
+    return copy;
+}
+
+// The row a calendar year on from row `from` (back, with `forward` false): of the rows on that
+// side, the one dated nearest the same day a year on. A monthly row is dated that very day;
+// biweekly rows fall 364 days apart and rows moved off a weekend a day or two away, and still
+// have their row a year on. None when that day lies past the last row (before the first) by
+// half a period or more.
+std::optional<std::size_t> RowAYearFrom(const std::vector<TTransRec>& rows, std::size_t from,
+                                        bool forward) {
+    const dates::DayNumber target =
+        dates::AddMonthsClamped(rows[from].TransDate, 0, forward ? 1 : -1);
+    const auto distance = [&](std::size_t i) {
+        return std::abs(rows[i].TransDate - target);
+    };
+    const std::size_t first = forward ? from + 1 : 0;
+    const std::size_t end = forward ? rows.size() : from;
+    if (first >= end) {
+        return std::nullopt;
+    }
+    std::size_t nearest = first;
+    for (std::size_t i = first; i < end; ++i) {
+        if (distance(i) < distance(nearest) || (forward && distance(i) == distance(nearest))) {
+            nearest = i;
+        }
+    }
+    // Past the rows: the outermost row is the year's only while the day is nearer to it than
+    // to where a row after (before) it would fall.
+    const std::size_t outermost = forward ? end - 1 : first;
+    const bool beyond =
+        forward ? target > rows[outermost].TransDate : target < rows[outermost].TransDate;
+    if (nearest == outermost && beyond) {
+        const std::size_t neighbour = forward ? outermost - 1 : outermost + 1;
+        const int period = std::abs(rows[outermost].TransDate - rows[neighbour].TransDate);
+        if (2 * distance(outermost) >= period) {
+            return std::nullopt;
+        }
+    }
+    return nearest;
 }
 
 } // namespace
@@ -34,13 +75,7 @@ void PeriodDetail::Next(bool byYear) {
         index_ = std::min(index_ + 1, rows_.size() - 1);
         return;
     }
-    const dates::DayNumber from = rows_[index_].TransDate;
-    for (std::size_t i = index_ + 1; i < rows_.size(); ++i) {
-        if (rows_[i].TransDate > from && OneYearApart(from, rows_[i].TransDate)) {
-            index_ = i;
-            return;
-        }
-    }
+    index_ = RowAYearFrom(rows_, index_, true).value_or(index_);
 }
 
 void PeriodDetail::Prior(bool byYear) {
@@ -48,13 +83,7 @@ void PeriodDetail::Prior(bool byYear) {
         index_ = index_ == 0 ? 0 : index_ - 1;
         return;
     }
-    const dates::DayNumber from = rows_[index_].TransDate;
-    for (std::size_t i = index_; i-- > 0;) {
-        if (rows_[i].TransDate < from && OneYearApart(rows_[i].TransDate, from)) {
-            index_ = i;
-            return;
-        }
-    }
+    index_ = RowAYearFrom(rows_, index_, false).value_or(index_);
 }
 
 void PeriodDetail::GoTo(std::size_t index) {
@@ -78,7 +107,8 @@ void PeriodDetail::CopyAdvances(const AmountCopy& copy) {
                [](TTransRec& row, double amount) { row.Advance = amount; });
 }
 
-void PeriodDetail::CopyRates(const RateCopy& copy, bool accrualEqualsRate) {
+void PeriodDetail::CopyRates(const RateCopy& typed, bool accrualEqualsRate) {
+    const RateCopy copy = AsRowRate(typed);
     CopyRate(rows_, LastRow(), copy, kDetailRateOutside,
              [accrualEqualsRate](TTransRec& row, long double rate) {
                  row.Rate = rate;
@@ -88,8 +118,8 @@ void PeriodDetail::CopyRates(const RateCopy& copy, bool accrualEqualsRate) {
              });
 }
 
-void PeriodDetail::CopyAccrualRates(const RateCopy& copy) {
-    CopyRate(rows_, LastRow(), copy, kDetailRateOutside,
+void PeriodDetail::CopyAccrualRates(const RateCopy& typed) {
+    CopyRate(rows_, LastRow(), AsRowRate(typed), kDetailRateOutside,
              [](TTransRec& row, long double rate) { row.AccrualRt = rate; });
 }
 

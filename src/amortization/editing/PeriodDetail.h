@@ -1,8 +1,8 @@
 #pragma once
 
-#include "amortization/TAmortSchedule.h"
 #include "amortization/editing/EditableFields.h"
 #include "amortization/editing/RangeCopies.h"
+#include "amortization/schedule/TAmortSchedule.h"
 
 #include <cstddef>
 #include <vector>
@@ -26,8 +26,10 @@ public:
     // The values the window shows for the current row, into the copy.
     void Store(const EditableFields& shown);
 
-    // One row on or back; by year, to the next (or nearest earlier) row dated exactly one
-    // calendar year from the current row, staying when there is none.
+    // One row on or back; by year, to the row dated nearest the same day a calendar year on
+    // (back), staying when that day lies half a period or more past the last row (before the
+    // first). Monthly rows a year apart fall on the day; biweekly rows, or rows moved off a
+    // weekend, fall near it and still move by a year.
     void Next(bool byYear);
     void Prior(bool byYear);
     // Straight to a row (the last for an index past it).

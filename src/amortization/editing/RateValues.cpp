@@ -1,5 +1,6 @@
 #include "amortization/editing/RateValues.h"
 
+#include "amortization/editing/EditableFields.h"
 #include "amortization/editing/EditingTexts.h"
 
 namespace quarvex::amortization::editing {
@@ -18,8 +19,9 @@ RateValues::RateValues(const TAmortSchedule& schedule, AdjustMode mode, RateKind
 
 void RateValues::Copy(const RateCopy& copy) {
     CheckRange(copy.first, copy.last, static_cast<int>(Count()), kRateListOutside);
+    const long double rate = TypedRate(static_cast<float>(copy.rate));
     for (int k = copy.first; k <= copy.last; ++k) {
-        values_[static_cast<std::size_t>(k - 1)] = copy.rate;
+        values_[static_cast<std::size_t>(k - 1)] = rate;
     }
 }
 

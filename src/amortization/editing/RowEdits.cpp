@@ -162,7 +162,8 @@ std::optional<RowEdit> ParseRowEdit(std::string_view name, std::string_view valu
     if (edit.field == RowField::CalcPmt) {
         edit.flag = Switch(name, value);
     } else if (IsRate(edit.field)) {
-        edit.rate = static_cast<long double>(Number(name, value, kLargestRowRate));
+        // As typed into the row's rate field.
+        edit.rate = TypedRate(static_cast<float>(Number(name, value, kLargestRowRate)));
     } else {
         edit.amount = Number(name, value, kLargestRowAmount);
     }

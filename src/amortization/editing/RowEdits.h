@@ -1,6 +1,6 @@
 #pragma once
 
-#include "amortization/TAmortSchedule.h"
+#include "amortization/schedule/TAmortSchedule.h"
 
 #include <optional>
 #include <string>

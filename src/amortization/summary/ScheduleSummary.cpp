@@ -1,7 +1,7 @@
 #include "amortization/summary/ScheduleSummary.h"
 
 #include "amortization/CalculateSchedule.h"
-#include "amortization/Money.h"
+#include "amortization/schedule/Money.h"
 
 #include <algorithm>
 

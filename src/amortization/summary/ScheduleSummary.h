@@ -1,7 +1,7 @@
 #pragma once
 
 #include "amortization/AmortInputs.h"
-#include "amortization/TAmortSchedule.h"
+#include "amortization/schedule/TAmortSchedule.h"
 #include "amortization/summary/SeriesValues.h"
 #include "framework/dates/Calendar.h"
 #include "platform/Clock.h"
@@ -39,8 +39,10 @@ struct SummaryFigures {
     SeriesFigure FuturePmtsPV; // the payments still to come, discounted to the row
 };
 
-// The comparison schedule: the loan calculated afresh from its inputs, each row taking the
-// rates of the same row of `main` (rows past the end of `main` its last rates), then
+// The comparison schedule: the loan calculated afresh from its inputs (as its Calc was given
+// them, the solved quantity at 0, so that the rows re-solve their payment as the main
+// schedule's do), each row taking the rates of the same row of `main` (rows past the end of
+// `main` its last rates), then
 // recalculated: the loan with the rate changes of `main` but without its extra payments and
 // payment edits.
 TAmortSchedule ComparisonSchedule(const AmortInputs& inputs, const TAmortSchedule& main,

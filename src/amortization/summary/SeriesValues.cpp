@@ -1,7 +1,7 @@
 #include "amortization/summary/SeriesValues.h"
 
 #include "amortization/AmortCodes.h"
-#include "amortization/Money.h"
+#include "amortization/schedule/Money.h"
 #include "engine/cashflow/TcoBaseFV.h"
 #include "engine/cashflow/TcoBasePV.h"
 

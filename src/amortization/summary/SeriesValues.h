@@ -1,6 +1,6 @@
 #pragma once
 
-#include "amortization/TTransRec.h"
+#include "amortization/schedule/TTransRec.h"
 
 #include <string>
 #include <vector>

@@ -21,6 +21,11 @@ struct AnalysisGrid {
 
     // The year the horizon ends in: the partial year when there is one.
     int LastYear() const { return years + (remainder > 0 ? 1 : 0); }
+    // The part of a yearly amount (a tax, an annual expense) that `year` carries: all of it in
+    // a whole year, the share of its payments in the partial one.
+    double ShareOf(int year) const {
+        return year > years ? static_cast<double>(remainder) / perYear : 1.0;
+    }
     // The year of payment `period` (1 to horizon).
     int YearOf(int period) const { return (period - 1) / perYear + 1; }
     // A zero for the start and each year.

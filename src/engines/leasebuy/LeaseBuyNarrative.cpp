@@ -83,6 +83,18 @@ std::string FinanceSide(const LeaseBuyInputs& in, const AnalysisGrid& grid, cons
     }
     text += "At the end of that time the fair market value (adjusted basis) of the asset will be " +
             numbers.Money(p.finalBasis) + ". ";
+    if (p.resale != p.finalBasis) {
+        // A resale value of the user's own: the sale the figures count is said, and its tax.
+        text +=
+            "It is then sold for its estimated resale value of " + numbers.Money(p.resale) + ". ";
+        const double taxOnSale = -Total(p.taxOnSale);
+        if (taxOnSale > 0) {
+            text += "(There will be a tax liability of " + numbers.Money(taxOnSale) +
+                    " as the result of this sale.) ";
+        } else if (taxOnSale < 0) {
+            text += "(The loss on this sale saves " + numbers.Money(-taxOnSale) + " of tax.) ";
+        }
+    }
     const double outOfPocket =
         -(Total(p.downPayment) + Total(p.salesTaxPaid) + Total(p.loanPayments) +
           Total(p.propertyTaxPayments) + Total(p.loanPayoff));

@@ -1,6 +1,6 @@
 #include "engines/leasebuy/coLeaseBuy.h"
 
-#include "amortization/MakeSimpleAmort.h"
+#include "amortization/simple/MakeSimpleAmort.h"
 #include "engine/EngineTypes.h"
 #include "engine/RateConversion.h"
 #include "engine/TCalcPmt.h"
@@ -101,11 +101,8 @@ Yearly coLeaseBuy::PropertyTax(bool applies) const {
         return tax;
     }
     for (int year = 1; year <= grid_.LastYear(); ++year) {
-        double amount = inputs_.propertyTaxRate * 0.01 * assetBasis_[At(year)];
-        if (year > grid_.years) {
-            amount *= static_cast<double>(grid_.remainder) / grid_.perYear;
-        }
-        tax[At(year)] = Cents(amount);
+        tax[At(year)] =
+            Cents(inputs_.propertyTaxRate * 0.01 * assetBasis_[At(year)] * grid_.ShareOf(year));
     }
     return tax;
 }
@@ -230,9 +227,12 @@ void coLeaseBuy::ComputeLease(Messages& messages) {
     }
     l.inclusionIncome = Scaled(l.inclusionAmount, -1);
     l.propertyTaxDeduction = PropertyTax(in.propertyTaxOnLease);
+    // An annual expense, so a partial last year takes the share of its payments, as the
+    // property tax does.
     l.miscExpenseDeduction = grid_.Zeros();
-    std::fill(l.miscExpenseDeduction.begin() + 1, l.miscExpenseDeduction.end(),
-              in.miscAnnualExpense);
+    for (int year = 1; year <= last; ++year) {
+        l.miscExpenseDeduction[At(year)] = Cents(in.miscAnnualExpense * grid_.ShareOf(year));
+    }
     l.endOfLeaseDeduction = OnlyIn(grid_, last, in.terminationFee);
     l.totalDeductions = SumRows({&l.acquisitionDeduction, &l.paymentsDeduction,
                                  &l.salesTaxDeduction, &l.inclusionIncome, &l.propertyTaxDeduction,

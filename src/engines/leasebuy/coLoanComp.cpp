@@ -1,6 +1,6 @@
 #include "engines/leasebuy/coLoanComp.h"
 
-#include "amortization/MakeSimpleAmort.h"
+#include "amortization/simple/MakeSimpleAmort.h"
 #include "engine/RateConversion.h"
 #include "engine/TCalcPmt.h"
 #include "engines/leasebuy/LeaseBuyErrors.h"
@@ -76,12 +76,15 @@ LoanCost coLoanComp::CostOf(const ComparedLoan& loan, int monthsUntilSale) {
         terms.PointsAmt = amortized ? 0.0 : cost.points;
         schedule->Init(terms);
         schedule->Calculate();
-        cost.cost = Cents(schedule->RunningInterestOf(monthsUntilSale));
-        cost.interest = Cents(cost.cost - cost.points);
+        const double running = Cents(schedule->RunningInterestOf(monthsUntilSale));
+        // Points paid with the first payment are in the running interest; amortized points
+        // were borrowed and are repaid with the loan, through its payments or its payoff at
+        // the sale: either way the borrower pays them.
+        cost.interest = amortized ? running : Cents(running - cost.points);
     } else {
         cost.interest = Cents(cost.payment * loan.term - cost.principal);
-        cost.cost = amortized ? cost.interest : Cents(cost.interest + cost.points);
     }
+    cost.cost = Cents(cost.interest + cost.points);
     return cost;
 }
 

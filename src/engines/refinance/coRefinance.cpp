@@ -94,12 +94,15 @@ RefinanceResults coRefinance::Calculate(const RefinanceInputs& in) const {
     out.NewPaidDown = possible.paidDown;
     out.CurrentCost = current.interest * afterTax;
 
+    // The points are paid in full when the new loan is taken out; what they save is the tax on
+    // the part deducted by the sale: all of them at once, or amortized over the loan's
+    // payments only the share of the payments made.
     const double points = in.pointsPercent * 0.01 * in.newAmount;
     double pointsCost = points;
     if (in.deductible) {
         const double share =
             in.points == PointsDeduction::WithFirst ? 1.0 : static_cast<double>(K) / in.newPeriods;
-        pointsCost = share * points * afterTax;
+        pointsCost = points - share * points * t;
     }
     out.NewCost = possible.interest * afterTax + in.closingCosts + pointsCost;
     if (K < in.newPeriods) {
@@ -110,11 +113,13 @@ RefinanceResults coRefinance::Calculate(const RefinanceInputs& in) const {
     const double difference = std::fabs(out.CurrentPayment - out.NewPayment);
     const double both = DiscountedEarnings(difference, difference, 1, std::min(H, K), r);
     out.ReinvestGain = out.NewPayment <= out.CurrentPayment ? both : -both;
+    // Once one loan is paid off before the sale, only the other is still paid: kept, the
+    // current loan leaves the new loan's whole payment to invest; refinanced, the new loan
+    // leaves the current loan's.
     if (H < K) {
-        // The current loan would have been paid off: its whole payment could be invested.
-        out.ReinvestGain -= DiscountedEarnings(out.CurrentPayment, out.CurrentPayment, H + 1, K, r);
+        out.ReinvestGain -= DiscountedEarnings(out.NewPayment, out.NewPayment, H + 1, K, r);
     } else if (H > K) {
-        out.ReinvestGain += DiscountedEarnings(out.NewPayment, out.NewPayment, K + 1, H, r);
+        out.ReinvestGain += DiscountedEarnings(out.CurrentPayment, out.CurrentPayment, K + 1, H, r);
     }
 
     const int longer = std::max(H, K);

@@ -83,6 +83,8 @@ void CalcBuffer::InitData() {
 
 void CalcBuffer::FormFieldChanged(DataRecord&, std::size_t) const {}
 
+void CalcBuffer::FormFieldLeft(DataRecord&, std::size_t) const {}
+
 void CalcBuffer::InitOptions() {
     options_.localDefaults.clear();
     for (const LocalDefaultSpec& local : spec_.localDefaults) {
@@ -191,7 +193,7 @@ void CalcBuffer::LoadOptions() {
 void CalcBuffer::UseLocalDefaults() {
     for (std::size_t i = 0; i < spec_.localDefaults.size(); ++i) {
         const LocalDefaultSpec& local = spec_.localDefaults[i];
-        if (!local.FillsField()) {
+        if (local.IsOption()) {
             continue;
         }
         const FieldSpec& target = data_.Spec(local.target);

@@ -69,12 +69,16 @@ public:
     // The local defaults under "Default" + prompt, and the five flags.
     void SaveOptions() const;
     void LoadOptions();
+    // Runs once the options are read as a window opens or resets (and on the command line
+    // with --settings): a calculator whose options name a file of its own (a prompts file)
+    // reads it here. Nothing by default.
+    virtual void OptionsLoaded() {}
     virtual void UseLocalDefaults();
     virtual void UseGlobalDefaults();
     // The values a calculator opens with when no other window of it has calculated: the last
     // entered calculation, or the defaults level the options choose; the publisher's values
     // stay otherwise.
-    void UseOpeningValues();
+    virtual void UseOpeningValues();
     // The stored values LoadLast and LoadOptions read but left aside (of another kind, beyond
     // the field's type or list) since InitData, for the user to be told.
     const std::vector<IgnoredStoredValue>& IgnoredStoredValues() const { return ignored_; }
@@ -85,6 +89,10 @@ public:
     // A field of the window's form changed: calculators whose fields are linked (a number of
     // days and two dates) bring the others in line here. Nothing by default.
     virtual void FormFieldChanged(DataRecord& form, std::size_t field) const;
+    // The user left a field of the form (or the command line set it): rules that apply to a
+    // finished entry only, not to the text while it is typed (a maturity date left before the
+    // call date moves the call date). Nothing by default.
+    virtual void FormFieldLeft(DataRecord& form, std::size_t field) const;
 
     // Command-line arguments that are not a field of the table (a list of cash flows): true when
     // the calculator took it; raises EBadArgument for a value it cannot use.

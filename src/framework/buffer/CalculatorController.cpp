@@ -58,6 +58,7 @@ void CalculatorController::Reload(bool useSharedLast) {
     buffer_->InitData();
     buffer_->InitOptions();
     buffer_->LoadOptions();
+    buffer_->OptionsLoaded();
     ChooseDataSource(useSharedLast);
     optionsForm_ = buffer_->Options(); // the source may have switched the options
     TransferToForm();
@@ -72,14 +73,16 @@ void CalculatorController::ChooseDataSource(bool useSharedLast) {
     }
 }
 
+// The prompts travel with the values: they caption the labels, a loaded file brings its own,
+// and where the user may rename them the buffer keeps what the form shows.
 void CalculatorController::TransferToBuffer() {
     buffer_->Data().CopyValuesFrom(form_);
+    buffer_->Data().CopyPromptsFrom(form_);
 }
 
 void CalculatorController::TransferToForm() {
-    // The buffer writes the prompts (a calculator whose categories the user renames); the
-    // form's labels show them.
-    form_ = buffer_->Data();
+    form_.CopyValuesFrom(buffer_->Data());
+    form_.CopyPromptsFrom(buffer_->Data());
 }
 
 bool CalculatorController::Calc() {
@@ -113,10 +116,29 @@ void CalculatorController::EditField(std::size_t field, FieldValue value) {
     MarkUnknown();
 }
 
+void CalculatorController::LeaveField(std::size_t field) {
+    const DataRecord before = form_;
+    buffer_->FormFieldLeft(form_, field);
+    if (!(form_ == before)) {
+        calculated_ = false;
+        MarkUnknown();
+    }
+}
+
 void CalculatorController::EditSeries(std::vector<SeriesEntry> series) {
     form_.Series() = std::move(series);
     calculated_ = false;
     MarkUnknown();
+}
+
+void CalculatorController::EditLines(std::vector<RecordLine> lines) {
+    form_.Lines() = std::move(lines);
+    calculated_ = false;
+    MarkUnknown();
+}
+
+void CalculatorController::EditPrompt(std::size_t field, std::string prompt) {
+    form_.SetPrompt(field, std::move(prompt));
 }
 
 void CalculatorController::MarkUnknown() {

@@ -53,8 +53,14 @@ public:
     bool Calc();
     // A field of the form changed (the front end parses typed text into a value).
     void EditField(std::size_t field, FieldValue value);
+    // The user left a field of the form: the calculator's rules for a finished entry apply.
+    void LeaveField(std::size_t field);
     // The form's series changed (the cash-flow grid).
     void EditSeries(std::vector<SeriesEntry> series);
+    // The form's lines changed (rows of entries the calculator generates).
+    void EditLines(std::vector<RecordLine> lines);
+    // The user renamed a field's prompt (calculators whose prompts the user may edit).
+    void EditPrompt(std::size_t field, std::string prompt);
     // Back to the buffer's values: the last calculation or what the window opened with.
     void Undo();
     // The defaults as at opening, without the shared last calculation.

@@ -65,6 +65,8 @@ struct CalculatorSpec {
     std::span<const OutputRow> rows;
     // A fixed line of guidance on the calculator panel ("Enter a Zero '0'  for Unknown Value").
     std::string_view note = {};
+    // The field the note sits under (the fields it speaks of); under all of them when -1.
+    int noteAfterField = -1;
     // The window generated from the fields cannot serve this calculator (a schedule grid, pages
     // of settings): the desktop program offers it only once its own window is registered.
     bool needsOwnWindow = false;

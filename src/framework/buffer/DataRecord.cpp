@@ -20,6 +20,7 @@ void DataRecord::Reset() {
     values_.clear();
     prompts_.clear();
     series_.clear();
+    lines_.clear();
     for (const FieldSpec& field : fields_) {
         values_.push_back(HoldsType(field.publisherValue, field.type) ? field.publisherValue
                                                                       : ZeroValue(field.type));
@@ -33,6 +34,14 @@ void DataRecord::CopyValuesFrom(const DataRecord& other) {
     }
     values_ = other.values_;
     series_ = other.series_;
+    lines_ = other.lines_;
+}
+
+void DataRecord::CopyPromptsFrom(const DataRecord& other) {
+    if (other.fields_.data() != fields_.data()) {
+        throw std::invalid_argument("records of different calculators");
+    }
+    prompts_ = other.prompts_;
 }
 
 } // namespace quarvex::framework

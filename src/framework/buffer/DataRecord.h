@@ -15,6 +15,15 @@ struct SeriesEntry {
     friend bool operator==(const SeriesEntry&, const SeriesEntry&) = default;
 };
 
+// One line of a list that a calculator's record carries beside its fields (a cost line of the
+// gross-profit calculator, a year of the purchasing-power calculator): the texts that caption
+// it and its values, each in the calculator's own order.
+struct RecordLine {
+    std::vector<std::string> texts;
+    std::vector<FieldValue> values;
+    friend bool operator==(const RecordLine&, const RecordLine&) = default;
+};
+
 // The values of a calculator's fields, in the order of its field table, with the prompts that
 // caption them. A calculator reads and writes it by field index.
 class DataRecord {
@@ -39,6 +48,10 @@ public:
     const std::vector<SeriesEntry>& Series() const { return series_; }
     std::vector<SeriesEntry>& Series() { return series_; }
 
+    // The record's lines; empty for calculators without them. They travel with the values.
+    const std::vector<RecordLine>& Lines() const { return lines_; }
+    std::vector<RecordLine>& Lines() { return lines_; }
+
     const std::string& Prompt(std::size_t field) const { return prompts_.at(field); }
     void SetPrompt(std::size_t field, std::string prompt) {
         prompts_.at(field) = std::move(prompt);
@@ -46,11 +59,14 @@ public:
 
     // Prompts and publisher's values of the field table.
     void Reset();
-    // Copies the values (inputs and results) and the series, not the prompts.
+    // Copies the values (inputs and results), the series and the lines, not the prompts.
     void CopyValuesFrom(const DataRecord& other);
+    // Copies the prompts alone (a loaded file brings the captions it was saved with).
+    void CopyPromptsFrom(const DataRecord& other);
 
     friend bool operator==(const DataRecord& a, const DataRecord& b) {
-        return a.values_ == b.values_ && a.prompts_ == b.prompts_ && a.series_ == b.series_;
+        return a.values_ == b.values_ && a.prompts_ == b.prompts_ && a.series_ == b.series_ &&
+               a.lines_ == b.lines_;
     }
 
 private:
@@ -58,6 +74,7 @@ private:
     std::vector<FieldValue> values_;
     std::vector<std::string> prompts_;
     std::vector<SeriesEntry> series_;
+    std::vector<RecordLine> lines_;
 };
 
 } // namespace quarvex::framework

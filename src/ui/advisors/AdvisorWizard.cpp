@@ -4,10 +4,13 @@
 #include "ui/platform/QtText.h"
 
 #include <QBoxLayout>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStackedWidget>
+
+#include <algorithm>
 
 namespace quarvex::ui {
 
@@ -74,11 +77,14 @@ int AdvisorWizard::AddStep(const QString& navigateTitle, QWidget* page) {
     return steps_->addWidget(page);
 }
 
-void AdvisorWizard::FinishSteps() {
+void AdvisorWizard::FinishSteps(int inputSteps) {
     const int count = StepCount();
+    inputSteps_ = std::clamp(inputSteps, 0, count);
+    const int counted = inputSteps_ > 0 ? inputSteps_ : count;
     for (int step = 0; step < count; ++step) {
         if (auto* page = qobject_cast<AdvisorStep*>(steps_->widget(step))) {
-            page->SetCounter(step + 1, count);
+            page->SetCounter(step + 1, counted);
+            page->Counter()->setVisible(step < counted);
         }
         QAction* jump = navigateMenu_->addAction(stepTitles_[static_cast<std::size_t>(step)]);
         connect(jump, &QAction::triggered, this,
@@ -230,6 +236,7 @@ void AdvisorWizard::UpdateNavigation() {
     const bool next = options || CurrentStep() + 1 < StepCount();
     btnPrior_->setEnabled(prior);
     btnNext_->setEnabled(next);
+    btnNext_->setText(NextText());
     if (priorAction_ != nullptr) {
         priorAction_->setEnabled(prior);
         nextAction_->setEnabled(next);
@@ -240,6 +247,19 @@ void AdvisorWizard::UpdateNavigation() {
     const bool files = controller_->Buffer().DataFile().has_value();
     saveAction_->setEnabled(files && controller_->IsEnabled(Button::Save));
     loadAction_->setEnabled(files && controller_->IsEnabled(Button::Load));
+}
+
+QString AdvisorWizard::NextText() const {
+    const int step = CurrentStep();
+    if (inputSteps_ > 0 && !OptionsShown()) {
+        if (step == inputSteps_ - 1) {
+            return QStringLiteral("&Calc");
+        }
+        if (step >= inputSteps_ && step + 1 < StepCount()) {
+            return QStringLiteral("&More");
+        }
+    }
+    return QStringLiteral("Ne&xt");
 }
 
 void AdvisorWizard::RefreshForm() {

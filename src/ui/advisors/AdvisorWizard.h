@@ -69,7 +69,11 @@ protected:
     int AddStep(const QString& navigateTitle, QWidget* page);
     // After the last AddStep: numbers the AdvisorStep counters, builds the Navigate menu, adds
     // the derived window's menus and shows the first step with the form's values.
-    void FinishSteps();
+    // `inputSteps` > 0 says that only the first so many pages ask questions and the pages after
+    // them show results: the counters number the questions ("1/3" to "3/3") and the results
+    // pages show none, and Next reads "&Calc" on the last step of questions and "&More" on a
+    // results page that another follows. With 0 every page counts as a step.
+    void FinishSteps(int inputSteps = 0);
 
     // A control on a step page for field `field` of the data record (an entry field or a
     // drop-down list, with the field's mask and help); the user's edits reach the form as they
@@ -110,6 +114,8 @@ private:
     void LeaveOptions();
     void ToggleOptionsPage();
     void UpdateNavigation();
+    // What Next says on the step shown (see FinishSteps).
+    QString NextText() const;
     void OnLeft(std::size_t field);
 
     struct BoundField {
@@ -119,6 +125,7 @@ private:
 
     QStackedWidget* steps_ = nullptr;
     std::vector<QString> stepTitles_;
+    int inputSteps_ = 0;
     std::vector<BoundField> bound_;
     QPushButton* btnPrior_ = nullptr;
     QPushButton* btnNext_ = nullptr;

@@ -1,5 +1,6 @@
 #include "ui/advisors/TadvLeaseBuy.h"
 
+#include "engines/leasebuy/calculator/CashFlowTable.h"
 #include "engines/leasebuy/calculator/TcbadvLeaseBuy.h"
 #include "ui/advisors/AdvisorPages.h"
 #include "ui/advisors/AdvisorStep.h"
@@ -8,7 +9,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace quarvex::ui {
@@ -18,6 +18,7 @@ namespace {
 using L = engines::TcbadvLeaseBuy;
 
 constexpr int kPurchaseSide = 0;
+constexpr int kYearsShownWhole = 3;
 constexpr int kLeaseSide = 1;
 
 } // namespace
@@ -49,20 +50,12 @@ TadvLeaseBuy::TadvLeaseBuy(std::unique_ptr<framework::CalculatorController> cont
     results->Body()->addWidget(narrative_);
     AddStep("&Calc", results);
     auto* table = new AdvisorStep(" Cash Flows Report ", {});
-    table_ = advisor_pages::Memo(table, advisor_pages::kMemoColumns, advisor_pages::kMemoLines);
+    // Wide enough for the table of the start and three years; a longer one scrolls.
+    table_ = advisor_pages::Memo(table, engines::CashFlowTableWidth(kYearsShownWhole),
+                                 advisor_pages::kMemoLines);
     table->Body()->addWidget(table_);
     AddStep("&More", table);
-    FinishSteps();
-
-    // The counters number the input steps only.
-    for (int step = 0; step < StepCount(); ++step) {
-        auto* page = static_cast<AdvisorStep*>(StepPage(step));
-        if (step < kInputSteps) {
-            page->SetCounter(step + 1, kInputSteps);
-        } else {
-            page->Counter()->hide();
-        }
-    }
+    FinishSteps(kInputSteps);
 }
 
 AdvisorStep* TadvLeaseBuy::InputStep(const QString& heading, const QStringList& lines,
@@ -132,9 +125,6 @@ std::optional<AdvisorWizard::Detour> TadvLeaseBuy::EnterStep(int step) {
         !RunCalculation()) {
         return Detour{CurrentStep(), nullptr};
     }
-    NextButton()->setText(step == kInputSteps - 1 ? QStringLiteral("&Calc")
-                          : step == kResultsStep  ? QStringLiteral("&More")
-                                                  : QStringLiteral("Ne&xt"));
     return std::nullopt;
 }
 

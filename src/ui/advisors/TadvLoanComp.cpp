@@ -9,7 +9,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace quarvex::ui {
@@ -34,10 +33,7 @@ TadvLoanComp::TadvLoanComp(std::unique_ptr<framework::CalculatorController> cont
         advisor_pages::Memo(results, advisor_pages::kMemoColumns, advisor_pages::kMemoLines);
     results->Body()->addWidget(narrative_);
     AddStep("&Calc", results);
-    FinishSteps();
-    static_cast<AdvisorStep*>(StepPage(0))->SetCounter(1, 1);
-    static_cast<AdvisorStep*>(StepPage(kResultsStep))->Counter()->hide();
-    NextButton()->setText(QStringLiteral("&Calc"));
+    FinishSteps(kResultsStep);
 }
 
 QWidget* TadvLoanComp::LoansPage() {
@@ -70,12 +66,6 @@ void TadvLoanComp::ShowPages() {
     const auto& advisor = static_cast<const P&>(controller_->Buffer());
     advisor_pages::ShowLines(*narrative_, advisor.Calculated() ? advisor.Narrative()
                                                                : std::vector<std::string>{});
-}
-
-std::optional<AdvisorWizard::Detour> TadvLoanComp::EnterStep(int step) {
-    const std::optional<Detour> detour = AdvisorWizard::EnterStep(step);
-    NextButton()->setText(QStringLiteral("&Calc"));
-    return detour;
 }
 
 void RegisterLoanCompWindow() {

@@ -24,7 +24,6 @@ public:
 
 protected:
     void ShowPages() override;
-    std::optional<Detour> EnterStep(int step) override;
 
 private:
     QWidget* LoansPage();

@@ -1,12 +1,11 @@
 #include "ui/advisors/TadvRefinance.h"
 
 #include "engines/refinance/calculator/TcbAdvRefin.h"
+#include "ui/advisors/AdvisorPages.h"
 #include "ui/advisors/AdvisorStep.h"
 #include "ui/platform/QtText.h"
 
-#include <QFontDatabase>
 #include <QGridLayout>
-#include <QLabel>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
@@ -15,6 +14,9 @@ namespace quarvex::ui {
 namespace {
 
 using R = engines::TcbAdvRefin;
+
+// The answer's memo shows its three paragraphs whole.
+constexpr int kMemoLines = 18;
 
 template <std::size_t N> QStringList Lines(const std::array<std::string_view, N>& lines) {
     QStringList list;
@@ -36,33 +38,24 @@ TadvRefinance::TadvRefinance(std::unique_ptr<framework::CalculatorController> co
     AddStep("&Possible Financing",
             MakeStep(" Possible Financing ", Lines(R::kPossibleHeading), R::NewLender, R::Penalty));
     auto* results = new AdvisorStep(" Results ", {});
-    memo_ = new QPlainTextEdit(results);
+    memo_ = advisor_pages::Memo(results, static_cast<int>(R::kWrapWidth), kMemoLines);
     memo_->setObjectName("memResults");
-    memo_->setReadOnly(true);
-    memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    memo_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    // Room for a whole line of the answer.
-    memo_->setMinimumWidth(memo_->fontMetrics().horizontalAdvance(QString(R::kWrapWidth + 4, 'M')));
-    memo_->setMinimumHeight(memo_->fontMetrics().lineSpacing() * 18);
     results->Body()->addWidget(memo_);
     AddStep("&Calc", results);
-    FinishSteps();
+    FinishSteps(kInputSteps);
 }
 
 AdvisorStep* TadvRefinance::MakeStep(const QString& heading, const QStringList& explanations,
                                      std::size_t first, std::size_t last) {
     auto* step = new AdvisorStep(heading, explanations);
-    auto* grid = new QGridLayout;
+    QGridLayout* grid = advisor_pages::PromptGrid();
     const framework::DataRecord& form = Controller().Form();
     for (std::size_t field = first; field <= last; ++field) {
         const int row = static_cast<int>(field - first);
-        auto* label = new QLabel(ToQString(form.Prompt(field)), step);
         QWidget* editor = BindField(field, step).Widget();
-        label->setBuddy(editor);
-        grid->addWidget(label, row, 0);
+        advisor_pages::AddPrompt(*grid, row, form.Prompt(field), editor);
         grid->addWidget(editor, row, 1);
     }
-    grid->setColumnStretch(2, 1);
     step->Body()->addLayout(grid);
     step->Body()->addStretch();
     return step;

@@ -13,6 +13,8 @@ class AdvisorStep;
 class TadvRefinance : public AdvisorWizard {
     Q_OBJECT
 public:
+    static constexpr int kInputSteps = 3;
+
     TadvRefinance(std::unique_ptr<framework::CalculatorController> controller, UiContext& ui,
                   QWidget* parent = nullptr);
 

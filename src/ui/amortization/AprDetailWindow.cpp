@@ -152,9 +152,7 @@ amortization::AprDetail AprDetailOf(const amortization::TcbAmort& amort) {
     if (!amort.HasResults() || amort.Schedule().Count() == 0) {
         throw amortization::ENotCalculated();
     }
-    const long double apr = amortization::DeriveApr(amort.Schedule(), amort.AprInputsOf());
-    return amortization::MakeAprDetail(amort.Inputs(), amort.State().OneTimeFees,
-                                       amort.PaidAtOrigination(), amort.Results(), apr);
+    return amort.AprDetailWith(amortization::DeriveApr(amort.Schedule(), amort.AprInputsOf()));
 }
 
 void ShowAprDetail(UiContext& ui, const amortization::TcbAmort& amort, QWidget* parent) {

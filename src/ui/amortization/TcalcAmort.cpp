@@ -102,6 +102,13 @@ void TcalcAmort::BuildResultsPart() {
     connect(recalc_, &QPushButton::clicked, this,
             [this] { Guarded([this] { RecalcSchedule(); }); });
     commands->addWidget(recalc_);
+    chartButton_ = new QPushButton(QStringLiteral("Chart"), part);
+    chartButton_->setObjectName(QStringLiteral("btnChart"));
+    chartButton_->setToolTip(QStringLiteral("Charting module"));
+    chartButton_->setAutoDefault(false);
+    connect(chartButton_, &QPushButton::clicked, this,
+            [this] { Guarded([this] { ShowScheduleChart(); }); });
+    commands->addWidget(chartButton_);
     commands->addStretch();
     const struct {
         const char* name;
@@ -261,6 +268,7 @@ void TcalcAmort::RecalcSchedule() {
 
 void TcalcAmort::ShowResults() {
     resultsShown_ = true;
+    rowsEdited_ = false; // the rows shown are those just calculated
     results_->show();
     // The schedule makes the window grow downwards: it moves up as far as it must to stay on
     // its screen, buttons and status bar included.
@@ -283,6 +291,7 @@ void TcalcAmort::HideResults() {
 }
 
 void TcalcAmort::DropResults() {
+    rowsEdited_ = false;
     MutableAmort().ClearResults();
     HideResults();
 }
@@ -335,6 +344,7 @@ void TcalcAmort::ApplyEnabling() {
     ButtonOf(Button::Print)->setEnabled(shown);
     ButtonOf(Button::Copy)->setEnabled(shown);
     recalc_->setEnabled(shown && !ruleOf78s);
+    chartButton_->setEnabled(shown);
     for (QPushButton* button : yearButtons_) {
         button->setEnabled(shown);
     }
@@ -346,6 +356,17 @@ void TcalcAmort::ApplyEnabling() {
     Item("actAprDisclosure")->setEnabled(shown);
     Item("actScheduleChart")->setEnabled(shown);
     Item("actSummary")->setEnabled(shown);
+    // "Payments..." and "Rates..." with every item under them.
+    for (const char* name : {"mnuPayments", "mnuRates"}) {
+        auto* menu = menus_->findChild<QMenu*>(QString::fromLatin1(name));
+        if (menu == nullptr) {
+            continue; // still building
+        }
+        menu->menuAction()->setEnabled(shown);
+        for (QAction* item : menu->findChildren<QAction*>()) {
+            item->setEnabled(shown);
+        }
+    }
 }
 
 void TcalcAmort::ShowStatus() {
@@ -464,8 +485,16 @@ void TcalcAmort::ChangeTerms(const amortization::AmortCalcState& state) {
     const bool changed = !(state == Amort().State());
     SetState(state);
     if (changed) {
-        DropResults();
+        TermsChanged();
     }
+}
+
+void TcalcAmort::TermsChanged() {
+    DropResults();
+    // The values shown are no longer those calculated: the marker turns red.
+    const std::size_t first = 0;
+    controller_->EditField(first, controller_->Form().Value(first));
+    RefreshMarker();
 }
 
 void RegisterAmortizationWindows() {

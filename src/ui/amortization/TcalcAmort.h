@@ -70,6 +70,8 @@ public:
     // A menu item by its object name ("actRecalc", "actYearEnding6"); null when none.
     QAction* Item(const std::string& name) const;
     QPushButton* RecalcButton() const { return recalc_; }
+    // "Charting module": the schedule chart, as "Charts" > "&Schedule Chart".
+    QPushButton* ChartButton() const { return chartButton_; }
     QPushButton* YearButton(YearMove move) const;
 
     // "Loan Settings...": the dialog on the current settings; closed changed, its settings
@@ -119,6 +121,10 @@ private:
     void BuildShortcuts();
     void WireScheduleEditing();
     std::size_t SelectedRow() const;
+    // The APR, the disclosure and the summary are worked out from balanced rows: rows edited
+    // since the last Calc or Recalc are recalculated first, as Recalc does. False when that
+    // failed (its message shown).
+    bool RecalcEditedRows();
     void ShowAllAgain();
     // F1 on a menu item with a help page: the page opens.
     bool HelpOnMenuItem(QObject* watched, QEvent* event);
@@ -136,9 +142,12 @@ private:
     void SelectTab(int tab);
     void SetYearEnding(int month);
     void SetState(const amortization::AmortCalcState& state);
-    // The balloon period, the fees or the interest-only payments changed: a schedule (and APR)
-    // worked out without them goes, as after a changed field.
+    // The balloon period, the interest-only payments or a switch that shapes Calc changed: a
+    // schedule worked out without it goes, as after a changed field.
     void ChangeTerms(const amortization::AmortCalcState& state);
+    // The loan's terms changed (loan settings, balloon, ...): the schedule goes and the solved
+    // value shown is no longer the calculated one.
+    void TermsChanged();
     void ShowStateInMenus();
     bool AskValue(const AmortValueDialog::Question& question, framework::FieldValue& value);
 
@@ -155,9 +164,12 @@ private:
     AmortStatusBar* status_ = nullptr;
     QWidget* results_ = nullptr;
     QPushButton* recalc_ = nullptr;
+    QPushButton* chartButton_ = nullptr;
     std::array<QPushButton*, 4> yearButtons_{};
     std::map<std::string, QAction*> items_;
     bool resultsShown_ = false;
+    // Rows were changed by Period Details or the payment and rate lists and not recalculated.
+    bool rowsEdited_ = false;
 };
 
 // Registers the window for the calculator "amort".

@@ -7,10 +7,16 @@
 namespace quarvex::ui {
 
 void TcalcAmort::ShowAprDetail() {
+    if (!RecalcEditedRows()) {
+        return;
+    }
     Guarded([this] { ui::ShowAprDetail(ui_, Amort(), this); });
 }
 
 void TcalcAmort::ShowAprDisclosure() {
+    if (!RecalcEditedRows()) {
+        return;
+    }
     Guarded([this] {
         if (disclosureInfo_ == nullptr) {
             disclosureAccount_ = std::make_unique<framework::TAccountDetails>();

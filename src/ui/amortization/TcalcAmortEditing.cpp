@@ -93,6 +93,13 @@ std::size_t TcalcAmort::SelectedRow() const {
     return model_->FirstRow() + static_cast<std::size_t>(current.isValid() ? current.row() : 0);
 }
 
+bool TcalcAmort::RecalcEditedRows() {
+    if (rowsEdited_) {
+        RecalcSchedule(); // a failure shows its message and keeps the flag
+    }
+    return !rowsEdited_;
+}
+
 void TcalcAmort::ShowAllAgain() {
     SelectTab(0);
     ShowTab(0);
@@ -112,7 +119,11 @@ void TcalcAmort::OpenPeriodDetails() {
     if (Amort().Schedule().Count() == 0) {
         return;
     }
-    if (TfrmAmortDetail::Edit(MutableAmort().EditableSchedule(), SelectedRow(), ui_, this)) {
+    // A Rule-of-78s schedule cannot be recalculated: its rows are shown, not edited.
+    const bool editable = Amort().Inputs().AmortMthd != amortization::AmortMethod::RuleOf78s;
+    if (TfrmAmortDetail::Edit(MutableAmort().EditableSchedule(), SelectedRow(), ui_, this,
+                              editable)) {
+        rowsEdited_ = true;
         ShowAllAgain();
     }
 }
@@ -122,6 +133,7 @@ void TcalcAmort::AdjustPayments(AdjustMode mode, PaymentKind kind) {
     TfrmPayments dialog(Amort().Schedule(), mode, kind, ui_, this);
     if (dialog.exec() == QDialog::Accepted) {
         dialog.Values().ApplyTo(MutableAmort().EditableSchedule());
+        rowsEdited_ = true;
     }
     ShowAllAgain();
 }
@@ -132,6 +144,7 @@ void TcalcAmort::AdjustRates(AdjustMode mode, RateKind kind) {
     TfrmAmortRate dialog(Amort().Schedule(), mode, kind, start, ui_, this);
     if (dialog.exec() == QDialog::Accepted) {
         dialog.Values().ApplyTo(MutableAmort().EditableSchedule(), dialog.AccrualFollows());
+        rowsEdited_ = true;
     }
     ShowAllAgain();
 }
@@ -140,9 +153,12 @@ void TcalcAmort::ShowSummary() {
     if (!resultsShown_ || !Amort().HasResults()) {
         throw amortization::ENotCalculated();
     }
+    if (!RecalcEditedRows()) {
+        return;
+    }
     const amortization::AmortContext context{controller_->Buffer().Context().clock, nullptr};
-    const amortization::TAmortSchedule comparison =
-        amortization::summary::ComparisonSchedule(Amort().Inputs(), Amort().Schedule(), context);
+    const amortization::TAmortSchedule comparison = amortization::summary::ComparisonSchedule(
+        Amort().CalculatedInputs(), Amort().Schedule(), context);
     TfrmAmortSum dialog(comparison, Amort().Schedule(), Amort().State().Settings.RateBasis, ui_,
                         this);
     dialog.exec();

@@ -121,28 +121,38 @@ QMenu* TcalcAmort::BuildLoanMenu() {
             [this] { Guarded([this] { AskInterestOnlyPeriods(); }); });
     loan->addSeparator();
 
+    // Forcing and optimising the payment shape what Calc solves: a schedule calculated under
+    // the other choice goes. Recalculating after a skipped payment is a rule of Recalc, which
+    // takes it up at its next run on the rows as they stand.
     const struct {
         const char* text;
         const char* name;
         int help;
         bool amortization::AmortCalcState::*flag;
+        bool shapesCalc;
     } switches[] = {
         {"Force Payment Calculation", "actForcePmtCalc", 367,
-         &amortization::AmortCalcState::ForcePmtCalc},
+         &amortization::AmortCalcState::ForcePmtCalc, true},
         {"Recalc Pmt After 0 Pmt", "actRecalcPmtAfterZero", 420,
-         &amortization::AmortCalcState::RecalcPmtAfterZero},
-        {"Optimize Payments", "actOptimizePmts", 421, &amortization::AmortCalcState::OptimizePmts},
+         &amortization::AmortCalcState::RecalcPmtAfterZero, false},
+        {"Optimize Payments", "actOptimizePmts", 421, &amortization::AmortCalcState::OptimizePmts,
+         true},
     };
     for (const auto& spec : switches) {
         QAction* item = AddItem(loan, QString::fromLatin1(spec.text), spec.name);
         item->setCheckable(true);
         item->setProperty(kHelpContextProperty, spec.help);
         const auto flag = spec.flag;
-        connect(item, &QAction::triggered, this, [this, flag](bool on) {
-            Guarded([this, flag, on] {
+        const bool shapesCalc = spec.shapesCalc;
+        connect(item, &QAction::triggered, this, [this, flag, shapesCalc](bool on) {
+            Guarded([this, flag, shapesCalc, on] {
                 amortization::AmortCalcState state = Amort().State();
                 state.*flag = on;
-                SetState(state);
+                if (shapesCalc) {
+                    ChangeTerms(state);
+                } else {
+                    SetState(state);
+                }
             });
         });
     }
@@ -250,11 +260,7 @@ void TcalcAmort::OpenLoanSettings() {
     amortization::AmortCalcState state = Amort().State();
     state.Settings = dialog.Settings();
     SetState(state);
-    DropResults();
-    // The values shown are no longer those calculated: the marker turns red.
-    const std::size_t first = 0;
-    controller_->EditField(first, controller_->Form().Value(first));
-    RefreshMarker();
+    TermsChanged();
 }
 
 bool TcalcAmort::AskValue(const AmortValueDialog::Question& question,
@@ -281,7 +287,9 @@ void TcalcAmort::AskOneTimeFees() {
     if (AskValue(AmortValueDialog::OneTimeFees(), value)) {
         amortization::AmortCalcState state = Amort().State();
         state.OneTimeFees = framework::AsDouble(value);
-        ChangeTerms(state);
+        // The fees count in the APR, which is derived afresh each time it is asked for; the
+        // schedule, and any row edited in it, stays.
+        SetState(state);
     }
 }
 

@@ -80,14 +80,14 @@ float RateOf(const FieldEditor& editor) {
 
 // A rate typed replaces the row's; one left as shown keeps the row's own precision.
 long double RateTyped(const FieldEditor& editor, long double was) {
-    return RateOf(editor) == Shown(was) ? was : static_cast<long double>(RateOf(editor));
+    return RateOf(editor) == Shown(was) ? was : amortization::editing::TypedRate(RateOf(editor));
 }
 
 } // namespace
 
 TfrmAmortDetail::TfrmAmortDetail(const amortization::TAmortSchedule& schedule, std::size_t index,
-                                 UiContext& ui, QWidget* parent)
-    : QDialog(parent), ui_(ui), detail_(schedule, index) {
+                                 UiContext& ui, QWidget* parent, bool editable)
+    : QDialog(parent), ui_(ui), editable_(editable), detail_(schedule, index) {
     setObjectName(QStringLiteral("TfrmAmortDetail"));
     setWindowTitle(QStringLiteral("Period Details"));
     setModal(true);
@@ -105,7 +105,9 @@ void TfrmAmortDetail::BuildFields() {
     const auto rows = FieldRows();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const FieldRow& row = rows[i];
-        editors_[i] = std::make_unique<FieldEditor>(row.spec, ui_, this);
+        EditorSpec spec = row.spec;
+        spec.result = spec.result || !editable_;
+        editors_[i] = std::make_unique<FieldEditor>(spec, ui_, this);
         QWidget* field = editors_[i]->Widget();
         field->setObjectName(QString::fromLatin1(row.name));
         auto* label = new QLabel(QString::fromLatin1(row.prompt), this);
@@ -119,6 +121,7 @@ void TfrmAmortDetail::BuildFields() {
             button->setObjectName(QString::fromLatin1(kCopyButtonNames.at(which)));
             button->setToolTip(QStringLiteral("Copy to a range of periods"));
             button->setAutoDefault(false);
+            button->setEnabled(editable_);
             button->setFixedWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("...")) +
                                   16);
             connect(button, &QPushButton::clicked, this, [this, which] { CopyOver(which); });
@@ -137,6 +140,8 @@ void TfrmAmortDetail::BuildFields() {
     for (QCheckBox* box : {accruedEqualsRate_, calcPmt_, moveByYear_}) {
         layout->addWidget(box);
     }
+    accruedEqualsRate_->setEnabled(editable_);
+    calcPmt_->setEnabled(editable_);
     connect(accruedEqualsRate_, &QCheckBox::toggled, this,
             [this](bool on) { SetAccrualFollowsRate(on); });
     // A payment typed is the user's: the recalculation keeps it.
@@ -203,7 +208,7 @@ void TfrmAmortDetail::SetAccrualFollowsRate(bool on) {
         Editor(AccruedRate).SetValue(Editor(Rate).Value());
     }
     Editor(AccruedRate).Widget()->setEnabled(!on);
-    Copy(CopyAccruedRate)->setEnabled(!on);
+    Copy(CopyAccruedRate)->setEnabled(editable_ && !on);
 }
 
 bool TfrmAmortDetail::StoreShown() {
@@ -292,9 +297,9 @@ void TfrmAmortDetail::accept() {
 }
 
 bool TfrmAmortDetail::Edit(amortization::TAmortSchedule& schedule, std::size_t index, UiContext& ui,
-                           QWidget* parent) {
-    TfrmAmortDetail dialog(schedule, index, ui, parent);
-    if (dialog.exec() != QDialog::Accepted) {
+                           QWidget* parent, bool editable) {
+    TfrmAmortDetail dialog(schedule, index, ui, parent, editable);
+    if (dialog.exec() != QDialog::Accepted || !editable) {
         return false;
     }
     dialog.Detail().WriteTo(schedule);

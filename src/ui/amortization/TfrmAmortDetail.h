@@ -1,7 +1,7 @@
 #pragma once
 
-#include "amortization/TAmortSchedule.h"
 #include "amortization/editing/PeriodDetail.h"
+#include "amortization/schedule/TAmortSchedule.h"
 #include "ui/framework/FieldEditor.h"
 
 #include <QDialog>
@@ -48,14 +48,18 @@ public:
     // The copy buttons beside the editable fields.
     enum CopyButton { CopyPayment, CopyExtraPmt, CopyRate, CopyAccruedRate, CopyAdvance };
 
+    // Not `editable` (a schedule that cannot be recalculated, as a Rule-of-78s loan's), every
+    // field is shown only: the rows can be read, not changed.
     TfrmAmortDetail(const amortization::TAmortSchedule& schedule, std::size_t index, UiContext& ui,
-                    QWidget* parent = nullptr);
+                    QWidget* parent = nullptr, bool editable = true);
     ~TfrmAmortDetail() override;
 
+    bool Editable() const { return editable_; }
+
     // Opens the window on row `index`; on OK writes the edited fields into `schedule` and
-    // returns true.
+    // returns true. Not `editable`, it only shows the rows and returns false.
     static bool Edit(amortization::TAmortSchedule& schedule, std::size_t index, UiContext& ui,
-                     QWidget* parent);
+                     QWidget* parent, bool editable = true);
 
     const amortization::editing::PeriodDetail& Detail() const { return detail_; }
     FieldEditor& Editor(Field field) const { return *editors_.at(field); }
@@ -82,6 +86,7 @@ private:
     void SetAccrualFollowsRate(bool on);
 
     UiContext& ui_;
+    bool editable_;
     amortization::editing::PeriodDetail detail_;
     // What the editable fields showed, to tell a typed value from one left as it was.
     amortization::editing::EditableFields shown_;

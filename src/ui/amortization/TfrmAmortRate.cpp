@@ -1,5 +1,6 @@
 #include "ui/amortization/TfrmAmortRate.h"
 
+#include "amortization/editing/EditableFields.h"
 #include "framework/settings/SettingsKeys.h"
 #include "framework/store/RegIni.h"
 #include "ui/amortization/ScheduleEditorSpecs.h"
@@ -84,7 +85,7 @@ void TfrmAmortRate::ReadEntries() {
     for (std::size_t entry = 0; entry < values_.Count(); ++entry) {
         const float typed = std::get<float>(Entry(entry).Value());
         if (typed != shown_[entry]) { // a rate left as shown keeps the row's own precision
-            values_.SetValue(entry, static_cast<long double>(typed));
+            values_.SetValue(entry, amortization::editing::TypedRate(typed));
         }
     }
 }

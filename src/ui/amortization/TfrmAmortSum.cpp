@@ -1,5 +1,6 @@
 #include "ui/amortization/TfrmAmortSum.h"
 
+#include "amortization/flexible/AccrualRates.h"
 #include "amortization/summary/SummaryText.h"
 #include "framework/report/ResultPage.h"
 #include "framework/settings/SettingsKeys.h"
@@ -185,8 +186,14 @@ bool TfrmAmortSum::ReadInputs() {
     if (dates::IsValidDayNumber(date.day)) {
         request_.Date = date.day;
     }
-    request_.DiscountRate = framework::AsDouble(InputField(DiscountRate).Value());
-    request_.TaxBracket = framework::AsDouble(InputField(TaxBracket).Value());
+    // The percentages as typed (6.1, not the single's 6.0999999), as the command line takes
+    // them.
+    const auto percent = [this](Input input) {
+        return static_cast<double>(
+            amortization::RateOfSingle(std::get<float>(InputField(input).Value())));
+    };
+    request_.DiscountRate = percent(DiscountRate);
+    request_.TaxBracket = percent(TaxBracket);
     return true;
 }
 

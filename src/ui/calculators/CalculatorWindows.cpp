@@ -35,6 +35,7 @@ void RegisterCalculatorWindows() {
     Register<TcalcRemBal>("rembal");
     Register<TcalcNetPV>("netpv");
     Register<TcalcIRR>("irr");
+    Register<TcalcBonds>("bonds");
 }
 
 bool HasCalculatorWindow(std::string_view stem) {

@@ -33,7 +33,8 @@ EditorSpec FlowEntry() {
 
 TcalcCashFlows::TcalcCashFlows(std::unique_ptr<framework::CalculatorController> controller,
                                UiContext& ui, QWidget* parent)
-    : TcalcBaseVI1(std::move(controller), ui, FlowEntry(), parent), warn_(new TWarnDialog(this)) {
+    : TcalcBaseVI1(std::move(controller), ui, FlowEntry(), parent), warn_(new TWarnDialog(this)),
+      bringInLine_(this, [this] { Guarded([this] { BringInLine(); }); }) {
     (void)Flows(); // only the cash-flow calculators have this window
     SetButtonHint(Button::Print, "Print schedule [Ctrl][P]");
     SetButtonHint(Button::Save, "Save data [Alt][S]");
@@ -162,18 +163,7 @@ bool TcalcCashFlows::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TcalcCashFlows::BringInLineLater() {
-    // The dialog waits until the focus change or the list's choice is over.
-    if (inLineQueued_) {
-        return;
-    }
-    inLineQueued_ = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            inLineQueued_ = false;
-            Guarded([this] { BringInLine(); });
-        },
-        Qt::QueuedConnection);
+    bringInLine_.Request();
 }
 
 void TcalcCashFlows::BringInLine() {
@@ -196,12 +186,8 @@ void TcalcCashFlows::BringInLine() {
 }
 
 bool TcalcCashFlows::MayRebuild() {
-    if (Flows().WarningSwitchedOff()) {
-        return true;
-    }
-    warn_->SetDontShowAgain(false);
-    const bool go = warn_->exec() == QDialog::Accepted;
-    KeepWarningChoice(warn_->DontShowAgain());
+    const bool go = ConfirmRebuild(*warn_, *controller_, Shape().warnOption);
+    Options()->Refresh();
     return go;
 }
 
@@ -218,16 +204,6 @@ void TcalcCashFlows::Restore() {
     }
     ShowChangedFields();
     PushAmounts();
-}
-
-void TcalcCashFlows::KeepWarningChoice(bool dontShow) {
-    const std::size_t option = Shape().warnOption;
-    const Choice choice{dontShow ? 1 : 0};
-    controller_->EditLocalDefault(option, choice);
-    framework::CalcBuffer& buffer = controller_->Buffer();
-    buffer.Options().localDefaults.at(option) = choice;
-    Options()->Refresh();
-    buffer.SaveOptions();
 }
 
 void TcalcCashFlows::RefuseOutOfStep() {
@@ -258,12 +234,8 @@ bool TcalcCashFlows::ReadyToClose() {
         RefuseOutOfStep();
         return false;
     }
-    if (!CommitForm()) {
-        return false;
-    }
     // What the window shows is what the calculator keeps as its last entry.
-    controller_->Buffer().Data().CopyValuesFrom(controller_->Form());
-    return true;
+    return KeepFormAsLastEntry();
 }
 
 } // namespace quarvex::ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calculators/CashFlowCalculator.h"
+#include "ui/framework/DeferredCall.h"
 #include "ui/framework/TcalcBaseVI1.h"
 
 namespace quarvex::ui {
@@ -60,7 +61,6 @@ private:
     void BringInLine();
     bool MayRebuild();
     void Restore();
-    void KeepWarningChoice(bool dontShow);
     void RefuseOutOfStep();
     void SetPending(bool pending);
 
@@ -69,7 +69,8 @@ private:
     // A count or date typed and not yet brought in line; typed_ is the form then.
     bool pending_ = false;
     Basis typed_;
-    bool inLineQueued_ = false;
+    // The dialog waits until the focus change or the list's choice is over.
+    DeferredCall bringInLine_;
 };
 
 } // namespace quarvex::ui

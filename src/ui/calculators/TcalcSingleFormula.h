@@ -26,5 +26,7 @@ using TcalcBallPmt = TcalcSingleFormula;
 using TcalcAffHse = TcalcSingleFormula;
 using TcalcEOQ = TcalcSingleFormula;
 using TcalcRemBal = TcalcSingleFormula;
+// The bond calculator: price or yield, the one left at 0.
+using TcalcBonds = TcalcSingleFormula;
 
 } // namespace quarvex::ui

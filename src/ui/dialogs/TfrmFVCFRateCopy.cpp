@@ -19,8 +19,8 @@ TfrmFVCFRateCopy::TfrmFVCFRateCopy(const editing::RateCopy& initial, Writer writ
 }
 
 editing::RateCopy TfrmFVCFRateCopy::Copy() const {
-    // A rate typed is a single, as the loan's own rate is: the rows it reaches then hold
-    // exactly what a calculation at that rate gives them.
+    // The rate as typed, a single as every rate field holds it; the schedule's range editor
+    // takes it as its rows keep their rates.
     return {static_cast<long double>(std::get<float>(rate_->Value())), First(), Last()};
 }
 

@@ -1,5 +1,7 @@
 #include "ui/dialogs/WarnDialog.h"
 
+#include "framework/buffer/CalculatorController.h"
+
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -49,6 +51,21 @@ bool TWarnDialog::DontShowAgain() const {
 
 void TWarnDialog::SetDontShowAgain(bool dontShow) {
     checkStatus_->setChecked(dontShow);
+}
+
+bool ConfirmRebuild(TWarnDialog& dialog, framework::CalculatorController& controller,
+                    std::size_t warnOption) {
+    framework::CalcBuffer& buffer = controller.Buffer();
+    if (buffer.OptionIsSet(warnOption)) {
+        return true;
+    }
+    dialog.SetDontShowAgain(false);
+    const bool go = dialog.exec() == QDialog::Accepted;
+    const framework::Choice choice{dialog.DontShowAgain() ? 1 : 0};
+    controller.EditLocalDefault(warnOption, choice);
+    buffer.Options().localDefaults.at(warnOption) = choice;
+    buffer.SaveOptions();
+    return go;
 }
 
 } // namespace quarvex::ui

@@ -2,6 +2,12 @@
 
 #include <QDialog>
 
+#include <cstddef>
+
+namespace quarvex::framework {
+class CalculatorController;
+}
+
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -33,5 +39,12 @@ private:
     QPushButton* okButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
 };
+
+// Whether a calculator may rebuild its entry fields: at once when its option "Don't show the
+// warning message" (local default `warnOption`) is set; otherwise the dialog asks, with its
+// check box clear, and the check box as it was at closing becomes the option, stored at once.
+// The caller shows the options page anew.
+bool ConfirmRebuild(TWarnDialog& dialog, framework::CalculatorController& controller,
+                    std::size_t warnOption);
 
 } // namespace quarvex::ui

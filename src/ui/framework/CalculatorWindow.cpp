@@ -338,6 +338,14 @@ void CalculatorWindow::OnOptions() {
     }
 }
 
+bool CalculatorWindow::KeepFormAsLastEntry() {
+    if (!CommitForm()) {
+        return false;
+    }
+    controller_->Buffer().Data().CopyValuesFrom(controller_->Form());
+    return true;
+}
+
 void CalculatorWindow::CloseWindow() {
     if (closing_) {
         return;

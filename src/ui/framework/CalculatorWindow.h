@@ -91,6 +91,10 @@ protected:
     // The user asks to close (Close, Esc, the close box). A window whose inputs are not in a
     // state it can keep refuses, after showing the user what to put right.
     virtual bool ReadyToClose() { return true; }
+    // For ReadyToClose of windows with many entries: reads the form and makes what the window
+    // shows, calculated or not, the calculator's last entry; false (the message shown) when a
+    // field holds no value.
+    bool KeepFormAsLastEntry();
     // The window's last word before its close handling stores what the options ask for, also
     // when the program's own closing closes it (a budget keeps the month shown).
     virtual void BeforeClosing() {}

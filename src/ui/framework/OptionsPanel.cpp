@@ -1,5 +1,8 @@
 #include "ui/framework/OptionsPanel.h"
 
+#include "framework/settings/ApplicationValues.h"
+#include "framework/settings/FileDialogRules.h"
+#include "platform/FileDialogs.h"
 #include "ui/framework/GuardedCall.h"
 #include "ui/framework/HelpContext.h"
 #include "ui/platform/QtText.h"
@@ -24,11 +27,9 @@ using framework::LocalDefaultSpec;
 
 namespace {
 
-// Whether any of the specs fills a field of the data record (the "Local Defaults" group),
-// or any is the calculator's own (the "Other Option(s)" group).
-bool HasAny(std::span<const LocalDefaultSpec> specs, bool fillingFields) {
-    return std::any_of(specs.begin(), specs.end(), [fillingFields](const LocalDefaultSpec& spec) {
-        return spec.FillsField() == fillingFields;
+bool HasAny(std::span<const LocalDefaultSpec> specs, bool options) {
+    return std::any_of(specs.begin(), specs.end(), [options](const LocalDefaultSpec& spec) {
+        return spec.IsOption() == options;
     });
 }
 
@@ -52,12 +53,11 @@ OptionsPanel::OptionsPanel(CalculatorController& controller, UiContext& ui, QWid
     const auto& specs = controller_.Buffer().Spec().localDefaults;
     localEditors_.resize(specs.size());
     optionChecks_.resize(specs.size(), nullptr);
-    localRows_.resize(specs.size());
     auto* side = new QVBoxLayout;
-    if (HasAny(specs, true)) {
+    if (HasAny(specs, false)) {
         side->addWidget(MakeLocalDefaultsGroup());
     }
-    if (HasAny(specs, false)) {
+    if (HasAny(specs, true)) {
         side->addWidget(MakeOtherOptionsGroup());
     }
     side->addStretch();
@@ -69,6 +69,11 @@ OptionsPanel::OptionsPanel(CalculatorController& controller, UiContext& ui, QWid
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(choices);
     layout->addLayout(side);
+
+    // A calculator whose only defaults are the publisher's values has no level to choose.
+    if (!HasAny(specs, false) && controller_.Buffer().Spec().globalDefaults.empty()) {
+        gbxDefaults_->hide();
+    }
 }
 
 void OptionsPanel::Guarded(const std::function<void()>& action) {
@@ -112,49 +117,36 @@ QGroupBox* OptionsPanel::MakeDefaultsGroup() {
     return gbxDefaults_;
 }
 
-void OptionsPanel::AddLocalDefaultRow(QGroupBox* group, QGridLayout* grid, std::size_t index) {
-    const LocalDefaultSpec& spec = controller_.Buffer().Spec().localDefaults[index];
-    auto editor = std::make_unique<FieldEditor>(EditorSpec::Of(spec), ui_, group);
-    auto* label = new QLabel(ToQString(spec.prompt), group);
-    label->setBuddy(editor->Widget());
-    const int row = grid->rowCount();
-    grid->addWidget(label, row, 0);
-    grid->addWidget(editor->Widget(), row, 1);
-    editor->OnEdited(this, [this, index](const framework::FieldValue& value) {
-        Guarded([this, index, &value] { controller_.EditLocalDefault(index, value); });
-    });
-    localEditors_[index] = std::move(editor);
-    localRows_[index] = {grid, row};
-}
-
 QGroupBox* OptionsPanel::MakeLocalDefaultsGroup() {
     gbxLocalDefaults_ = new QGroupBox(tr(" Local Defaults : "), this);
     auto* grid = new QGridLayout(gbxLocalDefaults_);
     const auto& specs = controller_.Buffer().Spec().localDefaults;
     for (std::size_t i = 0; i < specs.size(); ++i) {
-        if (specs[i].FillsField()) {
-            AddLocalDefaultRow(gbxLocalDefaults_, grid, i);
+        if (specs[i].IsOption()) {
+            continue;
         }
+        localEditors_[i] = MakeLocalEditor(specs[i], i, gbxLocalDefaults_, grid);
     }
     return gbxLocalDefaults_;
 }
 
 QGroupBox* OptionsPanel::MakeOtherOptionsGroup() {
     gbxOtherOptions_ = new QGroupBox(tr("Other Option(s)"), this);
-    auto* grid = new QGridLayout(gbxOtherOptions_);
+    auto* layout = new QVBoxLayout(gbxOtherOptions_);
+    auto* values = new QGridLayout;
     const auto& specs = controller_.Buffer().Spec().localDefaults;
     for (std::size_t i = 0; i < specs.size(); ++i) {
-        if (specs[i].FillsField()) {
+        if (!specs[i].IsOption()) {
             continue;
         }
-        if (!specs[i].IsOption()) {
-            // A value of the calculator's own (a file it offers): whatever the defaults.
-            AddLocalDefaultRow(gbxOtherOptions_, grid, i);
+        if (specs[i].type != framework::FieldType::Choice) {
+            // An option that holds a value (a par value, a file's name): a labelled entry field.
+            localEditors_[i] = MakeLocalEditor(specs[i], i, gbxOtherOptions_, values);
             continue;
         }
         auto* check = new QCheckBox(ToQString(specs[i].prompt), gbxOtherOptions_);
         SetHelpContext(check, specs[i].helpContext);
-        grid->addWidget(check, grid->rowCount(), 0, 1, 3);
+        layout->addWidget(check);
         connect(check, &QCheckBox::toggled, this, [this, i](bool checked) {
             Guarded([this, i, checked] {
                 controller_.EditLocalDefault(i, framework::Choice{checked ? 1 : 0});
@@ -162,7 +154,57 @@ QGroupBox* OptionsPanel::MakeOtherOptionsGroup() {
         });
         optionChecks_[i] = check;
     }
+    layout->addLayout(values);
     return gbxOtherOptions_;
+}
+
+std::unique_ptr<FieldEditor> OptionsPanel::MakeLocalEditor(const LocalDefaultSpec& spec,
+                                                           std::size_t index, QWidget* group,
+                                                           QGridLayout* grid) {
+    auto editor = std::make_unique<FieldEditor>(EditorSpec::Of(spec), ui_, group);
+    auto* label = new QLabel(ToQString(spec.prompt), group);
+    label->setBuddy(editor->Widget());
+    const int row = grid->count() / 2; // a label and its field a row
+    grid->addWidget(label, row, 0);
+    grid->addWidget(editor->Widget(), row, 1);
+    editor->OnEdited(this, [this, index](const framework::FieldValue& value) {
+        Guarded([this, index, &value] { controller_.EditLocalDefault(index, value); });
+    });
+    if (spec.file.Browses()) {
+        auto* browse = new QPushButton(tr("..."), group);
+        browse->setObjectName(ToQString(spec.control) + "Browse");
+        browse->setAutoDefault(false);
+        browse->setToolTip(tr("Choose the file"));
+        SetHelpContext(browse, spec.helpContext);
+        grid->addWidget(browse, row, 2);
+        connect(browse, &QPushButton::clicked, this,
+                [this, index] { Guarded([this, index] { BrowseForFile(index); }); });
+    }
+    return editor;
+}
+
+void OptionsPanel::BrowseForFile(std::size_t index) {
+    const LocalDefaultSpec& spec = controller_.Buffer().Spec().localDefaults[index];
+    FieldEditor& editor = LocalDefaultEditor(index);
+    const framework::FieldValue value = editor.Value();
+    const auto* named = std::get_if<std::string>(&value);
+    const std::string dataFolder = controller_.Buffer().Context().application.DefaultDataFolder();
+    FileDialogRequest request;
+    request.filter = framework::OpenDialogFilter(spec.file.filter, spec.file.extension);
+    request.defaultExtension = std::string(spec.file.extension);
+    request.initialFolder = dataFolder;
+    request.initialName = framework::OpenDialogFileName(spec.file.extension);
+    if (named != nullptr && !named->empty()) {
+        const std::string path = framework::InFolderUnlessNamed(*named, dataFolder);
+        request.initialFolder = framework::FolderPart(path);
+        request.initialName = path.substr(request.initialFolder.size());
+    }
+    const std::string chosen = ui_.fileDialogs.ChooseOpenFile(request);
+    if (chosen.empty()) {
+        return;
+    }
+    editor.SetValue(chosen);
+    controller_.EditLocalDefault(index, chosen);
 }
 
 FieldEditor& OptionsPanel::LocalDefaultEditor(std::size_t index) {
@@ -177,15 +219,6 @@ QCheckBox* OptionsPanel::OptionCheckBox(std::size_t index) const {
         throw std::out_of_range("this local default is a value, not an option");
     }
     return optionChecks_[index];
-}
-
-void OptionsPanel::AddBesideLocalDefault(std::size_t index, QWidget* widget) {
-    const RowPlace place = localRows_.at(index);
-    if (place.grid == nullptr) {
-        throw std::out_of_range("this local default is an option, shown as a check box");
-    }
-    widget->setParent(place.grid->parentWidget());
-    place.grid->addWidget(widget, place.row, 2);
 }
 
 void OptionsPanel::Refresh() {

@@ -20,10 +20,12 @@ class QRadioButton;
 
 namespace quarvex::ui {
 
-// The options page of every calculator: what the calculator opens with, which defaults, and
-// the calculator's own local defaults, generated from its list of them. The calculator's own
-// options (LocalDefaultSpec::IsOption) are check boxes in a group "Other Option(s)", which
-// apply whatever the defaults choice, as do its own values there (a file it offers). It edits the
+// The options page of every calculator: what the calculator opens with, which defaults (left
+// out for a calculator whose only defaults are the publisher's values), and the calculator's own
+// local defaults, generated from its list of them. The calculator's own options
+// (LocalDefaultSpec::IsOption) are in a group "Other Option(s)" and apply whatever the defaults
+// choice: check boxes, and labelled entry fields for options that hold a value (a par value, a
+// file's name; a file's name also has a button "..." that browses for it). It edits the
 // controller's options form; the window stores it when the user goes back.
 class OptionsPanel : public QWidget {
     Q_OBJECT
@@ -44,12 +46,10 @@ public:
     QGroupBox* LocalDefaultsGroup() const { return gbxLocalDefaults_; }
     QGroupBox* OtherOptionsGroup() const { return gbxOtherOptions_; }
     // The control of local default `index` (in the calculator's list of them): an editor for a
-    // default value, a check box for an option; raises std::out_of_range for the other kind.
+    // default value or an option's value, a check box for an option; raises std::out_of_range for
+    // the other kind.
     FieldEditor& LocalDefaultEditor(std::size_t index);
     QCheckBox* OptionCheckBox(std::size_t index) const;
-    // Puts a control of the calculator's own at the end of a local default's row (a button
-    // that browses for the file it names).
-    void AddBesideLocalDefault(std::size_t index, QWidget* widget);
     QPushButton* HelpButton() const { return btnHelp2_; }
 
 private:
@@ -57,7 +57,12 @@ private:
     QGroupBox* MakeDefaultsGroup();
     QGroupBox* MakeLocalDefaultsGroup();
     QGroupBox* MakeOtherOptionsGroup();
-    void AddLocalDefaultRow(QGroupBox* group, QGridLayout* grid, std::size_t index);
+    // A labelled entry field of local default `index` on the next row of `grid`.
+    std::unique_ptr<FieldEditor> MakeLocalEditor(const framework::LocalDefaultSpec& spec,
+                                                 std::size_t index, QWidget* group,
+                                                 QGridLayout* grid);
+    // The browse button of an option that names a file: the chosen file becomes its value.
+    void BrowseForFile(std::size_t index);
     void Guarded(const std::function<void()>& action);
     void UpdateEnabling();
 
@@ -75,12 +80,6 @@ private:
     // By local default index: an editor for each default value, a check box for each option.
     std::vector<std::unique_ptr<FieldEditor>> localEditors_;
     std::vector<QCheckBox*> optionChecks_;
-    // Where each local default value stands: its group's grid and row.
-    struct RowPlace {
-        QGridLayout* grid = nullptr;
-        int row = -1;
-    };
-    std::vector<RowPlace> localRows_;
     QPushButton* btnHelp2_ = nullptr;
 };
 

@@ -21,6 +21,28 @@ constexpr int kEntryColumn = 1;
 constexpr int kMarkerColumn = 2;
 constexpr int kCompanionColumn = 3;
 
+// An entry field wide enough for the widest value its picture holds ("$###,###,###.########").
+void FitToPicture(MaskedLineEdit* edit) {
+    const masks::EntryMask* mask = edit->Mask();
+    if (mask == nullptr) {
+        return;
+    }
+    QString widest = ToQString(mask->Picture());
+    for (QChar& c : widest) {
+        if (c == QLatin1Char('#') || c == QLatin1Char('9') || c == QLatin1Char('i')) {
+            c = QLatin1Char('0');
+        }
+    }
+    // A line edit's usual width holds 17 'x'; the frame and margins come on top of the text.
+    const QFontMetrics metrics = edit->fontMetrics();
+    const int usual = edit->sizeHint().width();
+    const int needed = usual - 17 * metrics.horizontalAdvance(QLatin1Char('x')) +
+                       metrics.horizontalAdvance(widest);
+    if (needed > usual) {
+        edit->setMinimumWidth(needed);
+    }
+}
+
 // A control that keeps its place while hidden, so the fixed-size form does not shift.
 void KeepPlaceWhenHidden(QWidget* widget) {
     QSizePolicy policy = widget->sizePolicy();
@@ -116,10 +138,15 @@ QWidget* TcalcBase::BuildPanel() {
             }
             break;
         }
+        if (static_cast<int>(i) == controller_->Buffer().Spec().noteAfterField) {
+            note_ = MakeNote(panel);
+            grid->addWidget(note_, ++row, kLabelColumn, 1, kCompanionColumn + 1);
+        }
         controls.editor->OnEdited(this, [this, i](const framework::FieldValue& value) {
             Guarded([this, i, &value] { OnEdited(i, value); });
         });
         if (MaskedLineEdit* edit = controls.editor->LineEdit()) {
+            FitToPicture(edit);
             connect(edit, &MaskedLineEdit::Left, this,
                     [this, i] { Guarded([this, i] { OnLeft(i); }); });
         }
@@ -132,10 +159,8 @@ QWidget* TcalcBase::BuildPanel() {
     fieldsRow->addLayout(grid);
     fieldsRow->addStretch();
     fieldsColumn_->addLayout(fieldsRow);
-    const std::string_view note = controller_->Buffer().Spec().note;
-    if (!note.empty()) {
-        note_ = new QLabel(ToQString(note), panel);
-        note_->setTextFormat(Qt::PlainText);
+    if (note_ == nullptr && !controller_->Buffer().Spec().note.empty()) {
+        note_ = MakeNote(panel);
         fieldsColumn_->addWidget(note_);
     }
     fieldsColumn_->addStretch();
@@ -152,9 +177,19 @@ QWidget* TcalcBase::BuildPanel() {
     return panel;
 }
 
+QLabel* TcalcBase::MakeNote(QWidget* panel) const {
+    auto* note = new QLabel(ToQString(controller_->Buffer().Spec().note), panel);
+    note->setTextFormat(Qt::PlainText);
+    return note;
+}
+
 void TcalcBase::AddBelowFields(QWidget* part) {
     // Above the stretch that keeps the fields at the top.
     fieldsColumn_->insertWidget(fieldsColumn_->count() - 1, part);
+}
+
+void TcalcBase::AddAboveFields(QWidget* part) {
+    fieldsColumn_->insertWidget(0, part);
 }
 
 void TcalcBase::OnEdited(std::size_t field, const framework::FieldValue& value) {
@@ -170,6 +205,10 @@ void TcalcBase::OnLeft(std::size_t field) {
     if (!(read == controller_->Form().Value(field))) {
         OnEdited(field, read);
     }
+    // Rules for a finished entry (a maturity date before the call date moves the call date).
+    controller_->LeaveField(field);
+    ShowChangedFields(field);
+    RefreshMarker();
     // The calculator may have brought the field itself in line (an outflow made negative);
     // the user sees that once the field is left.
     const framework::FieldValue& kept = controller_->Form().Value(field);

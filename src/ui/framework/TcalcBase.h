@@ -16,8 +16,9 @@ namespace quarvex::ui {
 // field (the record's prompt, with its accelerator), a masked entry field or drop-down list,
 // results read-only, an asterisk beside each typed number that marks the field solved last
 // (green while the values shown are those calculated, red once an input changes), and the
-// calculator's note line; Calc, Close and Help beside the fields; Save and Load below for a
-// calculator that keeps its inputs in files.
+// calculator's note line (under the fields, or under the field it names); Calc, Close and
+// Help beside the fields; Save and Load below for a calculator that keeps its inputs in files.
+// An entry field is wide enough for the widest value of its picture.
 //
 // A result's label shows its prompt without the accelerator ("Amount &Financed:" reads
 // "Amount Financed:"): the field is read-only and reached by the mouse only.
@@ -54,8 +55,10 @@ protected:
 
     // The user changed field `field` and the controller has it (the linked fields are shown).
     virtual void AfterFieldEdited(std::size_t /*field*/) {}
-    // Puts a part of the calculator's own under the fields (a scroll box of entries).
+    // Puts a part of the calculator's own under the fields (a scroll box of entries), or above
+    // them (the inputs, when the generated fields are results).
     void AddBelowFields(QWidget* part);
+    void AddAboveFields(QWidget* part);
     // Shows the form's value in every field that shows another, but `except` (the field the
     // user is typing in, which keeps what is typed).
     void ShowChangedFields(std::optional<std::size_t> except = std::nullopt);
@@ -72,6 +75,7 @@ private:
     QWidget* BuildPanel();
     Place PlaceOf(std::size_t field) const;
     QLabel* MakeMarker(QWidget* panel) const;
+    QLabel* MakeNote(QWidget* panel) const;
     void OnEdited(std::size_t field, const framework::FieldValue& value);
     void OnLeft(std::size_t field);
     void ShowValue(std::size_t field, const framework::FieldValue& value);

@@ -253,6 +253,46 @@ TEST(Apr, PaymentGroups) {
     EXPECT_EQ(PrintedPaymentLines(groups).size(), groups.size());
 }
 
+// An extra payment is paid like any other: the APR counts it, so the total of payments does
+// and the statement's payment schedule shows it, and the four boxes tie (amount financed +
+// finance charge = total of payments). 10 000 at 10 % over 12 months with 1 000 extra in
+// March, worked out apart from the program: 10 payments of 879.16, 1 879.16 in March, a last
+// of 673.50 in December; 465.10 of interest; 10 465.10 paid in all; APR 10.000184 %.
+TEST(Apr, ExtraPaymentsCountInTheTotalAndThePaymentSchedule) {
+    AmortFixture f;
+    f.Calc("PV=10000 NumPmts=12 Rate=10 OrgDate=2024-01-01 FirstPmtDate=2024-02-01");
+    f.buffer.EditableSchedule()[2].ExtraPmt = 1000;
+    f.buffer.Recalc();
+    const AprDetail d = f.buffer.MakeAprDetail();
+    EXPECT_DOUBLE_EQ(d.TotalFinanceCharge, 465.10);
+    EXPECT_DOUBLE_EQ(d.TotalOfPayments, 10465.10);
+    EXPECT_DOUBLE_EQ(d.LastPaymentAmount, 673.50);
+    EXPECT_NEAR(static_cast<double>(d.DisclosedRateApr), 10.000184, 1e-6);
+
+    const AprDisclosureFigures figures = f.buffer.MakeDisclosureFigures();
+    EXPECT_DOUBLE_EQ(figures.TotalOfPayments, 10465.10);
+    EXPECT_DOUBLE_EQ(figures.AmountFinanced + figures.FinanceCharge, figures.TotalOfPayments);
+    const struct {
+        std::int32_t count;
+        double amount;
+        const char* from;
+    } expected[] = {{1, 0, "01/01/2024"},
+                    {1, 879.16, "02/01/2024"},
+                    {1, 1879.16, "03/01/2024"},
+                    {8, 879.16, "04/01/2024"},
+                    {1, 673.50, "12/01/2024"}};
+    ASSERT_EQ(figures.PaymentGroups.size(), std::size(expected));
+    double paid = 0;
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        const TAprPmtRec& group = figures.PaymentGroups[i];
+        EXPECT_EQ(group.NumPmts, expected[i].count) << i;
+        EXPECT_DOUBLE_EQ(group.Amount, expected[i].amount) << i;
+        EXPECT_EQ(group.Description, std::string("Monthly Beginning ") + expected[i].from) << i;
+        paid += group.NumPmts * group.Amount;
+    }
+    EXPECT_NEAR(paid, figures.TotalOfPayments, 1e-6) << "the groups add up to the total";
+}
+
 // The 26 figures of a balloon loan, and the sheet's copied text compared whole.
 TEST(Apr, DetailFiguresAndTheirCopiedText) {
     AmortFixture f;

@@ -1,6 +1,7 @@
 #include "AmortCalcTestSupport.h"
 #include "amortization/EAmort.h"
 #include "amortization/calculator/AmortCalcErrors.h"
+#include "amortization/methods/coRules78Amort.h"
 #include "engine/coLoan.h"
 #include "framework/buffer/FieldStorage.h"
 #include "framework/report/Format.h"
@@ -553,7 +554,9 @@ TEST(TcbAmort, ASavedLoanComesBackWhole) {
 
 // The database keeps no running totals: a loan of any method comes back with every running
 // total and the APR Detail's totals as calculated. (A Rule-of-78s schedule is not
-// recalculated, so it had none: 0.00 for the total of payments and the finance charge.)
+// recalculated, so it had none: 0.00 for the total of payments and the finance charge.) A
+// loan is taken back quietly: a Rule-of-78s one does not tell the user that it takes no
+// adjustments, as a Recalc asked for would.
 TEST(TcbAmort, EveryMethodComesBackWithItsRunningTotals) {
     for (int method = 0; method <= 5; ++method) {
         SCOPED_TRACE("method " + std::to_string(method));
@@ -569,6 +572,7 @@ TEST(TcbAmort, EveryMethodComesBackWithItsRunningTotals) {
         }
         AmortFixture other;
         other.buffer.LoadSavedLoan(f.buffer.LoanTerms(), std::move(rows));
+        EXPECT_TRUE(other.messages.Texts().empty()) << other.messages.Texts().front();
         const auto& a = f.buffer.Schedule().Records();
         const auto& b = other.buffer.Schedule().Records();
         ASSERT_EQ(a.size(), b.size());
@@ -589,6 +593,9 @@ TEST(TcbAmort, EveryMethodComesBackWithItsRunningTotals) {
             // 172 670.40, of which 92 670.40 is the finance charge.
             EXPECT_EQ(loaded.TotalOfPayments, 172670.40);
             EXPECT_EQ(loaded.TotalFinanceCharge, 92670.40);
+            other.buffer.Recalc();
+            EXPECT_EQ(other.messages.Texts(),
+                      std::vector<std::string>{coRules78Amort::kNoRecalcText});
         }
     }
 }

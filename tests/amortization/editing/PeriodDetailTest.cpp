@@ -32,6 +32,33 @@ TEST(PeriodDetail, MovesRowByRowAndByWholeYears) {
     EXPECT_EQ(last.Index(), 36u);
 }
 
+// Biweekly rows fall 364 days apart, and rows moved off a weekend a day or two from their
+// date: no row is dated exactly a year on, and Move by Year still moves by a year, to the row
+// nearest that day. Biweekly from Monday 15 January 2024: row 27 (13 January 2025) is two
+// days short of a year, row 28 (27 January 2025) twelve days past it. Monthly on the 1st with
+// "Force Monday": 1 June 2024 is a Saturday (row 5 is paid 3 June), 1 June 2025 a Sunday
+// (row 17, 2 June).
+TEST(PeriodDetail, MoveByYearFindsTheRowAYearOnWhenNoneFallsOnTheDay) {
+    const struct {
+        const char* loan;
+        std::size_t from, to; // Next by year from row `from` reaches row `to`; Prior comes back
+        dates::DayNumber fromDate, toDate;
+    } cases[] = {
+        {"n=60 period=2 cmp=3 first=1/15/2024", 1, 27, Day(2024, 1, 15), Day(2025, 1, 13)},
+        {"n=36 weekend=3", 5, 17, Day(2024, 6, 3), Day(2025, 6, 2)},
+    };
+    for (const auto& c : cases) {
+        const EditedLoan loan = CalculatedLoan(c.loan);
+        ASSERT_EQ(loan.schedule[c.from].TransDate, c.fromDate) << c.loan;
+        ASSERT_EQ(loan.schedule[c.to].TransDate, c.toDate) << c.loan;
+        PeriodDetail detail(loan.schedule, c.from);
+        detail.Next(true);
+        EXPECT_EQ(detail.Index(), c.to) << c.loan;
+        detail.Prior(true);
+        EXPECT_EQ(detail.Index(), c.from) << c.loan;
+    }
+}
+
 TEST(PeriodDetail, OkWritesTheSixEditableFieldsOfEveryRowAndNothingElse) {
     EditedLoan loan = CalculatedLoan();
     const TAmortSchedule before = loan.schedule;
@@ -144,6 +171,35 @@ TEST(PeriodDetail, AnEditedPaymentStaysWhileLaterRateChangesReSolveTheOthers) {
     const double i = 0.09 / 12;
     const int left = loan.schedule.LastTransNo() - 36;
     EXPECT_NEAR(loan.Row(37).Pmt, balance * i / (1 - std::pow(1 + i, -left)), 0.01);
+}
+
+// The rate fields hold singles: 10.1 typed is 10.1000003814697... A loan calculated at 10.1 %
+// has rows at the decimal 10.1, so the same rate copied over its later rows, as the copy
+// dialog hands it over, is the rows' own rate again: no rate change is seen, nothing is
+// re-solved, and the recalculated schedule is the calculated one to the cent. A rate really
+// typed anew still changes them.
+TEST(PeriodDetail, ARateCopiedAsTypedIsTheRateTheRowsAlreadyHold) {
+    EditedLoan loan = CalculatedLoan("rate=10.1 force=1");
+    const TAmortSchedule calculated = loan.schedule;
+    PeriodDetail detail(loan.schedule, 6);
+    detail.CopyRates({static_cast<long double>(10.1f), 6, detail.LastRow()}, true);
+    detail.CopyAccrualRates({static_cast<long double>(10.1f), 6, detail.LastRow()});
+    detail.WriteTo(loan.schedule);
+    loan.Recalculate();
+    ASSERT_EQ(loan.schedule.Count(), calculated.Count());
+    for (std::size_t k = 0; k < calculated.Records().size(); ++k) {
+        EXPECT_FALSE(loan.Row(k).RateChng) << k;
+        EXPECT_EQ(loan.Row(k).Rate, calculated[k].Rate) << k;
+        EXPECT_EQ(loan.Row(k).Pmt, calculated[k].Pmt) << k;
+        EXPECT_EQ(loan.Row(k).PrinBal, calculated[k].PrinBal) << k;
+    }
+
+    PeriodDetail changed(loan.schedule, 6);
+    changed.CopyRates({static_cast<long double>(10.2f), 6, changed.LastRow()}, true);
+    changed.WriteTo(loan.schedule);
+    loan.Recalculate();
+    EXPECT_TRUE(loan.Row(6).RateChng);
+    EXPECT_EQ(loan.Row(6).Rate, static_cast<long double>(10.2)) << "the decimal typed";
 }
 
 } // namespace

@@ -195,6 +195,20 @@ TEST(RowEditsCommandLine, SummaryPrintsTheCopiedSummary) {
     EXPECT_NE(early.out.find(SummaryLine("Remaining Balance:", "$10,041.58") + "\n"),
               std::string::npos)
         << early.out;
+    // Without extra payments nothing is saved, also when the payment was solved without
+    // "Force Payment Calculation": the comparison re-solves it after the rate change as the
+    // schedule does. 12 % from payment 6: 884.21 from payment 7, 580.22 of interest (worked
+    // out apart from the program).
+    const CliRun rateChange =
+        RunCli(Loan({"ForcePmtCalc=no", "Row.6-12.Rate=12", "--summary", "12"}));
+    ASSERT_EQ(rateChange.code, 0) << rateChange.err;
+    for (const auto& [prompt, value] : {std::pair{"Interest BEFORE Extra Payments:", "$580.22"},
+                                        {"Interest AFTER Extra Payments:", "$580.22"},
+                                        {"Interest Saved Due to Extra Pmts:", "$0.00"}}) {
+        EXPECT_NE(rateChange.out.find(SummaryLine(prompt, value) + "\n"), std::string::npos)
+            << rateChange.out;
+    }
+
     const CliRun before = RunCli(Loan({"--summary", "2023-12-31"}));
     EXPECT_EQ(before.code, 1);
     EXPECT_NE(before.err.find("Date is before start of loan."), std::string::npos) << before.err;

@@ -2,6 +2,7 @@
 #include "cli/CliRun.h"
 #include "engines/leasebuy/calculator/TcbLoanComp.h"
 #include "engines/leasebuy/calculator/TcbadvLeaseBuy.h"
+#include "support/AdvisorExamples.h"
 #include "support/BufferFixture.h"
 
 #include <gtest/gtest.h>
@@ -85,15 +86,42 @@ TEST(AdvisorCommandLine, FilesRoundTripThroughSaveAndLoad) {
     EXPECT_NE(wrongKind.err.find("Version Mismatch"), std::string::npos) << wrongKind.err;
 }
 
+// The refinance advisor and the rental analysis: what --save writes, --load reads back to the
+// same answer (the figures worked in RefinanceEngineTest and RentalAnalysisTest).
+TEST(AdvisorCommandLine, RefinanceAndRentalRoundTripThroughSaveAndLoad) {
+    testing::TempDirectory folder;
+    const struct {
+        std::vector<std::string> arguments;
+        std::string file;
+        std::string figure;
+    } cases[] = {
+        {testing::RefinanceExampleArguments(), "loan.ref",
+         "SAVINGS will be $8,349.49. Why are you waiting?"},
+        {testing::RentalExampleArguments(), "house.rnt",
+         "2002 \t1       \t$110,000.00         \t$86,237.75          \t($1,655.58)         "
+         "\t$22,106.68          \t($1,475.30)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string file = (folder / c.file).string();
+        const auto saved = cli::RunCli(With(c.arguments, {"--save", file}));
+        ASSERT_EQ(saved.code, 0) << saved.err;
+        EXPECT_NE(saved.out.find(c.figure), std::string::npos) << saved.out;
+        const auto loaded = cli::RunCli({c.arguments.front(), "--load", file});
+        ASSERT_EQ(loaded.code, 0) << loaded.err;
+        EXPECT_EQ(loaded.out, saved.out);
+    }
+}
+
 TEST(AdvisorCommandLine, LoanComparisonCopiesBothLoansThenTheNarrative) {
     const auto run =
-        cli::RunCli({"loancomp", "Amount1=1100000", "Amount2=1100000", "Term1=360", "Term2=360",
+        cli::RunCli({"loancomp", "Amount1=100000", "Amount2=100000", "Term1=360", "Term2=360",
                      "Rate1=7", "Rate2=7.5", "Points1=2", "PYR2=Quarterly", "YearsUntilSale=5"});
     ASSERT_EQ(run.code, 0) << run.err;
     EXPECT_EQ(run.out,
               "Loan Comparison Advisor\n\n"
               "                                           Loan 1               Loan 2\n"
-              "Amount of loan? ($):                $1,100,000.00        $1,100,000.00\n"
+              "Amount of loan? ($):                  $100,000.00          $100,000.00\n"
               "Term, Number of Periods? (#):                 360                  360\n"
               "Annual Interest rate? (%):                   7.00                 7.50\n"
               "Payment Period?:                          Monthly            Quarterly\n"
@@ -103,20 +131,20 @@ TEST(AdvisorCommandLine, LoanComparisonCopiesBothLoansThenTheNarrative) {
               "Property sold after how many years? (#)?            5\n"
               "\n"
               "Points Advisor Values\n"
-              "     First, your Monthly payment for loan 1 will be $7,318.33 and the Monthly "
+              "     First, your Monthly payment for loan 1 will be $665.30 and the Monthly "
               "payment\n"
-              "for loan 2 will be $7,691.36.\n"
+              "for loan 2 will be $699.21.\n"
               "\n"
-              "     After 60 monthly payments or 5 years, you'll have paid $374,547.11 in "
+              "     After 60 monthly payments or 5 years, you'll have paid $34,049.76 in "
               "interest\n"
-              "alone for loan 1 and another  $22,000.00 in points will have been paid at the "
-              "time\n"
-              "the loan was taken out. For loan 2 you'll have paid $402,273.40 in interest and "
-              "$0.00\n"
-              "in points will have been paid at the time the loan was taken out.\n"
+              "alone for loan 1 and another  $2,000.00 in points will have been paid at the time "
+              "the\n"
+              "loan was taken out. For loan 2 you'll have paid $36,570.40 in interest and $0.00 "
+              "in\n"
+              "points will have been paid at the time the loan was taken out.\n"
               "\n"
-              "     Since loan 1 will save you $5,726.29 before tax considerations, that seems "
-              "to be\n"
+              "     Since loan 1 will save you $520.64 before tax considerations, that seems to "
+              "be\n"
               "the loan that you should consider as being the best value.\n"
               "\n");
 }

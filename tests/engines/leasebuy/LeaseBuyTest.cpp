@@ -17,6 +17,33 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
+// The cash case's assumptions and its lease side, paragraphs its variants share.
+const Lines kCashAssumptions = {
+    "In analyzing whether you should lease or finance the acquisition of the Delivery Van,",
+    "there were a number of assumptions made. First, the initial value of the asset is",
+    "$30,000.00. The asset will not be used for business. There will be no allowance for",
+    "depreciation nor will a 179 expense deduction be taken. Since a discount rate was NOT",
+    "indicated, the conclusion is based upon a Cash Analysis. By not entering a discount",
+    "rate, you are indicating that receiving one dollar four years from now is the same as",
+    "having one dollar today.",
+    "",
+};
+const Lines kCashLeaseSide = {
+    "Looking next at the lease side, the 36 lease payments come to $21,600.00. Other",
+    "out-of-pocket expenses, the acquisition costs, sales tax, property tax, annual",
+    "expenses and the termination fee, come to $0.00. The net cost to lease this asset for",
+    "3 years is $21,600.00 or expressed in today's money (NPV), that equals $21,600.00.",
+    "",
+};
+
+Lines Joined(std::initializer_list<Lines> parts) {
+    Lines joined;
+    for (const Lines& part : parts) {
+        joined.insert(joined.end(), part.begin(), part.end());
+    }
+    return joined;
+}
+
 constexpr std::uint8_t kWeekly = 1;
 constexpr std::uint8_t kQuarterly = 7;
 
@@ -258,8 +285,26 @@ TEST_F(LeaseBuyTest, FinancedSalesTaxEnlargesTheLoanAndTheDeductions) {
     EXPECT_DOUBLE_EQ(paid.depreciationDeduction[1], 5964.20); // 29 821 x 0.2
 }
 
+// A lease of 39 monthly payments ends 3 payments into its fourth year, which takes 3 / 12 of
+// the 1 200 of annual expenses, as it takes its share of the property tax: 300, not 1 200.
+// Worked outside the program (python): deductions of 8 400 a year (7 200 + 1 200), then 1 800
+// + 300; at 30 % the flows are -5 880 a year and -2 100 + 630 = -1 470, in all -19 110.
+TEST_F(LeaseBuyTest, APartialLastYearTakesItsShareOfTheAnnualExpense) {
+    LeaseBuyInputs inputs = cases::Cash();
+    inputs.leasePayments = 39;
+    inputs.miscAnnualExpense = 1200;
+    inputs.businessUse = 100;
+    inputs.taxRate = 30;
+    const LeaseFlows& lease = Run(inputs).Lease();
+    EXPECT_EQ(lease.miscExpenseDeduction, (Yearly{0, 1200, 1200, 1200, 300}));
+    EXPECT_EQ(lease.totalDeductions, (Yearly{0, 8400, 8400, 8400, 2100}));
+    EXPECT_EQ(lease.total, (Yearly{0, -5880, -5880, -5880, -1470}));
+    EXPECT_DOUBLE_EQ(lease.presentValue, -19110);
+}
+
 // A purchase that ends with money in hand (a resale of 70 000 gives +33 166.31) against a
-// lease that costs 21 600: compared by size alone the purchase would look the dearer.
+// lease that costs 21 600: compared by size alone the purchase would look the dearer. The
+// narrative says what the asset is sold for, as the figures count it.
 TEST_F(LeaseBuyTest, ASideThatEarnsIsNeverTakenForTheDearerOne) {
     LeaseBuyInputs inputs = cases::Cash();
     inputs.purchaseResaleOverridden = true;
@@ -268,12 +313,29 @@ TEST_F(LeaseBuyTest, ASideThatEarnsIsNeverTakenForTheDearerOne) {
     // -25 313.69 + (70 000 - 11 520).
     EXPECT_DOUBLE_EQ(result.Purchase().presentValue, 33166.31);
     EXPECT_FALSE(result.FavoursLeasing());
-    EXPECT_EQ(result.Narrative()[result.Narrative().size() - 6],
-              "Bottom line? Assuming that the asset will be disposed of, it is ESTIMATED that the");
-    EXPECT_EQ(result.Narrative()[result.Narrative().size() - 5],
-              "lease will cost $54,766.31 more than the financing scenario ($21,600.00 vs.");
-    EXPECT_EQ(result.Narrative()[result.Narrative().size() - 4],
-              "($33,166.31)). All things being equal, it seems as if the financing is the best");
+    const Lines expected = Joined(
+        {kCashAssumptions,
+         {
+             "Looking first at the finance side of the lease vs buy equation, the amount financed",
+             "is $25,000.00. During the 3 years analyzed you will make 36 payments of $556.11, a",
+             "total of $20,019.96. There is no sales tax being collected on this purchase. At the",
+             "end of that time the fair market value (adjusted basis) of the asset will be",
+             "$11,520.00. It is then sold for its estimated resale value of $70,000.00. Your",
+             "out-of-pocket expenses, the down payment, the loan payments, any taxes paid and the",
+             "loan payoff, come to $36,833.69. The net cost to finance the use of this asset for 3",
+             "years is ($33,166.31) or expressed in today's money (NPV), that equals ($33,166.31).",
+             "",
+         },
+         kCashLeaseSide,
+         {
+             "Bottom line? Assuming that the asset will be disposed of, it is ESTIMATED that the",
+             "lease will cost $54,766.31 more than the financing scenario ($21,600.00 vs.",
+             "($33,166.31)). All things being equal, it seems as if the financing is the best",
+             "course to follow.",
+             "",
+             "",
+         }});
+    EXPECT_EQ(result.Narrative(), expected);
 }
 
 TEST_F(LeaseBuyTest, EqualCostsFavourLeasing) {
@@ -308,35 +370,27 @@ TEST_F(LeaseBuyTest, AnAutomobileLeaseCountsItsInclusionAmounts) {
 }
 
 TEST_F(LeaseBuyTest, CashNarrative) {
-    const Lines expected = {
-        "In analyzing whether you should lease or finance the acquisition of the Delivery Van,",
-        "there were a number of assumptions made. First, the initial value of the asset is",
-        "$30,000.00. The asset will not be used for business. There will be no allowance for",
-        "depreciation nor will a 179 expense deduction be taken. Since a discount rate was NOT",
-        "indicated, the conclusion is based upon a Cash Analysis. By not entering a discount",
-        "rate, you are indicating that receiving one dollar four years from now is the same as",
-        "having one dollar today.",
-        "",
-        "Looking first at the finance side of the lease vs buy equation, the amount financed",
-        "is $25,000.00. During the 3 years analyzed you will make 36 payments of $556.11, a",
-        "total of $20,019.96. There is no sales tax being collected on this purchase. At the",
-        "end of that time the fair market value (adjusted basis) of the asset will be",
-        "$11,520.00. Your out-of-pocket expenses, the down payment, the loan payments, any",
-        "taxes paid and the loan payoff, come to $36,833.69. The net cost to finance the use",
-        "of this asset for 3 years is $25,313.69 or expressed in today's money (NPV), that",
-        "equals $25,313.69.",
-        "",
-        "Looking next at the lease side, the 36 lease payments come to $21,600.00. Other",
-        "out-of-pocket expenses, the acquisition costs, sales tax, property tax, annual",
-        "expenses and the termination fee, come to $0.00. The net cost to lease this asset for",
-        "3 years is $21,600.00 or expressed in today's money (NPV), that equals $21,600.00.",
-        "",
-        "Bottom line? Assuming that the asset will be disposed of, it is ESTIMATED that the",
-        "financing will cost $3,713.69 more than leasing ($25,313.69 vs. $21,600.00). All",
-        "things being equal, it seems that leasing is the best course to follow.",
-        "",
-        "",
-    };
+    const Lines expected = Joined(
+        {kCashAssumptions,
+         {
+             "Looking first at the finance side of the lease vs buy equation, the amount financed",
+             "is $25,000.00. During the 3 years analyzed you will make 36 payments of $556.11, a",
+             "total of $20,019.96. There is no sales tax being collected on this purchase. At the",
+             "end of that time the fair market value (adjusted basis) of the asset will be",
+             "$11,520.00. Your out-of-pocket expenses, the down payment, the loan payments, any",
+             "taxes paid and the loan payoff, come to $36,833.69. The net cost to finance the use",
+             "of this asset for 3 years is $25,313.69 or expressed in today's money (NPV), that",
+             "equals $25,313.69.",
+             "",
+         },
+         kCashLeaseSide,
+         {
+             "Bottom line? Assuming that the asset will be disposed of, it is ESTIMATED that the",
+             "financing will cost $3,713.69 more than leasing ($25,313.69 vs. $21,600.00). All",
+             "things being equal, it seems that leasing is the best course to follow.",
+             "",
+             "",
+         }});
     EXPECT_EQ(Run(cases::Cash()).Narrative(), expected);
 }
 

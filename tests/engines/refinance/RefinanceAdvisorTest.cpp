@@ -90,17 +90,28 @@ TEST_F(RefinanceAdvisorTest, TheAnswerInThreeParagraphs) {
 
 TEST_F(RefinanceAdvisorTest, BottomLinesOfASmallSavingAndOfALoss) {
     FillExample();
-    // Costs of 6 500 eat most of the 8 332.50 saved.
+    // Closing costs of 7 900 leave 432.50 of the 8 332.50 saved.
     buffer.Data().Set(R::ClosingCosts, 7900.0);
     buffer.Calculate();
-    EXPECT_NE(Unwrapped().find("Bottom line? Your total net SAVINGS will be $432.50. It hardly seems "
-                            "worth the trouble."),
+    EXPECT_NE(
+        Unwrapped().find("Bottom line? Your total net SAVINGS will be $432.50. It hardly seems "
+                         "worth the trouble."),
+        std::string::npos)
+        << Unwrapped();
+    // The bottom line is judged on the saving shown: 500.00 is worth it, 499.99 is not.
+    buffer.Data().Set(R::ClosingCosts, 7832.50);
+    buffer.Calculate();
+    EXPECT_NE(Unwrapped().find("SAVINGS will be $500.00. Why are you waiting? "), std::string::npos)
+        << Unwrapped();
+    buffer.Data().Set(R::ClosingCosts, 7832.51);
+    buffer.Calculate();
+    EXPECT_NE(Unwrapped().find("SAVINGS will be $499.99. It hardly seems worth the trouble."),
               std::string::npos)
         << Unwrapped();
     buffer.Data().Set(R::ClosingCosts, 9000.0);
     buffer.Calculate();
     EXPECT_NE(Unwrapped().find("Bottom line? Your total LOSS will be $667.50. We do not recommend "
-                            "you assume the possible refinancing."),
+                               "you assume the possible refinancing."),
               std::string::npos)
         << Unwrapped();
 }

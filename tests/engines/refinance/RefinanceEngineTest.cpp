@@ -131,14 +131,53 @@ TEST(RefinanceEngine, PointsCostsAndPenalty) {
     EXPECT_NEAR(out.NewCost, 34049.76 + 2000 + 1500 + 1000, 0.005);
     EXPECT_EQ(out.LostDeduction, 0);
 
-    // Deductible and amortized: 60 of the 360 payments' share of the points, after tax.
+    // Deductible: the 2 000 of points are paid in full, and save the tax on what is deducted
+    // by the sale. Amortized, that is 60 of the 360 payments' share: 2 000 - 2 000 x 60 / 360
+    // x 0.28 = 1 906.67 (not the 240.00 that only the after-tax share deducted would say).
     in.deductible = true;
     in.points = PointsDeduction::Amortized;
     out = coRefinance().Calculate(in);
-    EXPECT_NEAR(out.NewCost, 24515.83 + 2000.0 * 60 / 360 * 0.72 + 1500 + 1000, 0.005);
+    // 34 049.76 x 0.72 + 1 906.67 + 1 500 + 1 000.
+    EXPECT_NEAR(out.NewCost, 28922.49, 0.005);
     in.points = PointsDeduction::WithFirst;
     out = coRefinance().Calculate(in);
     EXPECT_NEAR(out.NewCost, 24515.83 + 2000 * 0.72 + 1500 + 1000, 0.005);
+}
+
+// Once one loan is paid off before the sale only the other is still paid, and the one left
+// to pay is what could have been invested. Worked outside the program (python, decimal
+// arithmetic, each period's interest rounded to cents, discounted by 1.01^k):
+//   30 000 at 9 % with 12 payments left (2 623.54) against 30 000 at 3 % over 360 (126.48),
+//   sold after 3 years, 28 % bracket, money worth 12 % a year. For 12 months the 2 497.06
+//   saved each month earns 1 860.12; for the 24 months after the current loan would have
+//   been paid off, the new payment it still asks forgoes 309.41: a gain of 1 550.71. The
+//   after-tax costs are 1 067.44 and 1 883.92: a net saving of 734.22. Charging the current
+//   payment instead (6 418.12 forgone) would report a loss of 5 374.48.
+//   100 000 at 9 % with 300 left (839.20) against 40 000 at 6 % over 36 (1 216.88) and 60 000
+//   paid in cash, sold after 5 years, money worth 6 %: the 377.68 more a month for 36 months
+//   forgoes 1 181.73; the 24 months after the new loan is paid off free the current payment,
+//   which earns 1 007.82: -173.91 in all.
+TEST(RefinanceEngine, ALoanPaidOffBeforeTheSaleFreesItsPayment) {
+    RefinanceInputs in = Example(30000);
+    in.yearsUntilSale = 3;
+    in.discountRate = 12;
+    in.balance = 30000;
+    in.periodsRemaining = 12;
+    in.newRate = 3;
+    RefinanceResults out = coRefinance().Calculate(in);
+    EXPECT_DOUBLE_EQ(out.CurrentPayment, 2623.54);
+    EXPECT_DOUBLE_EQ(out.NewPayment, 126.48);
+    EXPECT_NEAR(out.CurrentCost, 1067.44, 0.005);
+    EXPECT_NEAR(out.NewCost, 1883.92, 0.005);
+    EXPECT_NEAR(out.ReinvestGain, 1550.71, 0.005);
+    EXPECT_NEAR(out.NetSavings, 734.22, 0.005);
+
+    in = Example(40000);
+    in.newPeriods = 36;
+    in.newRate = 6;
+    out = coRefinance().Calculate(in);
+    EXPECT_DOUBLE_EQ(out.NewPayment, 1216.88);
+    EXPECT_NEAR(out.ReinvestGain, -173.91, 0.005);
 }
 
 } // namespace

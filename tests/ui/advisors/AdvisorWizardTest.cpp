@@ -1,6 +1,7 @@
 #include "ui/advisors/AdvisorWizard.h"
 #include "framework/buffer/SampleCalculator.h"
 #include "ui/advisors/AdvisorStep.h"
+#include "ui/advisors/MenuTexts.h"
 #include "ui/framework/UiTestContext.h"
 
 #include <QLabel>
@@ -48,13 +49,7 @@ private:
     }
 };
 
-QStringList Texts(const QList<QAction*>& actions) {
-    QStringList texts;
-    for (const QAction* action : actions) {
-        texts << action->text();
-    }
-    return texts;
-}
+using testing::MenuTexts;
 
 struct AdvisorWizardTest : ::testing::Test {
     framework::CalculatorFamily family{SampleBuffer::Definition()};
@@ -84,10 +79,11 @@ struct AdvisorWizardTest : ::testing::Test {
 };
 
 TEST_F(AdvisorWizardTest, PriorAndNextFollowTheStepAndTheMenusNameTheSteps) {
-    EXPECT_EQ(Texts(window->MenuBar()->actions()), (QStringList{"&File", "&Navigate", "&Reports"}));
-    EXPECT_EQ(Texts(window->NavigateMenu()->actions()),
+    EXPECT_EQ(MenuTexts(window->MenuBar()->actions()),
+              (QStringList{"&File", "&Navigate", "&Reports"}));
+    EXPECT_EQ(MenuTexts(window->NavigateMenu()->actions()),
               (QStringList{"&Amount", "&Count", "&Total", "&Options", "", "&Prior", "&Next"}));
-    EXPECT_EQ(Texts(window->FileMenu()->actions()), (QStringList{"&Save", "&Load"}));
+    EXPECT_EQ(MenuTexts(window->FileMenu()->actions()), (QStringList{"&Save", "&Load"}));
     // The sample calculator keeps no files.
     EXPECT_FALSE(window->SaveAction()->isEnabled());
     EXPECT_FALSE(window->ButtonOf(Button::Calc)->isVisible());

@@ -69,6 +69,11 @@ struct LeaseBuyWizard : WizardTest<L, TadvLeaseBuy, RegisterLeaseBuyWindow> {
 TEST_F(LeaseBuyWizard, FourStepsThenCalcShowsTheNarrativeAndMoreTheTable) {
     EXPECT_EQ(Counter(*window, 0), "1/4");
     EXPECT_EQ(Counter(*window, 3), "4/4");
+    // The results are no step of questions: they show no counter.
+    EXPECT_TRUE(static_cast<AdvisorStep*>(window->StepPage(TadvLeaseBuy::kResultsStep))
+                    ->Counter()
+                    ->isHidden());
+    EXPECT_EQ(window->NextButton()->text(), "Ne&xt");
     EXPECT_TRUE(window->SaveAction()->isEnabled());
     EnterCashCase();
     EXPECT_EQ(window->CurrentStep(), 3);
@@ -117,8 +122,8 @@ using LoanCompWizard = WizardTest<P, TadvLoanComp, RegisterLoanCompWindow>;
 TEST_F(LoanCompWizard, OnePageThenOurConclusion) {
     EXPECT_EQ(Counter(*window, 0), "1/1");
     EXPECT_EQ(window->NextButton()->text(), "&Calc");
-    Type(*window, P::Amount1, "1100000");
-    Type(*window, P::Amount2, "1100000");
+    Type(*window, P::Amount1, "100000");
+    Type(*window, P::Amount2, "100000");
     Type(*window, P::Term1, "360");
     Type(*window, P::Term2, "360");
     Type(*window, P::Rate1, "7");
@@ -127,10 +132,12 @@ TEST_F(LoanCompWizard, OnePageThenOurConclusion) {
     Type(*window, P::YearsUntilSale, "5");
     Click(window->NextButton());
     ASSERT_EQ(window->CurrentStep(), TadvLoanComp::kResultsStep);
+    EXPECT_FALSE(window->NextButton()->isEnabled());
     EXPECT_TRUE(window->NarrativeMemo()->toPlainText().contains(
-        "     Since loan 1 will save you $5,726.29 before tax considerations"));
+        "     Since loan 1 will save you $520.64 before tax considerations"));
     Click(window->PriorButton());
     EXPECT_EQ(window->CurrentStep(), 0);
+    EXPECT_EQ(window->NextButton()->text(), "&Calc");
 }
 
 } // namespace

@@ -38,6 +38,11 @@ struct RefinanceWizardTest : ::testing::Test {
 
 TEST_F(RefinanceWizardTest, ThreeStepsOfQuestionsThenTheAnswer) {
     ASSERT_EQ(window->StepCount(), 4);
+    // Three steps of questions, numbered of three; the answer is no step and shows no counter.
+    EXPECT_EQ(Step(0)->Counter()->text(), "1/3");
+    EXPECT_EQ(Step(2)->Counter()->text(), "3/3");
+    EXPECT_TRUE(Step(3)->Counter()->isHidden());
+    EXPECT_EQ(window->NextButton()->text(), "Ne&xt");
     EXPECT_EQ(Step(0)->Explanation(0)->text(),
               "This Advisor will help you determine if it is advantagous");
     EXPECT_EQ(Step(1)->Explanation(1)->text(),
@@ -52,6 +57,7 @@ TEST_F(RefinanceWizardTest, ThreeStepsOfQuestionsThenTheAnswer) {
     Type(R::PeriodsRemaining, "300");
     Type(R::CurrentRate, "9");
     Next();
+    EXPECT_EQ(window->NextButton()->text(), "&Calc");
     Type(R::NewAmount, "100000");
     Type(R::NewPeriods, "360");
     Type(R::NewRate, "7");

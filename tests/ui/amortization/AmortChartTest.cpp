@@ -83,6 +83,12 @@ TEST_F(AmortChartTest, TheItemIsShownAndActsOnlyWithResults) {
     chart->close();
     EXPECT_EQ(OpenChart(*window), chart) << "one chart per window, opened again";
     EXPECT_TRUE(chart->isVisible());
+    // The "Charting module" button beside Recalc opens the same chart.
+    chart->close();
+    EXPECT_EQ(window->ChartButton()->toolTip(), "Charting module");
+    QTest::mouseClick(window->ChartButton(), Qt::LeftButton);
+    EXPECT_EQ(window->Chart(), chart);
+    EXPECT_TRUE(chart->isVisible());
 
     // A changed input takes the schedule away: the item goes grey and the chart empties.
     Type(*window, TcbAmort::PV, "150000");

@@ -120,10 +120,12 @@ TEST_F(AmortDialogsTest, TheSingleValueDialogsAskWithTheirTextsAndKeepTheValue) 
     EXPECT_EQ(window->Item("actInterestOnly")->toolTip(), "Current value 6");
 }
 
-// A schedule worked out without a balloon, fees or interest-only payments would be printed and
-// copied beside the new value: a changed value takes the results away and Calc acts again; the
-// same value kept leaves them.
-TEST_F(AmortDialogsTest, AChangedBalloonFeeOrInterestOnlyCountTakesTheScheduleAway) {
+// A schedule worked out without a balloon or interest-only payments, or under the other choice
+// of forcing or optimising the payment, would be printed and copied beside the new value: a
+// change takes the results away, the solved payment's marker turns red and Calc acts again;
+// the same value kept leaves them. The fees only count in the APR, derived afresh each time,
+// and "Recalc Pmt After 0 Pmt" is a rule of the next Recalc: the schedule, edits and all, stays.
+TEST_F(AmortDialogsTest, ATermThatShapesTheScheduleTakesItAwayTheFeesDoNot) {
     TcalcAmort* window = Open();
     ASSERT_NE(window, nullptr);
     Enter(*window, "100000", "360", "6", "0", "01/01/2020", "02/01/2020");
@@ -136,8 +138,10 @@ TEST_F(AmortDialogsTest, AChangedBalloonFeeOrInterestOnlyCountTakesTheScheduleAw
             dialog.accept();
         });
     };
+    const auto markerColour = [window] {
+        return window->Marker(TcbAmort::Pmt)->palette().color(QPalette::WindowText);
+    };
     const std::function<void()> asks[] = {[window] { window->AskBalloonPeriod(); },
-                                          [window] { window->AskOneTimeFees(); },
                                           [window] {
                                               window->AskInterestOnlyPeriods();
                                           }};
@@ -150,14 +154,37 @@ TEST_F(AmortDialogsTest, AChangedBalloonFeeOrInterestOnlyCountTakesTheScheduleAw
         answer("12");
         ask();
         EXPECT_FALSE(window->ResultsShown());
+        EXPECT_FALSE(window->Amort().HasResults());
         EXPECT_TRUE(window->ButtonOf(framework::Button::Calc)->isEnabled());
+        EXPECT_EQ(markerColour(), TcalcBase::kMarkerRed);
     }
+    for (const char* item : {"actForcePmtCalc", "actOptimizePmts"}) {
+        Calc(*window);
+        ASSERT_TRUE(window->ResultsShown());
+        window->Item(item)->trigger();
+        EXPECT_FALSE(window->ResultsShown()) << item;
+        EXPECT_TRUE(window->ButtonOf(framework::Button::Calc)->isEnabled()) << item;
+        EXPECT_EQ(markerColour(), TcalcBase::kMarkerRed) << item;
+        window->Item(item)->trigger(); // back as it was
+    }
+
     // The next Calc schedules the balloon: the twelfth payment pays the loan off.
     Calc(*window);
     ASSERT_TRUE(window->ResultsShown());
     EXPECT_EQ(window->Amort().State().BalloonPeriod, 12);
     EXPECT_EQ(window->Amort().Schedule().FinalBalance(), 0);
     EXPECT_EQ(window->Amort().Schedule().LastTransNo(), 12);
+
+    // An edited row stays through a change of the fees and of "Recalc Pmt After 0 Pmt".
+    const_cast<TcbAmort&>(window->Amort()).EditableSchedule()[3].ExtraPmt = 500;
+    answer("350");
+    window->AskOneTimeFees();
+    EXPECT_DOUBLE_EQ(window->Amort().State().OneTimeFees, 350.0);
+    window->Item("actRecalcPmtAfterZero")->trigger();
+    EXPECT_TRUE(window->ResultsShown());
+    EXPECT_FALSE(window->ButtonOf(framework::Button::Calc)->isEnabled());
+    EXPECT_EQ(window->Amort().Schedule()[3].ExtraPmt, 500);
+    EXPECT_EQ(markerColour(), TcalcBase::kMarkerGreen);
 }
 
 } // namespace

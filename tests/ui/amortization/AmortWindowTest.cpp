@@ -27,22 +27,36 @@ struct AmortWindowTest : AmortWindowFixture {};
 
 // The parts that need results, as the user finds them: enabled exactly while results show.
 std::vector<bool> ResultControls(const TcalcAmort& window) {
-    return {window.Grid()->isVisible(),
-            window.Years()->isVisible(),
-            window.ButtonOf(Button::Print)->isEnabled(),
-            window.ButtonOf(Button::Copy)->isEnabled(),
-            window.YearButton(TcalcAmort::YearMove::First)->isEnabled(),
-            window.YearButton(TcalcAmort::YearMove::Last)->isEnabled(),
-            window.Item("actPrint")->isEnabled(),
-            window.Item("actSchedule")->isEnabled()};
+    std::vector<bool> controls = {window.Grid()->isVisible(),
+                                  window.Years()->isVisible(),
+                                  window.ButtonOf(Button::Print)->isEnabled(),
+                                  window.ButtonOf(Button::Copy)->isEnabled(),
+                                  window.ChartButton()->isEnabled(),
+                                  window.YearButton(TcalcAmort::YearMove::First)->isEnabled(),
+                                  window.YearButton(TcalcAmort::YearMove::Last)->isEnabled(),
+                                  window.Item("actPrint")->isEnabled(),
+                                  window.Item("actSchedule")->isEnabled(),
+                                  window.Item("actSummary")->isEnabled()};
+    // "Payments..." and "Rates..." with every item under them.
+    for (const char* menu : {"mnuPayments", "mnuRates"}) {
+        controls.push_back(window.findChild<QMenu*>(menu)->menuAction()->isEnabled());
+    }
+    for (const char* list :
+         {"Payments.Regular", "Payments.Extra", "Rates.Regular", "Rates.Accrual"}) {
+        for (const char* mode : {".Periodic", ".Annual"}) {
+            controls.push_back(window.Item(std::string("act") + list + mode)->isEnabled());
+        }
+    }
+    return controls;
 }
+const std::size_t kResultControls = 20;
 
 TEST_F(AmortWindowTest, CalcShowsTheScheduleWithItsStatusAndHidesItAgainOnAChange) {
     TcalcAmort* window = Open();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), "Amortization Schedule 1");
     EXPECT_FALSE(window->ResultsShown());
-    EXPECT_EQ(ResultControls(*window), std::vector<bool>(8, false));
+    EXPECT_EQ(ResultControls(*window), std::vector<bool>(kResultControls, false));
     EXPECT_TRUE(window->ButtonOf(Button::Calc)->isEnabled());
 
     // 200 000 over 30 years at 6 %: PMT(0.5 %, 360, -200000) = 1 199.10.
@@ -59,7 +73,7 @@ TEST_F(AmortWindowTest, CalcShowsTheScheduleWithItsStatusAndHidesItAgainOnAChang
     EXPECT_EQ(window->Status()->Text(1), "No Acceleration method.");
     EXPECT_EQ(window->Status()->Text(2), "Last: 360");
     EXPECT_EQ(window->Status()->Text(3), QString::fromUtf8("Extra Pmt: † Rate Change: ‡"));
-    EXPECT_EQ(ResultControls(*window), std::vector<bool>(8, true));
+    EXPECT_EQ(ResultControls(*window), std::vector<bool>(kResultControls, true));
     EXPECT_FALSE(window->ButtonOf(Button::Calc)->isEnabled());
     EXPECT_FALSE(window->Item("actCalc")->isEnabled());
     EXPECT_TRUE(window->RecalcButton()->isEnabled());
@@ -80,7 +94,7 @@ TEST_F(AmortWindowTest, CalcShowsTheScheduleWithItsStatusAndHidesItAgainOnAChang
     EXPECT_FALSE(window->ResultsShown());
     EXPECT_FALSE(window->Amort().HasResults()) << "the schedule of the old inputs is gone";
     EXPECT_FALSE(window->Item("actAprDetail")->isEnabled());
-    EXPECT_EQ(ResultControls(*window), std::vector<bool>(8, false));
+    EXPECT_EQ(ResultControls(*window), std::vector<bool>(kResultControls, false));
     EXPECT_TRUE(window->ButtonOf(Button::Calc)->isEnabled());
     EXPECT_EQ(window->Marker(TcbAmort::Pmt)->palette().color(QPalette::WindowText),
               TcalcBase::kMarkerRed);

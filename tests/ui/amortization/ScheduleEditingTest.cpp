@@ -1,6 +1,10 @@
 #include "AmortWindowFixture.h"
 
+#include "amortization/summary/SummaryText.h"
+#include "framework/settings/SettingsKeys.h"
+#include "framework/store/RegIni.h"
 #include "ui/amortization/AmortScheduleModel.h"
+#include "ui/amortization/AprDetailWindow.h"
 #include "ui/amortization/TfrmAmortDetail.h"
 #include "ui/amortization/TfrmAmortRate.h"
 #include "ui/amortization/TfrmAmortSum.h"
@@ -9,9 +13,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTableView>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 namespace quarvex::ui {
@@ -22,12 +29,13 @@ using TcbAmort = amortization::TcbAmort;
 
 struct ScheduleEditingTest : AmortWindowFixture {
     // 10 000 at 10 % over 12 months from 1 January 2024, calculated.
-    TcalcAmort* Calculated() {
+    TcalcAmort* Calculated(engine::AmortMethod method = engine::AmortMethod::Normal) {
         TcalcAmort* window = Open();
         if (window == nullptr) {
             return nullptr;
         }
         Enter(*window, "10000", "12", "10", "0", "01/01/2024", "02/01/2024");
+        Choose(*window, TcbAmort::AmortMthd, static_cast<int>(method));
         Calc(*window);
         EXPECT_TRUE(window->ResultsShown());
         return window;
@@ -45,6 +53,15 @@ struct ScheduleEditingTest : AmortWindowFixture {
         edit.setFocus(Qt::TabFocusReason);
         edit.selectAll();
         QTest::keyClicks(&edit, text);
+    }
+
+    // "Payments..." > "Extra" > "Periodic Adjust": `amount` typed into entry `entry`, then OK.
+    static void AddExtraPayment(TcalcAmort& window, std::size_t entry, const QString& amount) {
+        WhenShown<TfrmPayments>([entry, amount](TfrmPayments& dialog) {
+            TypeInto(dialog.Entry(entry), amount);
+            dialog.accept();
+        });
+        window.Item("actPayments.Extra.Periodic")->trigger();
     }
 
     static QString PaymentShown(TcalcAmort& window, int row) {
@@ -184,12 +201,8 @@ TEST_F(ScheduleEditingTest, AnnualRatesStartAtTheSelectedRow) {
 }
 
 TEST_F(ScheduleEditingTest, TheListsRefuseARuleOf78sLoan) {
-    TcalcAmort* window = Open();
+    TcalcAmort* window = Calculated(engine::AmortMethod::RuleOf78s);
     ASSERT_NE(window, nullptr);
-    Enter(*window, "10000", "12", "10", "0", "01/01/2024", "02/01/2024");
-    Choose(*window, TcbAmort::AmortMthd, static_cast<int>(engine::AmortMethod::RuleOf78s));
-    Calc(*window);
-    ASSERT_TRUE(window->ResultsShown());
     window->Item("actRates.Regular.Periodic")->trigger();
     ASSERT_FALSE(context.fixture.messages.shown.empty());
     EXPECT_EQ(context.fixture.messages.shown.back().text,
@@ -199,11 +212,7 @@ TEST_F(ScheduleEditingTest, TheListsRefuseARuleOf78sLoan) {
 TEST_F(ScheduleEditingTest, TheSummaryComparesWithTheLoanWithoutItsExtraPayments) {
     TcalcAmort* window = Calculated();
     ASSERT_NE(window, nullptr);
-    WhenShown<TfrmPayments>([](TfrmPayments& dialog) {
-        TypeInto(dialog.Entry(1), "1000");
-        dialog.accept();
-    });
-    window->Item("actPayments.Extra.Periodic")->trigger();
+    AddExtraPayment(*window, 1, "1000");
     window->RecalcSchedule();
     WhenShown<TfrmAmortSum>([this](TfrmAmortSum& dialog) {
         TypeInto(dialog.InputField(TfrmAmortSum::Period), "12");
@@ -228,7 +237,9 @@ TEST_F(ScheduleEditingTest, TheSummaryByDateShowsItsPaymentAndADateBeforeTheLoan
     WhenShown<TfrmAmortSum>([this](TfrmAmortSum& dialog) {
         TypeInto(dialog.InputField(TfrmAmortSum::Period), "0");
         TypeInto(dialog.InputField(TfrmAmortSum::Date), "06/15/2024");
+        TypeInto(dialog.InputField(TfrmAmortSum::DiscountRate), "6.1");
         dialog.Calculate();
+        EXPECT_EQ(dialog.Request().DiscountRate, 6.1) << "the decimal typed, not its single";
         EXPECT_EQ(dialog.InputField(TfrmAmortSum::Period).Value(),
                   framework::FieldValue(std::int32_t{5}))
             << "the last payment on or before the date";
@@ -241,6 +252,119 @@ TEST_F(ScheduleEditingTest, TheSummaryByDateShowsItsPaymentAndADateBeforeTheLoan
         EXPECT_FALSE(dialog.Figures());
         EXPECT_EQ(dialog.Result(0).Value(), framework::FieldValue(std::string()));
         EXPECT_EQ(context.fixture.messages.shown.back().text, "Date is before start of loan.");
+        dialog.accept();
+    });
+    window->Item("actSummary")->trigger();
+}
+
+// The APR and the summary are worked out from rows that balance: rows edited and not yet
+// recalculated are recalculated first, as Recalc would. 10 000 at 10 % over 12 months with
+// 1 000 extra in March, worked out apart from the program: 11 payments, 10 465.10 paid in all
+// (the extra payment included), 465.10 of interest.
+TEST_F(ScheduleEditingTest, TheAprAndTheSummaryRecalculateRowsEditedSince) {
+    TcalcAmort* window = Calculated();
+    ASSERT_NE(window, nullptr);
+    AddExtraPayment(*window, 1, "1000");
+    ASSERT_EQ(window->Amort().Schedule()[2].ExtraPmt, 1000);
+    ASSERT_EQ(window->Amort().Schedule().Count(), 13) << "not recalculated by the list";
+
+    QString totalOfPayments;
+    QString financeCharge;
+    WhenShown<TfrmAmortAPR>([&](TfrmAmortAPR& dialog) {
+        financeCharge = dialog.Field(5)->text();
+        totalOfPayments = dialog.Field(12)->text();
+        dialog.accept();
+    });
+    window->Item("actAprDetail")->trigger();
+    EXPECT_EQ(financeCharge, "$465.10");
+    EXPECT_EQ(totalOfPayments, "$10,465.10");
+    EXPECT_EQ(window->Amort().Schedule().Count(), 12) << "the grid shows the rows recalculated";
+    EXPECT_EQ(window->GridModel()->rowCount(), 12);
+
+    // Edited again, the summary too works on the rows recalculated: a second 1 000 in May.
+    AddExtraPayment(*window, 3, "1000");
+    WhenShown<TfrmAmortSum>([](TfrmAmortSum& dialog) {
+        TypeInto(dialog.InputField(TfrmAmortSum::Period), "12");
+        dialog.Calculate();
+        EXPECT_EQ(dialog.Result(3).Value(), framework::FieldValue(std::string("$2,000.00")))
+            << "Total Extra Payments";
+        EXPECT_EQ(dialog.Result(0).Value(), framework::FieldValue(std::string("$0.00")))
+            << "Remaining Balance";
+        dialog.accept();
+    });
+    window->Item("actSummary")->trigger();
+    EXPECT_EQ(window->Amort().Schedule()[4].ExtraPmt, 1000);
+    EXPECT_EQ(window->Amort().Schedule().FinalBalance(), 0);
+}
+
+// A Rule-of-78s schedule cannot be recalculated, so its rows cannot be edited: Period
+// Details shows them, every field read only, and OK changes nothing.
+TEST_F(ScheduleEditingTest, PeriodDetailsOfARuleOf78sLoanOnlyShowTheRows) {
+    TcalcAmort* window = Calculated(engine::AmortMethod::RuleOf78s);
+    ASSERT_NE(window, nullptr);
+    const amortization::TAmortSchedule before = window->Amort().Schedule();
+    bool opened = false;
+    WhenShown<TfrmAmortDetail>([&opened](TfrmAmortDetail& dialog) {
+        opened = true;
+        EXPECT_FALSE(dialog.Editable());
+        for (const auto field : {TfrmAmortDetail::Payment, TfrmAmortDetail::ExtraPmt,
+                                 TfrmAmortDetail::Rate, TfrmAmortDetail::Advance}) {
+            EXPECT_TRUE(dialog.Editor(field).LineEdit()->isReadOnly()) << field;
+        }
+        EXPECT_FALSE(dialog.Copy(TfrmAmortDetail::CopyExtraPmt)->isEnabled());
+        EXPECT_FALSE(dialog.CalcPmt()->isEnabled());
+        EXPECT_TRUE(dialog.MoveByYear()->isEnabled());
+        dialog.Next();
+        EXPECT_EQ(dialog.Detail().Index(), 4u) << "moving still shows the rows";
+        dialog.accept();
+    });
+    DoubleClickRow(*window, 3);
+    EXPECT_TRUE(opened);
+    const auto& after = window->Amort().Schedule().Records();
+    ASSERT_EQ(after.size(), before.Records().size());
+    for (std::size_t k = 0; k < after.size(); ++k) {
+        EXPECT_EQ(after[k].Pmt, before[k].Pmt) << k;
+        EXPECT_EQ(after[k].CalcPmt, before[k].CalcPmt) << k;
+    }
+    EXPECT_TRUE(context.fixture.messages.shown.empty());
+}
+
+// The summary prints its figures on a result page, and its period and rates are kept under
+// "Amortization Summary" for the next opening. 10 000 at 10 % over 12 months: 5 124.44 is left
+// after the sixth payment (worked out apart from the program, each month's interest to the
+// cent).
+TEST_F(ScheduleEditingTest, TheSummaryPrintsItsFiguresAndKeepsItsInputsForNextTime) {
+    TcalcAmort* window = Calculated();
+    ASSERT_NE(window, nullptr);
+    WhenShown<TfrmAmortSum>([](TfrmAmortSum& dialog) {
+        TypeInto(dialog.InputField(TfrmAmortSum::Period), "6");
+        TypeInto(dialog.InputField(TfrmAmortSum::DiscountRate), "5");
+        TypeInto(dialog.InputField(TfrmAmortSum::TaxBracket), "28");
+        dialog.Calculate();
+        dialog.Print();
+        dialog.accept();
+    });
+    window->Item("actSummary")->trigger();
+    const auto& printing = context.fixture.printing;
+    ASSERT_EQ(printing.titles, std::vector<std::string>{"Amortization Schedule Summary"});
+    const auto printed = [&printing](const std::string& text) {
+        return std::any_of(
+            printing.canvas.printed.begin(), printing.canvas.printed.end(),
+            [&text](const auto& line) { return line.text.find(text) != std::string::npos; });
+    };
+    EXPECT_TRUE(printed("Remaining Balance:"));
+    EXPECT_TRUE(printed("$5,124.44"));
+
+    framework::RegIni& store = context.fixture.store;
+    store.SetCurSubKey(std::string(framework::settings_keys::kRootKey) + "\\Amortization Summary");
+    EXPECT_EQ(store.ReadInteger(amortization::summary::kPeriodPrompt, -1), 6);
+    EXPECT_EQ(store.ReadReal(amortization::summary::kDiscountPrompt, -1), 5);
+    EXPECT_EQ(store.ReadReal(amortization::summary::kTaxPrompt, -1), 28);
+    WhenShown<TfrmAmortSum>([](TfrmAmortSum& dialog) {
+        EXPECT_EQ(dialog.InputField(TfrmAmortSum::Period).Value(),
+                  framework::FieldValue(std::int32_t{6}));
+        EXPECT_EQ(dialog.InputField(TfrmAmortSum::TaxBracket).Value(),
+                  framework::FieldValue(28.0f));
         dialog.accept();
     });
     window->Item("actSummary")->trigger();

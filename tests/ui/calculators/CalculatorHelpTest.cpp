@@ -36,8 +36,9 @@ std::set<int> ContextsOf(const framework::CalculatorSpec& spec) {
 
 // The calculators whose windows and pages are written.
 constexpr std::string_view kDocumented[] = {
-    "loan",   "payreq",  "preval", "intrate", "equrate", "interest", "secmor",
-    "accpmt", "ballpmt", "affhse", "eoq",     "netpv",   "irr",
+    "loan",   "payreq",      "preval",  "intrate",  "equrate", "interest",
+    "secmor", "accpmt",      "ballpmt", "affhse",   "eoq",     "netpv",
+    "irr",    "grossprofit", "wtavg",   "networth", "purpwr", "bonds",
 };
 
 TEST(CalculatorHelpTest, EveryContextOfTheCalculatorsHasItsPageAndAnchor) {

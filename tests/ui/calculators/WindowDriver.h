@@ -45,6 +45,10 @@ struct WindowDriver {
 
     // Opens a window of the calculator as the launcher does; null when no slot is free.
     ui::TcalcBase* Open(std::string_view stem) {
+        return dynamic_cast<ui::TcalcBase*>(OpenWindow(stem));
+    }
+    // The same for a window of any kind.
+    ui::CalculatorWindow* OpenWindow(std::string_view stem) {
         const calculators::CalculatorEntry* entry = calculators::FindCalculator(stem);
         framework::CalculatorFamily& family = FamilyOf(stem);
         const auto slot = family.FreeSlot();
@@ -56,7 +60,7 @@ struct WindowDriver {
         ui::CalculatorWindow* window = ui::MakeCalculatorWindow(stem, std::move(controller), Ui());
         context.windows.emplace_back(window);
         window->ShowInstance(*slot);
-        return dynamic_cast<ui::TcalcBase*>(window);
+        return window;
     }
 
     // The window takes the keyboard, so that focus moves as the user's would. (A modal

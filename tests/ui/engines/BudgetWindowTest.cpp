@@ -211,10 +211,16 @@ TEST_F(BudgetWindow, OptionsPanelDisablesTheMenusAndNavigation) {
     // stays chosen, and with it the budget kept on closing.
     FieldEditor& path = window->Options()->LocalDefaultEditor(TcbBudget::kPromptFilePath);
     EXPECT_TRUE(path.Widget()->isEnabledTo(window));
-    context.fileDialogs.answer = (context.fixture.folder / "household").string();
-    auto* browse = window->findChild<QPushButton*>("btnBrowsePromptFile");
+    // Its button browses for a prompts file, from the data folder while none is named.
+    context.fileDialogs.answer = (context.fixture.folder / "household.bdp").string();
+    auto* browse = window->findChild<QPushButton*>("oedPromptFilePathBrowse");
     ASSERT_NE(browse, nullptr);
     QTest::mouseClick(browse, Qt::LeftButton);
+    ASSERT_FALSE(context.fileDialogs.requests.empty());
+    EXPECT_EQ(context.fileDialogs.requests.back().initialFolder,
+              context.fixture.application.DefaultDataFolder());
+    EXPECT_EQ(context.fileDialogs.requests.back().filter,
+              "Budget Calculator Prompts (*.bdp)|*.bdp|All files (*.*)|*.*");
     EXPECT_EQ(std::get<std::string>(path.Value()),
               (context.fixture.folder / "household.bdp").string());
     QTest::mouseClick(window->ButtonOf(Button::Options), Qt::LeftButton);

@@ -72,11 +72,36 @@ const std::map<std::string, std::pair<std::vector<std::string>, std::string>> kQ
      {{"Price=30000", "DownPayment=5000", "LoanRate=12", "PurchasePmts=60", "LeasePmt=600",
        "LeasePmts=36", "OptionPrice=20000", "Life=5"},
       "$25,313.69"}},
+    // A 6 % bond maturing 15 July 2030, settled 20 January 2025, at 5.5 %: its price by the
+    // bond pricing formula with a fractional first period (the bond engine's tests).
+    {"bonds",
+     {{"YieldToMaturity=5.5", "CouponRate=6", "Settlement=2025-01-20", "CallDate=2025-01-20",
+       "Maturity=2030-07-15"},
+      "$102.33933798"}},
     // 1 100 000 over 360 months: 7 318.33 a month at 7 %.
     {"loancomp",
      {{"Amount1=1100000", "Amount2=1100000", "Term1=360", "Term2=360", "Rate1=7", "Rate2=7.5",
        "Points1=2", "YearsUntilSale=5"},
       "$7,318.33"}},
+    // Fixed costs of 4 000 and variable costs of 1 000 over a margin of 50 - 25: 200 units,
+    // 10 000 of sales.
+    {"breakeven",
+     {{"Price=50", "Fixed.1.Amount=3000", "Fixed.2.Amount=1000", "Variable.1.Amount=1000",
+       "Unit.1.Amount=20", "Unit.2.Amount=5"},
+      "$10,000.00"}},
+    // The business calculators' published examples: 10 × (8 − 5) + 5 × (10 − 4) = 60; 4 600 for
+    // 400 units, 11.50 each; 1 000 × 1.1 × 1.1; four assets of 1 000 less 500 owed.
+    {"grossprofit",
+     {{"Line.1.Qty=10", "Line.1.Cost=5", "Line.1.Price=8", "Line.2.Qty=5", "Line.2.Cost=4",
+       "Line.2.Price=10"},
+      "$60.00"}},
+    {"wtavg", {{"Line.1.Qty=100", "Line.1.Cost=10", "Line.2.Qty=300", "Line.2.Cost=12"}, "$11.50"}},
+    {"purpwr",
+     {{"InitialAmount=1000", "FirstYear=2020", "LastYear=2021", "Year.1=10", "Year.2=10"},
+      "$1,210.00"}},
+    {"networth",
+     {{"Checking=1000", "Keogh=1000", "TermDeposits=1000", "Art=1000", "Mortgages=500"},
+      "$3,500.00"}},
     // The monthly budget of the month shown: its salaries and its total income.
     {"budget", {{"Salaries=3000", "Groceries=450"}, "$3,000.00"}},
 };
@@ -132,6 +157,34 @@ TEST(CommandLinePdf, SchedulesPrintEveryPageWithItsHeadings) {
     // Every page of the table carries its headings: three pairs of columns a page.
     EXPECT_GE(testing::CountOf(flowPages, "Date"), 6) << flowPages.substr(0, 3000);
     EXPECT_NE(flowPages.find("Net Present Value"), std::string::npos);
+}
+
+// The break-even report: every cost line that counts, each list's total, the results, and a
+// heading with its number on every page.
+TEST(CommandLinePdf, TheBreakEvenReportRunsOverItsPages) {
+    testing::TempDirectory folder;
+    const auto file = folder / "breakeven.pdf";
+    std::vector<std::string> arguments = {"breakeven", "Price=100"};
+    for (const char* list : {"Fixed", "Variable", "Unit"}) {
+        for (int line = 1; line <= 50; ++line) {
+            const std::string stem = std::string(list) + "." + std::to_string(line);
+            arguments.push_back(stem + ".Desc=" + list + " line " + std::to_string(line));
+            arguments.push_back(stem + ".Amount=1");
+        }
+    }
+    arguments.insert(arguments.end(), {"--pdf", file.string()});
+    const cli::CliRun run = Calc(arguments);
+    ASSERT_EQ(run.code, 0) << run.err;
+    const std::string text = testing::PdfText(file);
+    EXPECT_EQ(testing::CountOf(text, "Break Even Advisor"), 4) << text.substr(0, 3000);
+    for (const char* part :
+         {"Page: 1", "Page: 4", "Fixed line 50", "Unit line 50", "Total Fixed Costs", "$50.00",
+          "Total Component Costs", "Units to Break Even", "Material Costs as % of Sales:"}) {
+        EXPECT_NE(text.find(part), std::string::npos) << part;
+    }
+    // (50 + 50) / (100 - 50) = 2 units, 200 of sales, of which 25 % each fixed and variable.
+    EXPECT_NE(text.find("$200.00"), std::string::npos);
+    EXPECT_GE(testing::CountOf(text, "25.00"), 2);
 }
 
 TEST(CommandLinePdf, AFailedCalculationWritesNoPdf) {

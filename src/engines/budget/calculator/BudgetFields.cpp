@@ -40,7 +40,10 @@ const framework::CalculatorSpec& TcbBudget::Definition() {
          {},
          help::kPromptFilePath,
          std::string(),
-         framework::LocalDefaultSpec::kOwnSetting},
+         framework::LocalDefaultSpec::kNoTarget,
+         nullptr,
+         0,
+         {"Budget Calculator Prompts (*.bdp)", "bdp"}},
     };
     static const framework::OutputFlagSpec flags[] = {
         {"all-months", "prints every month of the type shown instead of the month shown", true},

@@ -26,7 +26,7 @@ public:
     enum Field : std::size_t { TotalExpenses = kCategoryCount, TotalIncome, Surplus };
     enum class Page { Expenses, Income, ExpensePrompts, IncomePrompts };
     enum class CopyScope { CurrentMonth, AllMonths };
-    // The options page's one local default: the prompts file offered by Save.
+    // The options page's one option, a value: the prompts file Save offers.
     static constexpr std::size_t kPromptFilePath = 0;
 
     static const framework::CalculatorSpec& Definition();

@@ -109,6 +109,10 @@ void AppendRows(std::vector<std::string>& lines, const std::vector<TableRow>& ro
 
 } // namespace
 
+int CashFlowTableWidth(int lastYear) {
+    return kLabelWidth + (lastYear + 1) * kColumnWidth;
+}
+
 std::vector<std::string> CashFlowTableLines(const coLeaseBuy& analysis,
                                             const masks::NumberConventions& conventions) {
     const std::size_t columns = static_cast<std::size_t>(analysis.Grid().LastYear()) + 1;

@@ -14,4 +14,7 @@ namespace quarvex::engines {
 std::vector<std::string> CashFlowTableLines(const coLeaseBuy& analysis,
                                             const masks::NumberConventions& conventions);
 
+// The characters a line of the table takes when its last year is `lastYear`.
+int CashFlowTableWidth(int lastYear);
+
 } // namespace quarvex::engines

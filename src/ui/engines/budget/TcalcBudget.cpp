@@ -3,12 +3,9 @@
 #include "engines/budget/calculator/BudgetHelp.h"
 #include "engines/budget/calculator/BudgetRecordText.h"
 #include "framework/report/Format.h"
-#include "framework/settings/FileDialogRules.h"
-#include "platform/FileDialogs.h"
 #include "ui/engines/budget/BudgetMenus.h"
 #include "ui/engines/budget/PromptValidator.h"
 #include "ui/framework/HelpContext.h"
-#include "ui/framework/OptionsPanel.h"
 #include "ui/platform/QtText.h"
 
 #include <QApplication>
@@ -73,35 +70,7 @@ TcalcBudget::TcalcBudget(std::unique_ptr<framework::CalculatorController> contro
             [this] { CopyMonths(TcbBudget::CopyScope::AllMonths); });
     copy->setMenu(copyMenu);
 
-    // The prompts file is chosen with a button beside its name.
-    auto* browse = new QPushButton(tr("..."), this);
-    browse->setObjectName("btnBrowsePromptFile");
-    browse->setAutoDefault(false);
-    SetHelpContext(browse, help::kPromptFilePath);
-    Options()->AddBesideLocalDefault(TcbBudget::kPromptFilePath, browse);
-    connect(browse, &QPushButton::clicked, this,
-            [this] { Guarded([this] { BrowsePromptFile(); }); });
     Refresh();
-}
-
-void TcalcBudget::BrowsePromptFile() {
-    FieldEditor& editor = Options()->LocalDefaultEditor(TcbBudget::kPromptFilePath);
-    const framework::FieldValue value = editor.Value();
-    const auto* current = std::get_if<std::string>(&value);
-    FileDialogRequest request;
-    request.filter = "Budget Calculator Prompts (*.bdp)";
-    request.defaultExtension = "bdp";
-    if (current != nullptr && !current->empty()) {
-        request.initialFolder = framework::FolderPart(*current);
-        request.initialName = current->substr(request.initialFolder.size());
-    }
-    const std::string chosen = ui_.fileDialogs.ChooseSaveFile(request);
-    if (chosen.empty()) {
-        return;
-    }
-    const std::string path = framework::WithSaveExtension(chosen, "bdp");
-    editor.SetValue(path);
-    controller_->EditLocalDefault(TcbBudget::kPromptFilePath, path);
 }
 
 TcalcBudget::~TcalcBudget() = default;

@@ -69,8 +69,6 @@ public:
     void PrintCashFlows(BudgetType type);
     void PrintAnalysis();
     void CopyMonths(engines::budget::TcbBudget::CopyScope scope);
-    // The button beside "&Prompt File Path:" on the options panel.
-    void BrowsePromptFile();
 
 protected:
     void RefreshForm() override;

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "calculators/RecordFileBuffer.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace quarvex::engines {
+
+// What the business calculators share:
+//   - a data file of the calculator's own kind, which brings back the captions it was saved
+//     with as well as the values;
+//   - the last entry, kept either in a file of that same kind in the data folder or, for a
+//     calculator without one, under the prompts in the settings store;
+//   - lines of entries beside the fields (cost lines, years), which the command line fills as
+//     Line.N.Qty=VALUE (Year.N=VALUE where a line has one entry) and the JSON lists.
+class TcbBusiness : public calculators::TcbRecordFile {
+public:
+    struct Setup {
+        FileKind file;
+        std::string lastEntryFile;          // "Last.GRS.grs"; empty: the settings store keeps it
+        std::string_view lineArgument = {}; // "Line", "Year"; empty without lines
+    };
+
+    std::optional<FileKind> DataFile() const override { return setup_.file; }
+    // "Version Mismatch", and nothing changes, for a file that is not a sound one.
+    bool ReadDataFile(const std::string& path) override;
+
+    // Without a last-entry file these are the settings store's.
+    void SaveLast() const override;
+    // False (opening on the local defaults) when there is no last-entry file yet, or it is not
+    // a sound one ("Version Mismatch").
+    bool LoadLast() override;
+    // Where the last entry is kept; empty without a last-entry file.
+    std::string LastEntryPath() const;
+
+    // What each line's values are, as fields: type, mask, prompt, and the name the command
+    // line knows it by. Empty without lines.
+    virtual std::span<const framework::FieldSpec> LineColumns() const { return {}; }
+    // The lines a calculation takes and the copy lists; all of them unless said otherwise.
+    virtual std::size_t LinesInUse() const { return Data().Lines().size(); }
+
+    bool TakeArgument(std::string_view name, std::string_view value) override;
+    std::vector<std::string> ArgumentHelp() const override;
+    // "lines": the lines in use, each with its caption and values.
+    framework::OutputMembers JsonMembers() const override;
+
+protected:
+    TcbBusiness(const framework::CalculatorSpec& spec, framework::BufferContext& context,
+                Setup setup);
+
+    // Raises EDamagedFile when a line of `record` holds what its column cannot: a value of
+    // another type, one beyond the column's mask.
+    void RequireHoldableLines(const framework::DataRecord& record) const;
+
+private:
+    // The values and captions of a file read whole.
+    void TakeFile(const framework::DataRecord& record);
+
+    Setup setup_;
+};
+
+} // namespace quarvex::engines

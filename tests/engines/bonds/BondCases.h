@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engines/bonds/coBonds.h"
+#include "framework/dates/Calendar.h"
+#include "support/RecordingMessages.h"
+
+namespace quarvex::engines::testing {
+
+inline dates::DayNumber Day(int year, int month, int day) {
+    return dates::DMYToDayNumber(day, month, year);
+}
+
+// A semiannual bond on the 30/360 basis maturing on 15 July 2030, par 100, not callable
+// (call date = settlement): the case most tests vary.
+inline BondInputs JulyBond(dates::DayNumber settlement, double coupon) {
+    BondInputs bond;
+    bond.settlement = settlement;
+    bond.callDate = settlement;
+    bond.maturity = Day(2030, 7, 15);
+    bond.couponRate = coupon;
+    bond.callPrice = 100;
+    return bond;
+}
+
+// A bond engine with its messages recorded.
+struct BondEngine {
+    quarvex::testing::RecordingMessages messages;
+    coBonds bonds{messages};
+
+    // Init and Calculate; the engine holds the results.
+    coBonds& Solve(const BondInputs& inputs) {
+        bonds.Init(inputs);
+        bonds.Calculate();
+        return bonds;
+    }
+};
+
+} // namespace quarvex::engines::testing

@@ -1,0 +1,88 @@
+// The coupon dates around settlement and the periods and days that price a bond. Expected
+// dates and day counts are counted by hand on the calendar (30/360: every month 30 days).
+#include "engines/bonds/BondCases.h"
+
+#include <gtest/gtest.h>
+
+namespace quarvex::engines {
+namespace {
+
+using testing::BondEngine;
+using testing::Day;
+
+struct ScheduleCase {
+    const char* name;
+    dates::DayNumber settlement;
+    dates::DayNumber maturity;
+    std::uint8_t frequency;
+    std::uint8_t basis;
+    dates::DayNumber previous;
+    dates::DayNumber next;
+    double periods;
+    int accrualDays;
+    int daysInYear;
+};
+
+TEST(CouponSchedule, DatesPeriodsAndAccrualDays) {
+    constexpr auto semi = coBonds::kSemiannually;
+    constexpr auto annual = coBonds::kAnnually;
+    constexpr auto b30 = coBonds::kBasis30360;
+    constexpr auto actual = coBonds::kBasisActual;
+    const ScheduleCase cases[] = {
+        // Five years before a 15 July maturity: 175 of 180 days to run, 5 accrued; then 115
+        // to run and 65 accrued; on the coupon date itself nothing accrued.
+        {"January 20", Day(2025, 1, 20), Day(2030, 7, 15), semi, b30, Day(2025, 1, 15),
+         Day(2025, 7, 15), 10 + 175.0 / 180, 5, 360},
+        {"March 20", Day(2025, 3, 20), Day(2030, 7, 15), semi, b30, Day(2025, 1, 15),
+         Day(2025, 7, 15), 10 + 115.0 / 180, 65, 360},
+        {"on a coupon date", Day(2025, 1, 15), Day(2030, 7, 15), semi, b30, Day(2025, 1, 15),
+         Day(2025, 1, 15), 11, 0, 360},
+        // The first period of a bond issued on 15 July 2020: 4 months 14 days to run.
+        {"first period", Day(2020, 9, 1), Day(2030, 7, 15), semi, b30, Day(2020, 7, 15),
+         Day(2021, 1, 15), 19 + 134.0 / 180, 46, 360},
+        // The last period: no whole period after the next coupon.
+        {"last period", Day(2030, 3, 20), Day(2030, 7, 15), semi, b30, Day(2030, 1, 15),
+         Day(2030, 7, 15), 115.0 / 180, 65, 360},
+        // In the month of the next coupon the days are the calendar's: 15 days to 15 July.
+        {"same month", Day(2025, 6, 30), Day(2030, 7, 15), semi, b30, Day(2025, 1, 15),
+         Day(2025, 7, 15), 10 + 15.0 / 180, 165, 360},
+        // Actual days: 182 days from 15 November 2023 to 15 May 2024, 76 of them to run; a
+        // leap year counts 366 days.
+        {"actual, leap year", Day(2024, 2, 29), Day(2033, 11, 15), semi, actual, Day(2023, 11, 15),
+         Day(2024, 5, 15), 19 + 76.0 / 182, 106, 366},
+        {"actual, common year", Day(2033, 8, 1), Day(2033, 11, 15), semi, actual, Day(2033, 5, 15),
+         Day(2033, 11, 15), 106.0 / 184, 78, 365},
+        // Annual coupons on 1 June: 99 days accrued of 360.
+        {"annual 30/360", Day(2026, 9, 10), Day(2029, 6, 1), annual, b30, Day(2026, 6, 1),
+         Day(2027, 6, 1), 2 + 261.0 / 360, 99, 360},
+        {"annual actual", Day(2027, 4, 5), Day(2031, 12, 15), annual, actual, Day(2026, 12, 15),
+         Day(2027, 12, 15), 4 + 254.0 / 365, 111, 365},
+        // A schedule ending on 31 August pays on the last day of February.
+        {"month end", Day(2025, 3, 10), Day(2030, 8, 31), semi, actual, Day(2025, 2, 28),
+         Day(2025, 8, 31), 10 + 174.0 / 184, 10, 365},
+    };
+    for (const ScheduleCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        BondEngine engine;
+        engine.bonds.DayBasis = c.basis;
+        engine.bonds.CouponDates(c.settlement, c.maturity, c.frequency);
+        EXPECT_EQ(engine.bonds.PrevCoupon, c.previous);
+        EXPECT_EQ(engine.bonds.NextCoupon, c.next);
+        const auto count = engine.bonds.Periods(c.settlement, c.maturity, c.frequency);
+        EXPECT_NEAR(count.periods, c.periods, 1e-12);
+        EXPECT_EQ(count.accrualDays, c.accrualDays);
+        EXPECT_EQ(engine.bonds.DaysInYear, c.daysInYear);
+    }
+}
+
+TEST(CouponSchedule, ThirtyDayMonths) {
+    // From the first of a month: 30 days a month; otherwise to the end of a 30-day month,
+    // then on; within one month the calendar's days.
+    EXPECT_EQ(coBonds::Days30360(Day(2025, 2, 1), Day(2025, 7, 15)), 164);
+    EXPECT_EQ(coBonds::Days30360(Day(2025, 1, 20), Day(2025, 7, 15)), 175);
+    EXPECT_EQ(coBonds::Days30360(Day(2025, 2, 28), Day(2025, 3, 1)), 3);
+    EXPECT_EQ(coBonds::Days30360(Day(2025, 7, 2), Day(2025, 7, 15)), 13);
+}
+
+} // namespace
+} // namespace quarvex::engines

@@ -1,0 +1,66 @@
+#include "cli/CliRun.h"
+#include "support/AdvisorExamples.h"
+#include "support/PdfText.h"
+#include "support/TempDirectory.h"
+#include "ui/report/OffscreenPdfPrinting.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace quarvex::ui {
+namespace {
+
+// Runs quarvex-calc with `arguments` and `--pdf`, and returns the printout's text.
+std::string PrintedText(std::vector<std::string> arguments) {
+    testing::TempDirectory folder;
+    const auto file = folder / "printout.pdf";
+    arguments.insert(arguments.end(), {"--pdf", file.string()});
+    const cli::CliRun run = cli::RunCli(arguments, {}, &MakeOffscreenPdfPrinting);
+    EXPECT_EQ(run.code, 0) << run.err;
+    return testing::PdfText(file);
+}
+
+// The house of the rental calculator's worked example (RentalAnalysisTest): the inputs page
+// shows every amount of money as money, the allowable losses and the depreciation basis too,
+// and the yearly rows follow on a page of their own under their two heading lines.
+TEST(RentalAndAdvisorPdf, RentalInputsAndYearlyRows) {
+    std::vector<std::string> arguments = testing::RentalExampleArguments();
+    arguments.emplace_back("--today=2024-03-01");
+    const std::string text = PrintedText(arguments);
+    for (const char* part :
+         {"Allowable Losses?:          $25,000.00", "Depreciation Basis?:        $80,000.00",
+          "Monthly Rents?:              $1,000.00", "Annual Rent Increase? (%):        5.00"}) {
+        EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+    }
+    const auto page2 = text.find('\f');
+    ASSERT_NE(page2, std::string::npos) << text;
+    const std::string years = text.substr(page2);
+    EXPECT_NE(years.find("Prepared On: 03/01/24"), std::string::npos) << years;
+    EXPECT_NE(years.find("Page:2"), std::string::npos) << years;
+    EXPECT_NE(years.find("Cumulative"), std::string::npos) << years;
+    EXPECT_NE(years.find("2001        12     $11,447.50          $9,385.68          $19.16"),
+              std::string::npos)
+        << years;
+    EXPECT_NE(years.find("($1,475.30)"), std::string::npos) << years;
+}
+
+// The advisors print their narrative lines whole, as the memo shows them.
+TEST(RentalAndAdvisorPdf, AdvisorNarrativesPrintWhole) {
+    const std::string refinance = PrintedText(testing::RefinanceExampleArguments());
+    EXPECT_NE(refinance.find("Bottom line? Your total net SAVINGS will be $8,349.49. Why are "
+                             "you waiting?"),
+              std::string::npos)
+        << refinance;
+    const std::string loans = PrintedText(
+        {"loancomp", "Amount1=100000", "Amount2=100000", "Term1=360", "Term2=360", "Rate1=7",
+         "Rate2=7.25", "Points1=2", "PointsHow1=Amortized", "YearsUntilSale=5"});
+    EXPECT_NE(loans.find("Since loan 2 will save you $1,421.42 before tax considerations, "
+                         "that seems to be"),
+              std::string::npos)
+        << loans;
+}
+
+} // namespace
+} // namespace quarvex::ui
