@@ -111,25 +111,29 @@ const fs::path& Tables() {
     return folder.Path();
 }
 
-struct Calculator {
+// The window's buffer over the tables, opened in get mode as the calculator's Load opens it.
+struct Opened {
     quarvex::framework::TAccountDetails details;
     database::TLoanRec loan;
     amortization::TAmortSchedule schedule;
+    database::TAmortDatabase db;
+    database::TcbAmortDB buffer;
+
+    Opened(const fs::path& folder, const std::string& accountNo, quarvex::Messages& messages)
+        : db(folder, Options()),
+          buffer(db, database::AmortDbRequest{database::AmortDbMode::Get, details, loan, schedule},
+                 messages) {
+        details.accountNo = accountNo;
+        buffer.Open();
+    }
 };
 
 void BM_OpenDatabaseWindow(benchmark::State& state) {
     const fs::path& folder = Tables();
     quarvex::testing::UiTestContext context;
-    Calculator calculator;
-    calculator.details.accountNo = "ACC100500";
     for (auto _ : state) {
-        database::TAmortDatabase db(folder, Options());
-        database::TcbAmortDB buffer(db,
-                                    database::AmortDbRequest{database::AmortDbMode::Get,
-                                                             calculator.details, calculator.loan,
-                                                             calculator.schedule},
-                                    context.fixture.messages);
-        buffer.Open();
+        Opened opened(folder, "ACC100500", context.fixture.messages);
+        database::TcbAmortDB& buffer = opened.buffer;
         quarvex::ui::TfrmAmortDb window(context.ui, buffer);
         window.show();
         window.repaint();
@@ -147,14 +151,8 @@ BENCHMARK(BM_OpenDatabaseWindow)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 void BM_ScrollEveryLoan(benchmark::State& state) {
     const fs::path& folder = Tables();
     quarvex::testing::UiTestContext context;
-    Calculator calculator;
-    database::TAmortDatabase db(folder, Options());
-    database::TcbAmortDB buffer(db,
-                                database::AmortDbRequest{database::AmortDbMode::Get,
-                                                         calculator.details, calculator.loan,
-                                                         calculator.schedule},
-                                context.fixture.messages);
-    buffer.Open();
+    Opened opened(folder, {}, context.fixture.messages);
+    database::TcbAmortDB& buffer = opened.buffer;
     buffer.GoToPage(database::AmortDbPage::LoanList);
     quarvex::ui::TfrmAmortDb window(context.ui, buffer);
     window.show();

@@ -44,6 +44,15 @@ protected:
 
     std::vector<std::string> Shown() const { return messages_.Texts(); }
 
+    // The loan of `words` saved under the account with each of the numbers.
+    void SaveLoans(const std::string& account, const std::string& words,
+                   std::initializer_list<const char*> numbers) {
+        const CalculatedLoan loan = Calculate(words);
+        for (const char* number : numbers) {
+            Db().SaveLoan(account, loan.Record(number), loan.schedule);
+        }
+    }
+
     RecordingMessages messages_;
 };
 
@@ -121,8 +130,7 @@ TEST_F(DatabaseWindowTest, NoAccountIsMadeWithoutANameOrWhenTheAnswerIsNo) {
 // saves over a loan only when the user chose it, or it is the loan the calculator holds.
 TEST_F(DatabaseWindowTest, ANewCalculationIsNeverSavedOverALoanNobodyChose) {
     const std::string account = NewAccount("John", "Smith");
-    const CalculatedLoan first = Calculate("pv=50000 n=24");
-    Db().SaveLoan(account, first.Record("1"), first.schedule);
+    SaveLoans(account, "pv=50000 n=24", {"1"});
 
     Calculator calculator = Calculated("pv=90000 n=60");
     calculator.details.accountNo = account;
@@ -150,9 +158,7 @@ TEST_F(DatabaseWindowTest, ANewCalculationIsNeverSavedOverALoanNobodyChose) {
 TEST_F(DatabaseWindowTest, GettingALoanFillsTheCalculatorsRecordAndSchedule) {
     const std::string smith = NewAccount("John", "Smith");
     const std::string adams = NewAccount("Ann", "Adams");
-    const CalculatedLoan loan = Calculate("pv=75000 n=36 rate=7.5 usrule=1");
-    Db().SaveLoan(smith, loan.Record("4"), loan.schedule);
-    Db().SaveLoan(smith, loan.Record("5"), loan.schedule);
+    SaveLoans(smith, "pv=75000 n=36 rate=7.5 usrule=1", {"4", "5"});
 
     Calculator calculator;
     calculator.details.accountNo = adams;
@@ -173,7 +179,9 @@ TEST_F(DatabaseWindowTest, GettingALoanFillsTheCalculatorsRecordAndSchedule) {
     EXPECT_EQ(window->CurrentLoanNo(), "4");
     window->GoToPage(AmortDbPage::LoanInfo);
     ASSERT_TRUE(window->Commit());
+    const CalculatedLoan loan = Calculate("pv=75000 n=36 rate=7.5 usrule=1");
     EXPECT_EQ(calculator.loan, loan.Record("4"));
+    EXPECT_TRUE(calculator.loan.USRule);
     EXPECT_EQ(calculator.schedule.Count(), loan.schedule.Count());
     EXPECT_EQ(calculator.details.accountNo, smith);
     EXPECT_EQ(calculator.details.lastName, "Smith");
@@ -260,8 +268,7 @@ TEST_F(DatabaseWindowTest, AnAccountWithLoansIsNotDeleted) {
     const std::string smith = NewAccount("John", "Smith");
     NewAccount("Ann", "Adams");
     NewAccount("Bob", "Baker");
-    const CalculatedLoan loan = Calculate("n=12");
-    Db().SaveLoan(smith, loan.Record("1"), loan.schedule);
+    SaveLoans(smith, "n=12", {"1"});
     Calculator calculator;
     calculator.details.accountNo = smith;
     auto window = OpenWindow(AmortDbMode::Get, calculator);
@@ -285,9 +292,7 @@ TEST_F(DatabaseWindowTest, AnAccountWithLoansIsNotDeleted) {
 TEST_F(DatabaseWindowTest, CoBorrowersAreLinkedUnlinkedAndALoanDeletedWithAllItsLinks) {
     const std::string smith = NewAccount("John", "Smith");
     const std::string adams = NewAccount("Ann", "Adams");
-    const CalculatedLoan loan = Calculate("n=24");
-    Db().SaveLoan(smith, loan.Record("1"), loan.schedule);
-    Db().SaveLoan(smith, loan.Record("2"), loan.schedule);
+    SaveLoans(smith, "n=24", {"1", "2"});
 
     Calculator calculator;
     calculator.details.accountNo = adams;
@@ -327,8 +332,7 @@ TEST_F(DatabaseWindowTest, CoBorrowersAreLinkedUnlinkedAndALoanDeletedWithAllIts
 
 TEST_F(DatabaseWindowTest, TheLoanListSearchShowsErrorForATextThatIsNoDate) {
     const std::string smith = NewAccount("John", "Smith");
-    const CalculatedLoan loan = Calculate("n=12 org=1/15/2024 first=2/15/2024");
-    Db().SaveLoan(smith, loan.Record("1"), loan.schedule);
+    SaveLoans(smith, "n=12 org=1/15/2024 first=2/15/2024", {"1"});
     Calculator calculator;
     auto window = OpenWindow(AmortDbMode::Get, calculator);
     window->GoToPage(AmortDbPage::LoanList);
@@ -347,8 +351,7 @@ TEST_F(DatabaseWindowTest, TheLoanListSearchShowsErrorForATextThatIsNoDate) {
 
 TEST_F(DatabaseWindowTest, TheLoanPagesPropertiesAreEditedAndPosted) {
     const std::string smith = NewAccount("John", "Smith");
-    const CalculatedLoan loan = Calculate("n=12");
-    Db().SaveLoan(smith, loan.Record("1"), loan.schedule);
+    SaveLoans(smith, "n=12", {"1"});
     Calculator calculator;
     calculator.details.accountNo = smith;
     auto window = OpenWindow(AmortDbMode::Get, calculator);

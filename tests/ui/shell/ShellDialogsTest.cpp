@@ -4,6 +4,7 @@
 #include "framework/store/RegIni.h"
 #include "shell/TipOfTheDay.h"
 #include "support/HeldTable.h"
+#include "ui/framework/WhenModalShown.h"
 #include "ui/shell/AboutBox.h"
 #include "ui/shell/IndexingDialog.h"
 #include "ui/shell/MainWindow.h"
@@ -29,20 +30,8 @@
 namespace quarvex::ui {
 namespace {
 
-// Runs `answer` on the modal dialog of type Dialog once it shows; it must close it.
 template <class Dialog> void WhenShown(std::function<void(Dialog&)> answer) {
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
-        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr || !dialog->isVisible()) {
-            return;
-        }
-        timer->stop();
-        timer->deleteLater();
-        answer(*dialog);
-    });
-    timer->start();
+    testing::WhenModalShown<Dialog>(std::move(answer));
 }
 
 TEST(TipWindow, NextTipWalksEveryTipAndWrapsAround) {

@@ -46,4 +46,41 @@ void DbNavigator::SetEnabled(Button button, bool enabled) {
     ButtonOf(button)->setEnabled(enabled);
 }
 
+void Perform(const NavigatorActions& actions, DbNavigator::Button button) {
+    using amortization::database::Move;
+    using B = DbNavigator::Button;
+    const auto run = [](const std::function<void()>& action) {
+        if (action) {
+            action();
+        }
+    };
+    const auto move = [&actions](Move where) {
+        if (actions.move) {
+            actions.move(where);
+        }
+    };
+    switch (button) {
+    case B::First:
+        return move(Move::First);
+    case B::Prior:
+        return move(Move::Prior);
+    case B::Next:
+        return move(Move::Next);
+    case B::Last:
+        return move(Move::Last);
+    case B::Insert:
+        return run(actions.insert);
+    case B::Delete:
+        return run(actions.remove);
+    case B::Edit:
+        return run(actions.edit);
+    case B::Post:
+        return run(actions.post);
+    case B::Cancel:
+        return run(actions.cancel);
+    case B::Refresh:
+        return run(actions.refresh);
+    }
+}
+
 } // namespace quarvex::ui

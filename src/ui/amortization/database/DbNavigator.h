@@ -1,10 +1,12 @@
 #pragma once
 
 #include "amortization/database/AmortDbTexts.h"
+#include "amortization/database/TcbAmortDB.h"
 
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <string_view>
 
 class QToolButton;
@@ -33,5 +35,18 @@ signals:
 private:
     std::array<QToolButton*, amortization::database::texts::kNavigatorButtons> buttons_{};
 };
+
+// What a page does for each button of its navigator; a button without an action does
+// nothing.
+struct NavigatorActions {
+    std::function<void(amortization::database::Move)> move;
+    std::function<void()> insert;
+    std::function<void()> remove;
+    std::function<void()> edit;
+    std::function<void()> post;
+    std::function<void()> cancel;
+    std::function<void()> refresh;
+};
+void Perform(const NavigatorActions& actions, DbNavigator::Button button);
 
 } // namespace quarvex::ui

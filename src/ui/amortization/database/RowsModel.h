@@ -36,4 +36,13 @@ private:
     std::vector<int> rightAligned_;
 };
 
+// The headings of a grid from their texts.
+template <class Names> QStringList Headings(const Names& names) {
+    QStringList headings;
+    for (const auto& name : names) {
+        headings << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    }
+    return headings;
+}
+
 } // namespace quarvex::ui

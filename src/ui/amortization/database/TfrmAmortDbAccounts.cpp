@@ -27,14 +27,6 @@ using NavButton = DbNavigator::Button;
 
 namespace {
 
-QStringList Headings(const auto& names) {
-    QStringList headings;
-    for (const std::string_view name : names) {
-        headings << ToQString(name);
-    }
-    return headings;
-}
-
 // The account page's fields by their place in AccountFields().
 enum AccountFieldIndex : std::size_t {
     kAccountNo,
@@ -177,44 +169,33 @@ void TfrmAmortDb::OnAccountEdited() {
 }
 
 void TfrmAmortDb::OnAccountNavigator(NavButton button) {
-    Act([this, button] {
-        switch (button) {
-        case NavButton::First:
-            buffer_.MoveAccount(database::Move::First);
-            break;
-        case NavButton::Prior:
-            buffer_.MoveAccount(database::Move::Prior);
-            break;
-        case NavButton::Next:
-            buffer_.MoveAccount(database::Move::Next);
-            break;
-        case NavButton::Last:
-            buffer_.MoveAccount(database::Move::Last);
-            break;
-        case NavButton::Insert:
-            buffer_.InsertAccount();
-            break;
-        case NavButton::Delete:
-            buffer_.DeleteAccount();
-            break;
-        case NavButton::Edit:
-            if (buffer_.CurrentAccount() && buffer_.AccountState() == RecordState::Browse) {
-                buffer_.EditAccount(buffer_.AccountShown());
-            }
-            accountFields_[kFirstName].edit->setFocus();
-            break;
-        case NavButton::Post:
-            buffer_.PostAccount();
-            break;
-        case NavButton::Cancel:
-            buffer_.CancelAccount();
-            break;
-        case NavButton::Refresh:
-            buffer_.RefreshData();
-            accountModel_->Reset();
-            break;
+    NavigatorActions actions;
+    actions.move = [this](database::Move move) {
+        buffer_.MoveAccount(move);
+    };
+    actions.insert = [this] {
+        buffer_.InsertAccount();
+    };
+    actions.remove = [this] {
+        buffer_.DeleteAccount();
+    };
+    actions.edit = [this] {
+        if (buffer_.CurrentAccount() && buffer_.AccountState() == RecordState::Browse) {
+            buffer_.EditAccount(buffer_.AccountShown());
         }
-    });
+        accountFields_[kFirstName].edit->setFocus();
+    };
+    actions.post = [this] {
+        buffer_.PostAccount();
+    };
+    actions.cancel = [this] {
+        buffer_.CancelAccount();
+    };
+    actions.refresh = [this] {
+        buffer_.RefreshData();
+        accountModel_->Reset();
+    };
+    Act([&actions, button] { Perform(actions, button); });
 }
 
 void TfrmAmortDb::ShowAccountPage() {

@@ -28,14 +28,6 @@ using NavButton = DbNavigator::Button;
 
 namespace {
 
-QStringList Headings(const auto& names) {
-    QStringList headings;
-    for (const std::string_view name : names) {
-        headings << ToQString(name);
-    }
-    return headings;
-}
-
 // The figure columns of both loan grids: amount, the two dates, periods, rate, payment.
 const std::vector<int> kFigureColumns = {1, 2, 3, 4, 5, 6};
 
@@ -297,65 +289,39 @@ void TfrmAmortDb::OnLoanEdited() {
 }
 
 void TfrmAmortDb::OnLoanNavigator(NavButton button) {
-    Act([this, button] {
-        switch (button) {
-        case NavButton::First:
-            buffer_.MoveLink(database::Move::First);
-            break;
-        case NavButton::Prior:
-            buffer_.MoveLink(database::Move::Prior);
-            break;
-        case NavButton::Next:
-            buffer_.MoveLink(database::Move::Next);
-            break;
-        case NavButton::Last:
-            buffer_.MoveLink(database::Move::Last);
-            break;
-        case NavButton::Insert:
-            break;
-        case NavButton::Delete:
-            buffer_.DeleteLoan();
-            break;
-        case NavButton::Edit:
-            buffer_.EditLoanProperties(buffer_.LoanPropertiesShown());
-            loanFields_.front().edit->setFocus();
-            break;
-        case NavButton::Post:
-            buffer_.PostLoan();
-            break;
-        case NavButton::Cancel:
-            buffer_.CancelLoan();
-            break;
-        case NavButton::Refresh:
-            buffer_.RefreshData();
-            break;
-        }
-    });
+    NavigatorActions actions;
+    actions.move = [this](database::Move move) {
+        buffer_.MoveLink(move);
+    };
+    actions.remove = [this] {
+        buffer_.DeleteLoan();
+    };
+    actions.edit = [this] {
+        buffer_.EditLoanProperties(buffer_.LoanPropertiesShown());
+        loanFields_.front().edit->setFocus();
+    };
+    actions.post = [this] {
+        buffer_.PostLoan();
+    };
+    actions.cancel = [this] {
+        buffer_.CancelLoan();
+    };
+    actions.refresh = [this] {
+        buffer_.RefreshData();
+    };
+    Act([&actions, button] { Perform(actions, button); });
 }
 
 void TfrmAmortDb::OnListNavigator(NavButton button) {
-    Act([this, button] {
-        switch (button) {
-        case NavButton::First:
-            buffer_.MoveLoanList(database::Move::First);
-            break;
-        case NavButton::Prior:
-            buffer_.MoveLoanList(database::Move::Prior);
-            break;
-        case NavButton::Next:
-            buffer_.MoveLoanList(database::Move::Next);
-            break;
-        case NavButton::Last:
-            buffer_.MoveLoanList(database::Move::Last);
-            break;
-        case NavButton::Refresh:
-            buffer_.RefreshData();
-            loanModel_->Reset();
-            break;
-        default:
-            break;
-        }
-    });
+    NavigatorActions actions;
+    actions.move = [this](database::Move move) {
+        buffer_.MoveLoanList(move);
+    };
+    actions.refresh = [this] {
+        buffer_.RefreshData();
+        loanModel_->Reset();
+    };
+    Act([&actions, button] { Perform(actions, button); });
 }
 
 void TfrmAmortDb::ShowLoanPage() {
