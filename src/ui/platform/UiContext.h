@@ -9,6 +9,10 @@ class Help;
 class FileDialogs;
 } // namespace quarvex
 
+namespace quarvex::framework {
+class ApplicationValues;
+}
+
 namespace quarvex::ui {
 
 // What every window of the desktop program reaches: the services and values one run shares.
@@ -19,6 +23,9 @@ struct UiContext {
     FileDialogs& fileDialogs;
     const framework::WindowOptions& windowOptions;
     const masks::TMasks& masks;
+    // The run's values that windows change (the account details the schedule database window
+    // hands back); null where nothing may change them.
+    framework::ApplicationValues* application = nullptr;
 };
 
 } // namespace quarvex::ui

@@ -41,7 +41,8 @@ struct UiTestContext {
     RecordingFileDialogs fileDialogs;
     framework::WindowOptions windowOptions;
     masks::TMasks masks;
-    ui::UiContext ui{fixture.context, fixture.help, fileDialogs, windowOptions, masks};
+    ui::UiContext ui{fixture.context, fixture.help, fileDialogs,
+                     windowOptions,   masks,        &fixture.application};
     std::vector<QPointer<ui::CalculatorWindow>> windows;
 
     UiTestContext() = default;
