@@ -11,10 +11,12 @@
 #include "ui/engines/BusinessWindows.h"
 #include "ui/engines/TcalcDepreciation.h"
 #include "ui/engines/budget/TcalcBudget.h"
+#include "ui/shell/IndexingDialog.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 
 #include <filesystem>
 #include <system_error>
@@ -52,13 +54,13 @@ Program::~Program() {
     window_.reset();
 }
 
-void Program::Start() {
+void Program::Start(const StartHooks& hooks) {
     state_ = shell::StartApplication(shell::StartUpInputs{store_, values_, clock_, environment_,
                                                           CurrentDirectory(), masks_.DateMask});
     // The services and the windows see these very objects, so they are filled in place.
     options_ = state_.options;
     ShowStartNotices();
-    IndexDatabaseIfDue();
+    IndexDatabaseIfDue(hooks);
     framework::DisplayLists::Standard();
     ui::RegisterCalculatorWindows();
     ui::RegisterDepreciationWindows();
@@ -77,6 +79,11 @@ void Program::Start() {
     QObject::connect(window_.get(), &ui::MainWindow::ShutDownDone, qApp, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     window_->show();
+    if (hooks.tipOfTheDay) {
+        // The tip shows over the main window once it is on the screen and active.
+        ui::MainWindow* window = window_.get();
+        QTimer::singleShot(0, window, [window] { window->OfferStartupTip(); });
+    }
 }
 
 void Program::ShowStartNotices() {
@@ -88,15 +95,24 @@ void Program::ShowStartNotices() {
     }
 }
 
-void Program::IndexDatabaseIfDue() {
-    if (state_.IndexingDue()) {
-        // The schedule database's indexing dialog runs here, on the first start and whenever
-        // "Reindex Database..." was left checked: it indexes the tables in
-        // values_.DataPath(), or packs them when state_.options.reindexDatabase asks for it.
-        // The request is already stored as cleared, so a failed run is not repeated. The
-        // database arrives with the amortization schedules; until then there is nothing to
-        // index.
+void Program::IndexDatabaseIfDue(const StartHooks& hooks) {
+    if (!state_.IndexingDue()) {
+        return;
     }
+    // The first start makes the database's index tags; "Reindex Database..." left checked
+    // packs its tables. The request is already stored as cleared, so a failed run is not
+    // repeated at the next start.
+    ui::TfrmIndex dialog(messages_);
+    dialog.SetDataFolder(values_.DataPath());
+    dialog.SetReindexRequested(state_.options.reindexDatabase);
+    if (hooks.indexingDone) {
+        QObject::connect(&dialog, &ui::TfrmIndex::WorkFinished, &dialog, [&dialog, &hooks] {
+            hooks.indexingDone(dialog);
+            dialog.accept();
+        });
+    }
+    dialog.exec();
+    options_.reindexDatabase = false;
 }
 
 } // namespace quarvex::app

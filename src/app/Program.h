@@ -15,9 +15,21 @@
 #include "ui/platform/UiContext.h"
 #include "ui/shell/MainWindow.h"
 
+#include <functional>
 #include <memory>
 
+class QDialog;
+
 namespace quarvex::app {
+
+// What the build's tools change in the program's start.
+struct StartHooks {
+    // Called when the indexing dialog's work is over, before the dialog closes by itself;
+    // null: the user closes it, as always.
+    std::function<void(QDialog& dialog)> indexingDone;
+    // Whether the tip of the day is offered when the main window is first active.
+    bool tipOfTheDay = true;
+};
 
 // One run of the desktop program: the settings store, the services, the values the run
 // shares, and the main window. Everything is made in the order the program starts.
@@ -33,9 +45,10 @@ public:
     // The start-up, in order: the settings (a store of another layout is cleared), the
     // application values and options, the start counter; the notice about a damaged
     // settings file that was set aside, and the low-resolution notice; the database indexing
-    // when due; the display lists; the main window, shown. Throws what the settings store
-    // throws when the settings file cannot be written.
-    void Start();
+    // when due; the display lists; the main window, shown, and the tip of the day at its
+    // first activation. Throws what the settings store throws when the settings file cannot
+    // be written.
+    void Start(const StartHooks& hooks = {});
 
     ui::MainWindow& Window() { return *window_; }
     ui::UiContext& Ui() { return ui_; }
@@ -43,7 +56,7 @@ public:
 
 private:
     void ShowStartNotices();
-    void IndexDatabaseIfDue();
+    void IndexDatabaseIfDue(const StartHooks& hooks);
 
     framework::EnvironmentLookup environment_;
     masks::TMasks masks_;

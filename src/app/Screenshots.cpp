@@ -13,6 +13,7 @@
 #include "engines/leasebuy/calculator/TcbLoanComp.h"
 #include "engines/leasebuy/calculator/TcbadvLeaseBuy.h"
 #include "engines/refinance/calculator/TcbAdvRefin.h"
+#include "framework/settings/ApplicationValues.h"
 #include "ui/advisors/TadvBreakEven.h"
 #include "ui/advisors/TadvLeaseBuy.h"
 #include "ui/advisors/TadvLoanComp.h"
@@ -21,6 +22,7 @@
 #include "ui/amortization/TcalcAmort.h"
 #include "ui/amortization/TfrmAmortDetail.h"
 #include "ui/amortization/TfrmAmortSum.h"
+#include "ui/amortization/database/TfrmAmortDb.h"
 #include "ui/dialogs/GlobalSettingsDialog.h"
 #include "ui/engines/LineRows.h"
 #include "ui/engines/NetWorthPage.h"
@@ -40,6 +42,8 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -187,6 +191,114 @@ bool WhileModalWindow(const QString& folder, const QString& name,
         action);
 }
 
+// Runs `action`, which opens modal windows one after the other; each that shows is handed to
+// the next of `steps`, which saves what it needs and closes it (true: all pictures saved).
+bool WhileModalsDo(const QString& name, std::vector<std::function<bool(QWidget&)>> steps,
+                   const std::function<void()>& action) {
+    bool saved = true;
+    std::size_t next = 0;
+    QPointer<QWidget> handled;
+    QTimer poll;
+    poll.setInterval(300);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || !modal->isVisible() || modal == handled || next >= steps.size()) {
+            return;
+        }
+        handled = modal;
+        poll.stop();
+        saved &= steps[next++](*modal);
+        poll.start();
+    });
+    poll.start();
+    action();
+    poll.stop();
+    if (next < steps.size()) {
+        std::fprintf(stderr, "%s: %zu of %zu windows showed\n", qPrintable(name), next,
+                     steps.size());
+        return false;
+    }
+    return saved;
+}
+
+// Answers a message box with the button of `answer`.
+std::function<bool(QWidget&)> Answer(QMessageBox::StandardButton answer) {
+    return [answer](QWidget& modal) {
+        auto* box = qobject_cast<QMessageBox*>(&modal);
+        if (box == nullptr || box->button(answer) == nullptr) {
+            std::fprintf(stderr, "a message box was expected\n");
+            return false;
+        }
+        box->button(answer)->click();
+        return true;
+    };
+}
+
+void Press(ui::TfrmAmortDb& window, const char* button) {
+    window.Button(button)->click();
+    Settle(150);
+}
+
+// The loan saved under a new borrower, the account made at the window's question and a new
+// loan number, then loaded back through the account's loans and the list of every loan.
+bool ShootDatabase(ui::TcalcAmort& amort, Program& program, const QString& folder) {
+    framework::TAccountDetails& borrower = program.Ui().application->EnsureAccountDetails();
+    borrower.accountNo.clear();
+    borrower.firstName = "Pat";
+    borrower.lastName = "Borrower";
+    borrower.address1 = "12 Main Street";
+    borrower.city = "Springfield";
+    borrower.state = "IL";
+    borrower.phone1 = "555-010-0123";
+    bool allSaved = WhileModalsDo(
+        QStringLiteral("amortization-database-save"),
+        {Answer(QMessageBox::Yes),
+         [&folder](QWidget& modal) {
+             auto* window = qobject_cast<ui::TfrmAmortDb*>(&modal);
+             if (window == nullptr) {
+                 return false;
+             }
+             Settle();
+             bool saved = Save(*window, folder, QStringLiteral("amortization-database-save.png"));
+             saved &= SaveScreen(folder, QStringLiteral("screen-amortization-database.png"));
+             Press(*window, "btnLoans");
+             Press(*window, "btnNewLoan");
+             saved &= Save(*window, folder, QStringLiteral("amortization-database-save-loans.png"));
+             Press(*window, "btnCommit");
+             return saved;
+         }},
+        [&amort] { amort.ButtonOf(framework::Button::Save)->click(); });
+    allSaved &= WhileModalsDo(
+        QStringLiteral("amortization-database-get"), {[&folder](QWidget& modal) {
+            auto* window = qobject_cast<ui::TfrmAmortDb*>(&modal);
+            if (window == nullptr) {
+                return false;
+            }
+            Settle();
+            bool saved = Save(*window, folder, QStringLiteral("amortization-database-get.png"));
+            Press(*window, "btnLoans");
+            Press(*window, "btnLinkAdditional");
+            window->LoanSearchText()->setText(QStringLiteral("100000"));
+            window->LoanSearchBy()->setCurrentIndex(2);
+            window->LoanComparison()->setCurrentIndex(1);
+            window->SearchButton()->click();
+            Settle(150);
+            saved &= Save(*window, folder, QStringLiteral("amortization-database-loan-list.png"));
+            Press(*window, "btnDontLink");
+            saved &= Save(*window, folder, QStringLiteral("amortization-database-get-loans.png"));
+            Press(*window, "btnCommit");
+            return saved;
+        }},
+        [&amort] { amort.ButtonOf(framework::Button::Load)->click(); });
+    Settle();
+    if (!amort.ResultsShown() || amort.LoanNo().empty()) {
+        std::fprintf(stderr, "the saved loan did not load back\n");
+        allSaved = false;
+    }
+    allSaved &= Save(amort, folder, QStringLiteral("amortization-loaded.png"));
+    return allSaved;
+}
+
 // The chart of the calculated schedule, the schedule printed with it, and the disclosure
 // statement after its information dialog, filled in for a borrower and confirmed.
 bool ShootAmortizationPrintouts(ui::TcalcAmort& amort, PicturePrinting& printing,
@@ -293,7 +405,8 @@ bool ShootScheduleEditing(ui::TcalcAmort& amort, const QString& folder) {
 
 // The amortization calculator with a 30-year loan calculated: the window, its Loan Settings
 // and its APR Detail.
-bool ShootAmortization(ui::MainWindow& main, PicturePrinting& printing, const QString& folder) {
+bool ShootAmortization(ui::MainWindow& main, Program& program, PicturePrinting& printing,
+                       const QString& folder) {
     auto* amort = qobject_cast<ui::TcalcAmort*>(
         Open(main, "amort", QStringLiteral("Amortization Schedule 1")));
     if (amort == nullptr) {
@@ -326,6 +439,7 @@ bool ShootAmortization(ui::MainWindow& main, PicturePrinting& printing, const QS
                                  [amort] { amort->ShowAprDetail(); });
     allSaved &= ShootAmortizationPrintouts(*amort, printing, folder);
     allSaved &= ShootScheduleEditing(*amort, folder);
+    allSaved &= ShootDatabase(*amort, program, folder);
     amort->ButtonOf(framework::Button::Close)->click();
     Settle();
     return allSaved;
@@ -916,7 +1030,7 @@ int TakeScreenshots(Program& program, PicturePrinting& printing, const QString& 
         Settle();
     }
 
-    allSaved &= ShootAmortization(main, printing, folder);
+    allSaved &= ShootAmortization(main, program, printing, folder);
     allSaved &= ShootDepreciation(main, folder);
     allSaved &= ShootBusiness(main, folder);
     allSaved &= ShootBonds(main, folder);
@@ -949,6 +1063,29 @@ int TakeScreenshots(Program& program, PicturePrinting& printing, const QString& 
                                [font] { font->trigger(); });
     }
 
+    allSaved &=
+        WhileModalWindow(folder, QStringLiteral("tip-of-the-day"), [&main] { main.ShowTips(); });
+    if (QAction* about = main.findChild<QAction*>(QStringLiteral("mnuAbout"))) {
+        allSaved &= WhileModalDo(
+            QStringLiteral("about"),
+            [&folder](QWidget& box) {
+                bool saved = Save(box, folder, QStringLiteral("about.png"));
+                if (auto* more = box.findChild<QPushButton*>(QStringLiteral("MoreBTN"))) {
+                    more->click();
+                    Settle(150);
+                    saved &= Save(box, folder, QStringLiteral("about-more.png"));
+                }
+                return saved;
+            },
+            [about] { about->trigger(); });
+    }
+    // "Reindex Database..." left checked: the next start packs the tables (its indexing.png).
+    if (QAction* reindex = main.findChild<QAction*>(QStringLiteral("mnuReindex"));
+        reindex != nullptr && program.State().FirstStart()) {
+        allSaved &= WhileModal(folder, QStringLiteral("screen-reindex-warning.png"),
+                               [reindex] { reindex->trigger(); });
+    }
+
     const QString icon = QDir(folder).filePath(QStringLiteral("program-icon.png"));
     allSaved &= QApplication::windowIcon().pixmap(128, 128).save(icon);
 
@@ -956,6 +1093,12 @@ int TakeScreenshots(Program& program, PicturePrinting& printing, const QString& 
     main.close();
     Settle(50);
     return allSaved ? 0 : 1;
+}
+
+void SaveIndexingPicture(QWidget& dialog, const QString& folder) {
+    Settle(200);
+    Save(dialog, folder, QStringLiteral("indexing.png"));
+    SaveScreen(folder, QStringLiteral("screen-indexing.png"));
 }
 
 } // namespace quarvex::app

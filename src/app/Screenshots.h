@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+class QWidget;
+
 namespace quarvex::app {
 
 class Program;
@@ -36,12 +38,18 @@ private:
 // Settings and APR Detail dialogs, its chart, its schedule printed with the chart
 // (amortization-print*.png) and its disclosure information and statement
 // (amortization-disclosure*.png), and the four depreciation calculators with an asset
-// calculated, *-depreciation.png), the whole screen with the window
+// calculated, *-depreciation.png; the schedule saved under a new borrower and loaded back
+// through the "Amort Database" window, amortization-database-*.png; the tip of the day and
+// the about box with its two pages), the whole screen with the window
 // manager's frames (screen-*.png: the Loan calculator, its message, its refusal of an amount,
 // two Loan windows, the settings and printer-font dialogs), loan-print.png (the printed page,
 // through PicturePrinting) and program-icon.png. It prints where each window stands when it
 // opens, closes and reopens. Then closes the program. Returns the exit status: 0 when every
 // picture was saved.
 int TakeScreenshots(Program& program, PicturePrinting& printing, const QString& folder);
+
+// The indexing dialog of the program's start, its work done: indexing.png and
+// screen-indexing.png in `folder`.
+void SaveIndexingPicture(QWidget& dialog, const QString& folder);
 
 } // namespace quarvex::app

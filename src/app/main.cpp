@@ -46,7 +46,18 @@ int RunProgram(const ProgramOptions& options, SteadyClock::time_point started) {
         pictures = std::make_unique<app::PicturePrinting>(options.folder);
     }
     app::Program program(pictures.get());
-    program.Start();
+    app::StartHooks hooks;
+    if (options.mode != ProgramOptions::Mode::Normal) {
+        // The tools run unattended: the indexing dialog closes itself (its picture taken for
+        // the screenshots) and no tip waits for an answer.
+        hooks.tipOfTheDay = false;
+        hooks.indexingDone = [&options](QDialog& dialog) {
+            if (options.mode == ProgramOptions::Mode::Screenshot) {
+                app::SaveIndexingPicture(dialog, options.folder);
+            }
+        };
+    }
+    program.Start(hooks);
     ui::MainWindow& window = program.Window();
     switch (options.mode) {
     case ProgramOptions::Mode::Screenshot:

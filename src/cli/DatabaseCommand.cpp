@@ -3,21 +3,16 @@
 #include "amortization/calculator/TcbAmort.h"
 #include "amortization/database/EAmortDB.h"
 #include "amortization/database/FieldValues.h"
+#include "amortization/database/SavedLoans.h"
 #include "amortization/database/TAmortDatabase.h"
 #include "cli/CalcCommand.h"
 #include "cli/CliServices.h"
-#include "cli/SavedLoans.h"
+#include "cli/DatabaseCommands.h"
 #include "framework/buffer/ErrorText.h"
-#include "framework/dates/DateText.h"
 #include "framework/settings/ApplicationValues.h"
 #include "framework/store/RegIni.h"
 #include "framework/store/RegKeyPath.h"
 #include "framework/store/StorePaths.h"
-
-#include <algorithm>
-#include <cctype>
-#include <charconv>
-#include <cstdio>
 
 namespace quarvex::cli {
 
@@ -25,24 +20,7 @@ namespace {
 
 namespace database = amortization::database;
 
-constexpr std::string_view kDatabaseUsage =
-    "usage: quarvex-calc db accounts | db loans ACCOUNTNO | amort ... --save ACCOUNTNO | "
-    "amort --load LOANNO";
-
 using framework::SameName; // names match in any case, as stored value names do
-
-std::string Money(double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.2f", value);
-    return text;
-}
-
-// The shortest text that reads back as the same number ("7.125", "10").
-std::string Shortest(double value) {
-    char text[64];
-    const auto result = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, result.ptr);
-}
 
 amortization::TcbAmort& AmortBuffer(framework::CalcBuffer& buffer) {
     auto* amort = dynamic_cast<amortization::TcbAmort*>(&buffer);
@@ -50,30 +28,6 @@ amortization::TcbAmort& AmortBuffer(framework::CalcBuffer& buffer) {
         throw EDatabaseArguments("--save and --load work with the amortization calculator only");
     }
     return *amort;
-}
-
-void ListAccounts(database::TAmortDatabase& db, std::ostream& out) {
-    for (const database::TAccountRec& account : db.AllAccounts()) {
-        out << account.AccountNo << '\t' << account.FirstName << '\t' << account.LastName << '\t'
-            << account.Business << '\t' << account.City << '\t' << account.State << '\n';
-    }
-}
-
-void ListLoans(database::TAmortDatabase& db, const std::string& accountNo, std::ostream& out) {
-    if (!db.FindAccount(accountNo)) {
-        database::RaiseAccountNotFound(database::TrimmedKey(accountNo));
-    }
-    for (const database::LinkedLoan& loan : db.LinksOf(accountNo)) {
-        out << loan.LoanNo;
-        if (loan.LoanFound) {
-            out << '\t' << Money(loan.Principal) << '\t' << dates::FormatIsoDate(loan.OrigDate)
-                << '\t' << dates::FormatIsoDate(loan.FirstPmtDt) << '\t' << loan.NumPmts << '\t'
-                << Shortest(loan.Rate) << '\t' << Money(loan.Pmt);
-        } else {
-            out << "\t\t\t\t\t\t"; // the link's loan record is missing
-        }
-        out << '\n';
-    }
 }
 
 // --save ACCOUNTNO: after Calc, the loan and its rows under a new number.
@@ -98,7 +52,8 @@ public:
                 }
             }
         }
-        out << db.SaveNewLoan(accountNo_, LoanRecOf(amort.LoanTerms(), {}), amort.Schedule())
+        out << db.SaveNewLoan(accountNo_, database::LoanRecOf(amort.LoanTerms(), {}),
+                              amort.Schedule())
             << '\n';
         return true;
     }
@@ -117,7 +72,7 @@ public:
     bool Calculate(framework::CalcBuffer& buffer) override {
         amortization::TcbAmort& amort = AmortBuffer(buffer);
         database::LoadedLoan loaded = database::TAmortDatabase(folder_).LoadLoan(loanNo_);
-        amort.LoadSavedLoan(LoanTermsOf(loaded.loan), std::move(loaded.schedule));
+        amort.LoadSavedLoan(database::LoanTermsOf(loaded.loan), std::move(loaded.schedule));
         return true;
     }
 
@@ -148,20 +103,12 @@ std::optional<int> RunDatabaseCommand(const std::vector<std::string>& arguments,
     if (arguments.empty() || !SameName(arguments.front(), "db")) {
         return std::nullopt;
     }
-    const bool accounts = arguments.size() == 2 && arguments[1] == "accounts";
-    const bool loans = arguments.size() == 3 && arguments[1] == "loans";
-    if (!accounts && !loans) {
-        err << "quarvex-calc: " << kDatabaseUsage << '\n';
-        return kExitBadArguments;
-    }
     try {
-        database::TAmortDatabase db(DatabaseFolder(environment));
-        if (accounts) {
-            ListAccounts(db, out);
-        } else {
-            ListLoans(db, arguments[2], out);
-        }
-        return kExitSolved;
+        return RunDatabaseWords(std::vector<std::string>(arguments.begin() + 1, arguments.end()),
+                                DatabaseFolder(environment), out, err);
+    } catch (const EDatabaseArguments& bad) {
+        err << "quarvex-calc: " << bad.Message() << '\n';
+        return kExitBadArguments;
     } catch (const std::exception& error) {
         err << AsLines(framework::ErrorText(error)) << '\n';
         return kExitCalculationError;

@@ -11,12 +11,29 @@
 #include <string>
 #include <vector>
 
-// The schedule database on the command line:
+// The schedule database on the command line, each command what the database window offers:
 //   quarvex-calc db accounts               every account: number, first and last name,
 //                                          business, city and state, tab-separated
 //   quarvex-calc db loans ACCOUNTNO        the account's loans: number, amount, origination
 //                                          and first payment dates (YYYY-MM-DD), periods,
 //                                          rate and payment, tab-separated
+//   quarvex-calc db search accounts COLUMN=PREFIX
+//                                          the accounts whose column (AccountNo, LastName,
+//                                          FirstName, SSNumber, City, State) begins with the
+//                                          prefix, in that column's order
+//   quarvex-calc db search loans LoanNo|OrgDate|Amount(=|>|<)TEXT [--continue N]
+//                                          the first loan the search finds (or the one the
+//                                          N-th Continue finds), as db loans prints it; loan
+//                                          numbers compare as numbers, dates are mm/dd/yyyy
+//   quarvex-calc db link LOANNO ACCOUNTNO  links the loan to the account (a co-borrower)
+//   quarvex-calc db unlink LOANNO ACCOUNTNO
+//                                          removes the link, unless it is the loan's only one
+//   quarvex-calc db delete-loan LOANNO     deletes the loan, all its links and rows
+//   quarvex-calc db delete-account ACCOUNTNO
+//                                          deletes an account that has no loans
+//   quarvex-calc db reindex | db pack      index the tables afresh, or pack them (deleted
+//                                          records removed for good); both need the tables to
+//                                          themselves
 //   quarvex-calc amort ... --save ACCOUNTNO
 //                                          calculates, saves the loan and its rows under a
 //                                          new loan number linked to the account (made when
@@ -25,7 +42,8 @@
 //                                          calculation (--json and the calculator's switches
 //                                          work as usual)
 // The database is in $QUARVEX_DATA_DIR when set, else in the program's data folder (the
-// "Data Path:" of the settings file, or the default data folder).
+// "Data Path:" of the settings file, or the default data folder). Refusals print the
+// window's texts on stderr and exit 1.
 namespace quarvex::cli {
 
 // Arguments of the database commands that cannot be used (exit code 2).

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 // The fixed texts and addresses of the application shell.
@@ -29,6 +30,21 @@ inline constexpr std::string_view kWhatsNewExplanation =
     "information about Quarvex!.\r\r"
     "Please do not write anything in the message; nobody reads it. Questions are welcome "
     "at support@kelvarn.example.";
+
+// The about box's "More" page: the maker's name, address, telephones, web and mail.
+inline constexpr std::array<std::string_view, 11> kMakerContactLines = {
+    "Kelvarn Software",
+    "1200 Example Avenue, Suite 300",
+    "Springfield, XX 00000",
+    "",
+    "Orders:  (555) 010-0100",
+    "Support: (555) 010-0101",
+    "Fax:     (555) 010-0102",
+    "",
+    "https://www.kelvarn.example/",
+    "Email: orders@kelvarn.example",
+    "Email: support@kelvarn.example",
+};
 
 // Help topics of the main window's menus.
 inline constexpr int kHelpOnHelpContext = 98;

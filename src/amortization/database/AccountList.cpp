@@ -51,6 +51,25 @@ bool AccountList::Search(std::string_view text) {
     return found;
 }
 
+std::vector<TAccountRec> AccountList::BeginningWith(std::string_view text) {
+    std::size_t count = 0;
+    try {
+        count = database_.AccountsTable().CountWithPrefix(AccountColumnTag(order_), text);
+    } catch (const codec::ENotStorable&) {
+        return {}; // a character no record can hold
+    }
+    std::vector<TAccountRec> found;
+    if (count == 0 || !Search(text)) {
+        return found;
+    }
+    do {
+        if (const auto account = Current()) {
+            found.push_back(*account);
+        }
+    } while (found.size() < count && Next());
+    return found;
+}
+
 bool AccountList::GoTo(std::string_view accountNo) {
     const std::string number = TrimmedKey(accountNo);
     if (number.empty()) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace quarvex::amortization::database {
 
@@ -37,6 +38,9 @@ public:
     // From the top, the first account whose column begins with `text` (the first account for
     // an empty text). When none does, false, and the list stays on the account it was on.
     bool Search(std::string_view text);
+    // Every account whose column begins with `text`, in the column's order; the list ends on
+    // the last of them.
+    std::vector<TAccountRec> BeginningWith(std::string_view text);
     // The account with this number; false, not moving, when there is none.
     bool GoTo(std::string_view accountNo);
 
@@ -45,6 +49,10 @@ public:
     bool Next() { return cursor_.Next(); }
     bool Prior() { return cursor_.Prior(); }
     std::optional<TAccountRec> Current();
+    // The current account's record number (0: none); GoToRecord goes to an account by it
+    // (false, not moving, when it is gone).
+    dbase::RecNo CurrentRecord() const { return cursor_.HasRecord() ? cursor_.Number() : 0; }
+    bool GoToRecord(dbase::RecNo record) { return cursor_.GoTo(record); }
 
 private:
     TAmortDatabase& database_;

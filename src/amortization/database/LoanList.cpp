@@ -41,7 +41,10 @@ std::optional<LoanSummary> LoanList::Current() {
     } catch (const dbase::EInvalidRequest&) {
         return std::nullopt; // the loan was deleted meanwhile and none follows it
     }
-    const LoanColumns& fields = database_.LoanFields();
+    return ReadLoanSummary(database_.LoanFields(), record);
+}
+
+LoanSummary ReadLoanSummary(const LoanColumns& fields, const dbase::Record& record) {
     LoanSummary loan;
     loan.LoanNo = record.Text(fields.loanNo);
     loan.PV = NumberOr0(record, fields.pv);

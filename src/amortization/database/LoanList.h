@@ -24,6 +24,11 @@ struct LoanSummary {
     double Pmt = 0;
 };
 
+class LoanColumns;
+
+// The loan of a Loans.DBF record as the list shows it.
+LoanSummary ReadLoanSummary(const LoanColumns& fields, const dbase::Record& record);
+
 // Every loan, in the order they were stored, as the window's loan list walks them, with the
 // search ("Search" from the top, "Continue" after the current loan). The database must
 // outlive the list.
@@ -48,6 +53,10 @@ public:
     void ForgetSearch() { searched_ = false; }
 
     std::optional<LoanSummary> Current();
+    // The current loan's record number (0: none); GoToRecord goes to a loan by it (false, not
+    // moving, when it is gone).
+    dbase::RecNo CurrentRecord() const { return cursor_.HasRecord() ? cursor_.Number() : 0; }
+    bool GoToRecord(dbase::RecNo record) { return cursor_.GoTo(record); }
 
 private:
     TAmortDatabase& database_;

@@ -95,7 +95,11 @@ dbase::Query LoanSearchQuery(LoanSearchBy by, LoanComparison comparison, std::st
     case LoanSearchBy::LoanNo:
         break;
     }
-    return dbase::Query("LOANNO", test, trimmed);
+    // Loan numbers are whole numbers: " >" and " <" compare them as numbers ("9" < "10"),
+    // " =" is exact.
+    const dbase::TextOrder order =
+        comparison == LoanComparison::Equal ? dbase::TextOrder::Bytes : dbase::TextOrder::Numbers;
+    return dbase::Query("LOANNO", test, trimmed, dbase::LetterCase::Exact, order);
 }
 
 } // namespace quarvex::amortization::database

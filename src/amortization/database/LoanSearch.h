@@ -26,7 +26,8 @@ public:
 // The test of a loan search on the loan table's fields, with the text taken as a value of
 // the field's kind, never as part of an expression:
 // - Loan No.: the text without blanks around it; " =" is exact ("1" does not find "10"),
-//   " >" and " <" compare texts as the index orders them.
+//   " >" and " <" compare whole numbers as numbers ("9" < "10") and other texts in byte
+//   order.
 // - Origination date: "mm/dd/yyyy" or "mm/dd/yy" (years 80-99 are 1980-1999, 00-79
 //   2000-2079), month and day of one or two digits.
 // - Amount: a decimal number such as "1500", "-2.5", "100000.00".

@@ -1,6 +1,7 @@
 #include "amortization/database/TableIndexing.h"
 
 #include "amortization/database/AmortTables.h"
+#include "platform/dbase/DbaseErrors.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -103,10 +104,20 @@ std::string IndexingStatusText(int shown) {
 void IndexAmortTables(const std::filesystem::path& dataFolder, IndexingMode mode,
                       const IndexingProgress& progress, dbase::DatabaseOptions options) {
     dbase::Database database(FolderOrCurrent(dataFolder), std::move(options));
+    // Every table is taken for exclusive use before any is touched: while another program
+    // holds one of them, the work is refused with nothing changed.
+    std::vector<dbase::Table*> tables;
+    for (const IndexedTable& entry : kIndexedTables) {
+        try {
+            tables.push_back(
+                &database.Open(entry.file, entry.schema(), dbase::OpenMode::Exclusive));
+        } catch (const dbase::ETableInUse& inUse) {
+            throw dbase::ETableInUse(std::string(kIndexingRefusedText) + "\r" + inUse.Message());
+        }
+    }
     Bar bar(progress);
-    for (std::size_t index = 0; index < kIndexedTables.size(); ++index) {
-        const IndexedTable& entry = kIndexedTables[index];
-        dbase::Table& table = database.Open(entry.file, entry.schema(), dbase::OpenMode::Exclusive);
+    for (std::size_t index = 0; index < tables.size(); ++index) {
+        dbase::Table& table = *tables[index];
         if (mode == IndexingMode::Pack) {
             const int base = PackSteps()[index].progressBase;
             table.Pack([&](std::uint64_t done, std::uint64_t total) {
@@ -116,7 +127,7 @@ void IndexAmortTables(const std::filesystem::path& dataFolder, IndexingMode mode
         } else {
             std::vector<int> bases;
             for (const IndexingStep& step : CreateTagSteps()) {
-                if (step.table == entry.file) {
+                if (step.table == kIndexedTables[index].file) {
                     bases.push_back(step.progressBase);
                 }
             }

@@ -46,15 +46,22 @@ constexpr int ShownProgress(int progressBase, int percent) {
 std::string IndexingStatusText(int shown);
 inline constexpr std::string_view kIndexingDoneText = "Done...Click on the below door to close.";
 
+// The first line of the refusal while another program holds a table; the table engine's
+// message naming the table follows it.
+inline constexpr std::string_view kIndexingRefusedText =
+    "The amortization database cannot be indexed while another program has its tables open. "
+    "Nothing was changed; close the database there and try again.";
+
 // Hears each new value of the bar with its status text.
 using IndexingProgress = std::function<void(int shown, const std::string& status)>;
 
 // Indexes or packs the four tables of the folder (the current folder when empty), in the order
-// accounts, loans, links, rows, each opened for exclusive use; a missing table is created
-// empty. An error of the table layer ends the work at that table and is raised as it is:
-// ETableInUse while another program has a table open, EDamagedTable, ETableMismatch,
-// codec::EFileAccess for a file that cannot be written. A pack replaces a table whole or not
-// at all.
+// accounts, loans, links, rows; a missing table is created empty. All four are opened for
+// exclusive use first: while another program has one of them open, ETableInUse (its text
+// kIndexingRefusedText, then the table's name) is raised and no table is changed. An error of
+// the table layer during the work ends it at that table and is raised as it is: EDamagedTable,
+// ETableMismatch, codec::EFileAccess for a file that cannot be written. A pack replaces a
+// table whole or not at all.
 void IndexAmortTables(const std::filesystem::path& dataFolder, IndexingMode mode,
                       const IndexingProgress& progress, dbase::DatabaseOptions options = {});
 

@@ -149,6 +149,13 @@ void CalculatorController::Undo() {
     TransferToForm();
 }
 
+void CalculatorController::AdoptCalculation() {
+    TransferToForm();
+    family_.SetSharedLast(buffer_.get());
+    calculated_ = true;
+    MarkUnknown();
+}
+
 void CalculatorController::Reset() {
     Reload(false);
 }

@@ -63,6 +63,9 @@ public:
     void EditPrompt(std::size_t field, std::string prompt);
     // Back to the buffer's values: the last calculation or what the window opened with.
     void Undo();
+    // A calculation that reached the buffer whole (a saved loan loaded with its schedule): the
+    // form shows the buffer's values and they count as calculated.
+    void AdoptCalculation();
     // The defaults as at opening, without the shared last calculation.
     void Reset();
     // Swaps the calculator and options panels.

@@ -5,6 +5,9 @@
 #include "platform/dbase/KeyText.h"
 #include "platform/dbase/Record.h"
 
+#include <optional>
+#include <string_view>
+
 namespace quarvex::dbase {
 
 namespace {
@@ -27,6 +30,41 @@ template <typename T> bool Compare(const T& stored, Comparison comparison, const
         return false;
     }
     return false;
+}
+
+// The digits of a text that is a whole number, without the blanks around it and its leading
+// zeros ("0" for zero); nothing for any other text.
+std::optional<std::string_view> WholeNumber(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        return std::nullopt;
+    }
+    text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+    for (const char c : text) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+    }
+    const auto significant = text.find_first_not_of('0');
+    return significant == std::string_view::npos ? text.substr(text.size() - 1)
+                                                 : text.substr(significant);
+}
+
+// Compares two texts as TextOrder::Numbers does: -1, 0 or 1.
+int CompareTexts(std::string_view stored, std::string_view wanted, TextOrder order) {
+    if (order == TextOrder::Numbers) {
+        const auto left = WholeNumber(stored);
+        const auto right = WholeNumber(wanted);
+        if (left && right) {
+            // Without leading zeros, a longer number is the greater; equal lengths compare
+            // digit by digit, however many digits there are.
+            if (left->size() != right->size()) {
+                return left->size() < right->size() ? -1 : 1;
+            }
+            return left->compare(*right) < 0 ? -1 : left->compare(*right) > 0 ? 1 : 0;
+        }
+    }
+    return stored < wanted ? -1 : stored > wanted ? 1 : 0;
 }
 
 bool ValueFits(FieldType type, const Value& value) {
@@ -71,6 +109,7 @@ BoundQuery::BoundQuery(const Query& query, std::shared_ptr<const Layout> layout)
             throw EInvalidRequest("Logical values can only be equal or not" + where);
         }
         test.value = condition.value;
+        test.order = condition.order;
         if (const auto* text = std::get_if<std::string>(&condition.value)) {
             std::string bytes(TrimTrailing(codec::Utf8ToWindows1252(*text)));
             test.upper = condition.letters == LetterCase::IgnoreCase;
@@ -109,7 +148,7 @@ bool BoundQuery::Holds(const Test& test, std::span<const std::uint8_t> image,
         if (test.comparison == Comparison::StartsWith) {
             return std::string_view(stored).starts_with(wanted);
         }
-        return Compare(std::string_view(stored), test.comparison, std::string_view(wanted));
+        return Compare(CompareTexts(stored, wanted, test.order), test.comparison, 0);
     }
     case FieldType::Numeric:
     case FieldType::Float: {

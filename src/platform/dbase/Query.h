@@ -32,6 +32,13 @@ enum class LetterCase {
     IgnoreCase, // texts compare in capitals, as UPPER(...) does
 };
 
+enum class TextOrder {
+    Bytes,   // texts compare in byte order: "10" < "9"
+    Numbers, // a field's text and the value that are both whole numbers (digits only, blanks
+             // around them ignored) compare as numbers: "9" < "10", "007" = "7"; other texts
+             // compare in byte order
+};
+
 // One test of a field: `field comparison value`.
 // - Texts compare as keys do (KeyText.h): trailing blanks do not count, Equal is exact ("1"
 //   does not equal "10"; StartsWith is the explicit prefix test), order is byte order.
@@ -44,6 +51,7 @@ struct Condition {
     Comparison comparison = Comparison::Equal;
     Value value;
     LetterCase letters = LetterCase::Exact;
+    TextOrder order = TextOrder::Bytes;
 };
 
 // Conditions that must all hold.
@@ -51,12 +59,13 @@ class Query {
 public:
     Query() = default;
     Query(std::string field, Comparison comparison, Value value,
-          LetterCase letters = LetterCase::Exact) {
-        And(std::move(field), comparison, std::move(value), letters);
+          LetterCase letters = LetterCase::Exact, TextOrder order = TextOrder::Bytes) {
+        And(std::move(field), comparison, std::move(value), letters, order);
     }
     Query& And(std::string field, Comparison comparison, Value value,
-               LetterCase letters = LetterCase::Exact) {
-        conditions_.push_back(Condition{std::move(field), comparison, std::move(value), letters});
+               LetterCase letters = LetterCase::Exact, TextOrder order = TextOrder::Bytes) {
+        conditions_.push_back(
+            Condition{std::move(field), comparison, std::move(value), letters, order});
         return *this;
     }
     const std::vector<Condition>& Conditions() const { return conditions_; }
@@ -83,6 +92,7 @@ private:
         Comparison comparison = Comparison::Equal;
         Value value; // texts held as Windows-1252, in capitals for IgnoreCase
         bool upper = false;
+        TextOrder order = TextOrder::Bytes;
     };
     bool Holds(const Test& test, std::span<const std::uint8_t> image, std::uint32_t record) const;
 

@@ -418,4 +418,24 @@ std::size_t Table::CountWithPrefix(std::string_view tag, std::string_view prefix
     return index.PrefixEnd(first, sought) - first;
 }
 
+std::vector<RecNo> Table::Order(std::string_view tag) {
+    ReadLock lock(*this);
+    if (!tag.empty()) {
+        return TagNamed(tag).RecNos();
+    }
+    if (!tags_.empty()) {
+        // Every tag holds exactly the records that are not deleted.
+        std::vector<RecNo> records = tags_.front()->RecNos();
+        std::sort(records.begin(), records.end());
+        return records;
+    }
+    std::vector<RecNo> records;
+    for (RecNo record = 1; record <= header_.recordCount; ++record) {
+        if (!IsDeletedOnDisk(record)) {
+            records.push_back(record);
+        }
+    }
+    return records;
+}
+
 } // namespace quarvex::dbase

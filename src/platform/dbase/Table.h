@@ -54,6 +54,10 @@ public:
     std::vector<RecNo> RecordsWithKey(std::string_view tag, std::string_view key);
     // How many records have a key in the tag that begins with `prefix`.
     std::size_t CountWithPrefix(std::string_view tag, std::string_view prefix);
+    // The records a Cursor with this tag walks (record order for an empty tag), deleted ones
+    // left out, as the table stands now: the n-th entry is the n-th record of the walk. The
+    // window's grids show the records by their place in it.
+    std::vector<RecNo> Order(std::string_view tag = {});
 
     // Drops the deleted records for good, renumbering the others, and rebuilds the tags;
     // `progress` hears the records done. Needs the table opened Exclusive, outside any read

@@ -64,6 +64,9 @@ TcalcAmort::TcalcAmort(std::unique_ptr<framework::CalculatorController> controll
     SetButtonHint(Button::Calc, "Calculate [F9]");
     SetButtonHint(Button::Print, "Print schedule [Ctrl][P]");
     SetButtonHint(Button::Options, "Option page");
+    AddSaveLoadButtons();
+    SetButtonHint(Button::Save, "Save data [Ctrl][S]");
+    SetButtonHint(Button::Load, "Load data from disk [Ctrl][L]");
     // Calc is the window's own: it shows the schedule after the calculation.
     disconnect(ButtonOf(Button::Calc), &QPushButton::clicked, this, nullptr);
     connect(ButtonOf(Button::Calc), &QPushButton::clicked, this,
@@ -366,6 +369,11 @@ void TcalcAmort::ApplyEnabling() {
         for (QAction* item : menu->findChildren<QAction*>()) {
             item->setEnabled(shown);
         }
+    }
+    Item("actSave")->setEnabled(shown && calculator);
+    Item("actLoad")->setEnabled(calculator);
+    if (QPushButton* save = ButtonOf(Button::Save)) {
+        save->setEnabled(shown && calculator);
     }
 }
 

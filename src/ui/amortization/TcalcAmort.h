@@ -1,6 +1,7 @@
 #pragma once
 
 #include "amortization/calculator/TcbAmort.h"
+#include "amortization/database/TLoanRec.h"
 #include "amortization/editing/PaymentValues.h"
 #include "amortization/editing/RateValues.h"
 #include "ui/amortization/AmortValueDialog.h"
@@ -10,6 +11,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 
 class QAction;
@@ -103,6 +105,14 @@ public:
     // "Summary": the comparison schedule rebuilt, then the summary window.
     void ShowSummary();
 
+    // The schedule database: Save (Ctrl+S) recalculates and saves the loan with its rows
+    // under an account; Load (Ctrl+L) first offers to save a schedule that was not saved,
+    // then gets a saved loan and shows it recalculated, with its dates and settings.
+    void Save() override;
+    void Load() override;
+    // The number of the loan last loaded, which the next Save offers; empty after a Save.
+    std::string LoanNo() const { return loan_ ? loan_->LoanNo : std::string(); }
+
 protected:
     void RefreshForm() override;
     void AfterFieldEdited(std::size_t field) override;
@@ -150,6 +160,16 @@ private:
     void TermsChanged();
     void ShowStateInMenus();
     bool AskValue(const AmortValueDialog::Question& question, framework::FieldValue& value);
+
+    // The schedule database's side of Save and Load (TcalcAmortDatabase.cpp).
+    framework::TAccountDetails& DatabaseAccount();
+    bool ScheduleIsSaved() const;
+    // The loan record exchanged with the database: kept after a load, dropped after a save.
+    std::optional<amortization::database::TLoanRec> loan_;
+    // The copied text of the loan as last saved or loaded: what is shown since is unsaved
+    // when it differs.
+    std::string savedLoanText_;
+    std::unique_ptr<framework::TAccountDetails> ownAccount_;
 
     // The borrower and creditor of the disclosure statement, asked for once per window and
     // kept while it is open.

@@ -58,10 +58,12 @@ void TcalcAmort::BuildMenus() {
     connect(recalcItem, &QAction::triggered, this,
             [this] { Guarded([this] { RecalcSchedule(); }); });
     calc->addSeparator();
-    AddLaterItem(calc, QStringLiteral("&Save..."), "actSave");
+    AddItem(calc, QStringLiteral("&Save..."), "actSave");
     Item("actSave")->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    AddLaterItem(calc, QStringLiteral("&Load..."), "actLoad");
+    connect(Item("actSave"), &QAction::triggered, this, [this] { Guarded([this] { Save(); }); });
+    AddItem(calc, QStringLiteral("&Load..."), "actLoad");
     Item("actLoad")->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    connect(Item("actLoad"), &QAction::triggered, this, [this] { Guarded([this] { Load(); }); });
     QAction* printItem = AddItem(calc, QStringLiteral("&Print..."), "actPrint");
     printItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     connect(printItem, &QAction::triggered, ButtonOf(Button::Print), &QPushButton::click);

@@ -6,10 +6,11 @@
 #include "platform/Help.h"
 #include "shell/LauncherTable.h"
 #include "shell/ShellTexts.h"
+#include "shell/TipOfTheDay.h"
 #include "ui/platform/QtText.h"
 #include "ui/platform/UiContext.h"
-#include "ui/shell/AboutBox.h"
 #include "ui/shell/LauncherPanel.h"
+#include "ui/shell/TipOfTheDayDialog.h"
 
 #include <QAction>
 #include <QMenu>
@@ -148,19 +149,34 @@ void MainWindow::BuildHelpMenu() {
         [this] { openUrl_(QUrl(QStringLiteral("mailto:") + ToQString(texts::kSupportAddress))); });
     add("mnuWhatsNew", tr("What's new via e-mail"), [this] { AskForWhatsNew(); });
     menu->addSeparator();
-    // The tip of the day arrives with its dialog.
-    QAction* tips = add("mnuTips", tr("Tips"), [] {});
-    tips->setEnabled(false);
-    tips->setToolTip(ToQString(shell::kNotAvailableHint));
-    tips->setStatusTip(ToQString(shell::kNotAvailableHint));
+    add("mnuTips", tr("Tips"), [this] { ShowTips(); });
     menu->addSeparator();
     add("mnuAbout", tr("About"), [this] { ShowAbout(); });
 }
 
 void MainWindow::ShowAbout() {
-    auto* about = new AboutBox(this);
-    about->setAttribute(Qt::WA_DeleteOnClose);
-    about->open();
+    about_.Execute(ui_.buffers.conventions, this);
+}
+
+void MainWindow::ShowTips() {
+    TLumTipDialog tip; // "&Show Tips at Startup" starts checked
+    tip.Execute(ui_.help, this);
+    shell::WriteShowTips(ui_.buffers.store, tip.settings.showAtStartup);
+}
+
+void MainWindow::OfferStartupTip() {
+    if (tipOffered_) {
+        return;
+    }
+    tipOffered_ = true;
+    Guarded([this] {
+        TLumTipDialog tip;
+        tip.settings.showAtStartup = shell::ReadShowTips(ui_.buffers.store);
+        if (tip.settings.showAtStartup) {
+            tip.Execute(ui_.help, this);
+        }
+        shell::WriteShowTips(ui_.buffers.store, tip.settings.showAtStartup);
+    });
 }
 
 } // namespace quarvex::ui

@@ -2,6 +2,7 @@
 
 #include "framework/settings/ApplicationValues.h"
 #include "platform/Messages.h"
+#include "shell/AboutFacts.h"
 #include "shell/ShellTexts.h"
 #include "shell/ShutDown.h"
 #include "ui/amortization/TcalcAmort.h"
@@ -59,6 +60,7 @@ MainWindow::MainWindow(ShellContext context, CalculatorWindowFactory factory, QW
     BuildStatusBar();
     panel_->SetColorBackground(options_.colorBackground);
     ApplyHints();
+    about_.texts = shell::MainWindowAboutTexts(static_cast<int>(sizeof(void*) * 8));
     // The size follows the fonts and the screen's scale; the user cannot change it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }

@@ -3,6 +3,7 @@
 #include "framework/report/ReportFont.h"
 #include "shell/ApplicationOptions.h"
 #include "shell/Launcher.h"
+#include "ui/shell/AboutBox.h"
 #include "ui/shell/QtLaunchedWindow.h"
 
 #include <QMainWindow>
@@ -55,6 +56,12 @@ public:
     // the window cannot be made.
     void Launch(std::string_view stem);
     void OpenPreferences();
+    // "Tips": the tip of the day, its "&Show Tips at Startup" stored as "Tips".
+    void ShowTips();
+    // The tip of the day at the program's start, once, when "Tips" (true unless stored
+    // otherwise) asks for it; the choice is stored back. The program calls it when the window
+    // is first active.
+    void OfferStartupTip();
 
     shell::Launcher& Launcher() { return *launcher_; }
     LauncherPanel& Panel() const { return *panel_; }
@@ -115,6 +122,8 @@ private:
     UrlOpener openUrl_;
     bool positioned_ = false;
     bool shutDown_ = false;
+    bool tipOffered_ = false;
+    TAboutBoxDlg about_;
 };
 
 } // namespace quarvex::ui

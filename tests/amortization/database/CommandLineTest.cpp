@@ -1,9 +1,14 @@
+#include "amortization/database/TAmortDatabase.h"
+#include "amortization/database/TableIndexing.h"
 #include "cli/CalcCommand.h"
+#include "support/HeldTable.h"
 #include "support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 
@@ -123,6 +128,149 @@ TEST_F(CommandLineTest, RefusesWhatItCannotDo) {
         EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
         EXPECT_TRUE(run.out.empty()) << run.out;
     }
+}
+
+// The window's operations on the command line: searches, links, deletions, indexing.
+class DatabaseCommandsTest : public CommandLineTest {
+protected:
+    void SetUp() override {
+        {
+            amortization::database::TAmortDatabase db(folder_.Path());
+            for (const auto& [first, last] :
+                 {std::pair{"John", "Smith"}, std::pair{"Bob", "Smithers"},
+                  std::pair{"Ann", "Adams"}}) {
+                amortization::database::TAccountRec account;
+                account.FirstName = first;
+                account.LastName = last;
+                db.AddAccount(account);
+            }
+        }
+        // Loans 1 to 11 under Smith, their amounts 1 000 to 11 000.
+        for (int loan = 1; loan <= 11; ++loan) {
+            const CalcRun saved =
+                Calc({"amort", "PV=" + std::to_string(loan * 1000), "NumPmts=12", "Rate=6",
+                      "OrgDate=2024-01-15", "FirstPmtDate=2024-02-15", "--save", "SMIJOH001"});
+            ASSERT_EQ(saved.out, std::to_string(loan) + "\n") << saved.err;
+        }
+    }
+    static std::string FileBytes(const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+};
+
+TEST_F(DatabaseCommandsTest, SearchesFindAccountsByAColumnAndLoansAsTheWindowDoes) {
+    const std::string smith = "SMIJOH001\tJohn\tSmith\t\t\t\n";
+    const std::string smithers = "SMIBOB001\tBob\tSmithers\t\t\t\n";
+    struct Case {
+        std::vector<std::string> arguments;
+        int code;
+        std::string out;
+        std::string err;
+    };
+    const std::vector<Case> cases = {
+        {{"db", "search", "accounts", "LastName=smi"}, 0, smith + smithers, ""},
+        {{"db", "search", "accounts", "Last Name=SMITHE"}, 0, smithers, ""},
+        {{"db", "search", "accounts", "firstname=B"}, 0, smithers, ""},
+        {{"db", "search", "accounts", "AccountNo=ada"}, 0, "ADAANN001\tAnn\tAdams\t\t\t\n", ""},
+        {{"db", "search", "accounts", "City=Boston"}, 1, "", "No account found.\n"},
+        // Loan numbers compare as numbers: 10 is the first above 9.
+        {{"db", "search", "loans", "LoanNo>9"},
+         0,
+         "10\t10000.00\t2024-01-15\t2024-02-15\t12\t6\t860.66\n",
+         ""},
+        {{"db", "search", "loans", "loanno>9", "--continue", "1"},
+         0,
+         "11\t11000.00\t2024-01-15\t2024-02-15\t12\t6\t946.73\n",
+         ""},
+        {{"db", "search", "loans", "LoanNo>9", "--continue", "2"}, 1, "", "No loan found.\n"},
+        {{"db", "search", "loans", "LoanNo<10", "--continue", "8"},
+         0,
+         "9\t9000.00\t2024-01-15\t2024-02-15\t12\t6\t774.60\n",
+         ""},
+        {{"db", "search", "loans", "Amount=2000"},
+         0,
+         "2\t2000.00\t2024-01-15\t2024-02-15\t12\t6\t172.13\n",
+         ""},
+        {{"db", "search", "loans", "OrgDate=01/15/2024", "--continue", "3"},
+         0,
+         "4\t4000.00\t2024-01-15\t2024-02-15\t12\t6\t344.27\n",
+         ""},
+        {{"db", "search", "loans", "OrgDate=13/45/2024"}, 1, "", "Error\n"},
+        {{"db", "search", "loans", "Amount>1e9"}, 1, "", "Error\n"},
+        {{"db", "search", "loans", "Amount>100000"}, 1, "", "No loan found.\n"},
+    };
+    for (const Case& c : cases) {
+        const CalcRun run = Calc(c.arguments);
+        EXPECT_EQ(run.code, c.code) << c.arguments[3] << ": " << run.err;
+        EXPECT_EQ(run.out, c.out) << c.arguments[3];
+        EXPECT_EQ(run.err, c.err) << c.arguments[3];
+    }
+    for (const std::vector<std::string>& misuse :
+         {std::vector<std::string>{"db", "search", "accounts", "Zip=0"},
+          {"db", "search", "accounts", "LastName"},
+          {"db", "search", "loans", "Rate>5"},
+          {"db", "search", "loans", "LoanNo"},
+          {"db", "search", "loans", "LoanNo=1", "--continue", "x"},
+          {"db", "search", "loans", "LoanNo=1", "--again", "1"},
+          {"db", "link", "1"},
+          {"db", "frobnicate"}}) {
+        const CalcRun run = Calc(misuse);
+        EXPECT_EQ(run.code, kExitBadArguments) << misuse.back();
+        EXPECT_TRUE(run.err.starts_with("quarvex-calc: ")) << run.err;
+    }
+}
+
+// A co-borrower linked and unlinked, then the loan deleted with every link and row; the
+// window's refusals are the command line's.
+TEST_F(DatabaseCommandsTest, LinksAndDeletionsKeepEveryLoanWithAnAccount) {
+    EXPECT_EQ(Calc({"db", "link", "3", "ADAANN001"}).code, 0);
+    EXPECT_EQ(Calc({"db", "loans", "ADAANN001"}).out,
+              "3\t3000.00\t2024-01-15\t2024-02-15\t12\t6\t258.20\n");
+    const CalcRun only = Calc({"db", "unlink", "4", "SMIJOH001"});
+    EXPECT_EQ(only.code, 1);
+    EXPECT_EQ(only.err, "This is the only link for this loan\nCan't remove this link\n");
+    EXPECT_EQ(Calc({"db", "unlink", "4", "ADAANN001"}).err,
+              "Loan 4 is not linked to account ADAANN001.\n");
+    const CalcRun refused = Calc({"db", "delete-account", "ADAANN001"});
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_EQ(refused.err, "There are Loans Associated with this Account. \nDelink those Loans "
+                           "from this account or \nDelete the loans first.\n\n");
+    EXPECT_EQ(Calc({"db", "unlink", "3", "SMIJOH001"}).code, 0);
+    EXPECT_TRUE(Calc({"db", "loans", "SMIJOH001"}).out.find("\n3\t") == std::string::npos);
+
+    EXPECT_EQ(Calc({"db", "delete-loan", "3"}).code, 0);
+    EXPECT_EQ(Calc({"db", "loans", "ADAANN001"}).out, "");
+    EXPECT_EQ(Calc({"db", "delete-loan", "3"}).err, "There is no loan numbered 3.\n");
+    EXPECT_EQ(Calc({"db", "delete-account", "ADAANN001"}).code, 0);
+    EXPECT_EQ(Calc({"db", "delete-account", "ADAANN001"}).err,
+              "There is no account numbered ADAANN001.\n");
+    EXPECT_EQ(Calc({"db", "link", "99", "SMIJOH001"}).err, "There is no loan numbered 99.\n");
+}
+
+TEST_F(DatabaseCommandsTest, ReindexAndPackNeedTheTablesToThemselves) {
+    ASSERT_EQ(Calc({"db", "delete-loan", "5"}).code, 0);
+    const std::filesystem::path rows = folder_ / "Trans.dbf";
+    const std::string before = FileBytes(rows);
+    {
+        quarvex::testing::HeldTable held(folder_.Path(), "Loans.DBF");
+        ASSERT_TRUE(held.Held());
+        for (const char* command : {"pack", "reindex"}) {
+            const CalcRun run = Calc({"db", command});
+            EXPECT_EQ(run.code, 1) << command;
+            EXPECT_TRUE(run.err.starts_with(
+                std::string(amortization::database::kIndexingRefusedText) + "\n"))
+                << run.err;
+        }
+        EXPECT_EQ(FileBytes(rows), before);
+    }
+    EXPECT_EQ(Calc({"db", "reindex"}).code, 0);
+    EXPECT_EQ(FileBytes(rows), before) << "reindexing rewrites no record";
+    const CalcRun packed = Calc({"db", "pack"});
+    EXPECT_EQ(packed.code, 0) << packed.err;
+    EXPECT_LT(FileBytes(rows).size(), before.size()) << "loan 5's rows are gone for good";
+    EXPECT_EQ(Calc({"db", "search", "loans", "LoanNo>4"}).out,
+              "6\t6000.00\t2024-01-15\t2024-02-15\t12\t6\t516.40\n");
 }
 
 // Every money column of the exported rows is written in whole cents: 99236.68, never

@@ -3,6 +3,10 @@
 #include "amortization/database/EAmortDB.h"
 #include "amortization/database/TableIndexing.h"
 #include "platform/dbase/DbaseErrors.h"
+#include "support/HeldTable.h"
+
+#include <fstream>
+#include <iterator>
 
 namespace quarvex::amortization::database {
 namespace {
@@ -98,6 +102,39 @@ TEST_F(IndexingTest, ATableInUseStopsTheWorkWithTheEnginesMessage) {
     EXPECT_TRUE(shown.values.empty());
     open.reset();
     EXPECT_NO_THROW(IndexAmortTables(folder_.Path(), IndexingMode::Pack, shown.Listener()));
+}
+
+std::string FileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Another running program holds the loan table (the second of the four): both modes are
+// refused before the first table is touched, and say why.
+TEST_F(IndexingTest, AnotherProcessHoldingATableIsRefusedWithNothingChanged) {
+    const std::filesystem::path accounts = folder_ / std::string(kAccountsFile);
+    const std::filesystem::path rows = folder_ / std::string(kRowsFile);
+    const std::string accountsBefore = FileBytes(accounts);
+    const std::string rowsBefore = FileBytes(rows);
+    for (const IndexingMode mode : {IndexingMode::Pack, IndexingMode::CreateTags}) {
+        quarvex::testing::HeldTable held(folder_.Path(), std::string(kLoansFile));
+        ASSERT_TRUE(held.Held());
+        Shown shown;
+        try {
+            IndexAmortTables(folder_.Path(), mode, shown.Listener());
+            ADD_FAILURE() << "indexed while the loans were held";
+        } catch (const dbase::ETableInUse& refused) {
+            EXPECT_TRUE(refused.Message().starts_with(kIndexingRefusedText)) << refused.Message();
+            EXPECT_NE(refused.Message().find("\"Loans.DBF\" is open in another program"),
+                      std::string::npos)
+                << refused.Message();
+        }
+        EXPECT_TRUE(shown.values.empty());
+        EXPECT_EQ(FileBytes(accounts), accountsBefore);
+        EXPECT_EQ(FileBytes(rows), rowsBefore);
+    }
+    IndexAmortTables(folder_.Path(), IndexingMode::Pack, {});
+    EXPECT_LT(FileBytes(rows).size(), rowsBefore.size());
 }
 
 TEST(IndexingFolders, AnEmptyFolderGetsItsTablesCreatedEmpty) {

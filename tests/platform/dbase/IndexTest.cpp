@@ -175,6 +175,30 @@ TEST_F(IndexTest, DeletedRecordsAreHiddenAndChangedKeysMove) {
     EXPECT_TRUE(accounts_.RecordsWithKey("LASTNAME", "Back").empty());
 }
 
+// The grids show the n-th record of a walk: Order gives the walk of a cursor, deleted records
+// left out, with or without a tag.
+TEST_F(IndexTest, OrderListsTheRecordsACursorWalks) {
+    AddAccounts({{"A", "Davis"}, {"B", "Baker"}, {"C", "Clark"}, {"D", "Adams"}});
+    Transaction change = database_.Begin();
+    change.Delete(accounts_, 3);
+    change.Commit();
+    EXPECT_EQ(accounts_.Order("LASTNAME"), (std::vector<RecNo>{4, 2, 1}));
+    EXPECT_EQ(accounts_.Order(), (std::vector<RecNo>{1, 2, 4}));
+    Table& counter = database_.Open("Sysinfo.dbf", CounterSchema()); // a table without tags
+    AppendRecords(database_, counter, 3,
+                  [](Record& record, int index) { record.SetInteger("LASTLOANNO", index); });
+    Transaction removal = database_.Begin();
+    removal.Delete(counter, 2);
+    removal.Commit();
+    EXPECT_EQ(counter.Order(), (std::vector<RecNo>{1, 3}));
+    Cursor inOrder(accounts_);
+    std::vector<RecNo> walked;
+    for (bool more = inOrder.First(); more; more = inOrder.Next()) {
+        walked.push_back(inOrder.Number());
+    }
+    EXPECT_EQ(walked, accounts_.Order());
+}
+
 TEST_F(IndexTest, TagsSurviveReopeningWithOrWithoutTheirCache) {
     AddRows({"7", "3", "7", "5"});
     AddAccounts({{"A", "Adams"}});

@@ -70,6 +70,36 @@ TEST_F(QueryTest, TextsAreExactUnlessAPrefixIsAskedFor) {
               (std::vector<std::string>{"1"}));
 }
 
+// Loan numbers are whole numbers: in number order "9" < "10", and a text that is not a
+// number keeps its byte order.
+TEST_F(QueryTest, WholeNumbersCompareAsNumbersInNumberOrder) {
+    {
+        Transaction change = database_.Begin();
+        for (const char* number : {"9", "A7", "0012"}) {
+            Record record = loans_.NewRecord();
+            record.SetText("LOANNO", number);
+            change.Append(loans_, record);
+        }
+        change.Commit();
+    }
+    Cursor inOrder(loans_);
+    const auto numbers = [&](Comparison comparison, const char* value) {
+        return FindAll(inOrder, Query("LOANNO", comparison, std::string(value), LetterCase::Exact,
+                                      TextOrder::Numbers));
+    };
+    using S = std::vector<std::string>;
+    EXPECT_EQ(numbers(Comparison::Greater, "9"), (S{"10", "11", "A7", "0012"}));
+    EXPECT_EQ(numbers(Comparison::Less, " 10 "), (S{"1", "2", "3", "9"}));
+    EXPECT_EQ(numbers(Comparison::Equal, "12"), (S{"0012"}));
+    EXPECT_EQ(numbers(Comparison::LessOrEqual, "0"), (S{}));
+    EXPECT_EQ(numbers(Comparison::Less, "99999999999999999999"),
+              (S{"10", "1", "2", "11", "3", "9", "0012"}));
+    EXPECT_EQ(numbers(Comparison::Greater, "A"), (S{"A7"}));
+    // Byte order, as before: "9" is above "10".
+    EXPECT_EQ(FindAll(inOrder, Query("LOANNO", Comparison::Greater, std::string("10"))),
+              (S{"2", "11", "3", "9", "A7"}));
+}
+
 TEST_F(QueryTest, DatesCompareAsDatesAndEmptyValuesMatchOnlyEmptiness) {
     Cursor cursor(loans_, "LOANNO");
     EXPECT_EQ(FindAll(cursor, Query("ORGDATE", Comparison::Less, Date{2023, 1, 1})),

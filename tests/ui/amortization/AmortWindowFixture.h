@@ -5,8 +5,8 @@
 #include "ui/amortization/TcalcAmort.h"
 #include "ui/framework/FieldComboBox.h"
 #include "ui/framework/MaskedLineEdit.h"
-#include "ui/framework/ModalDialogs.h"
 #include "ui/framework/UiTestContext.h"
+#include "ui/framework/WhenModalShown.h"
 
 #include <QApplication>
 #include <QLabel>

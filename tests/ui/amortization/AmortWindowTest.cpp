@@ -77,10 +77,9 @@ TEST_F(AmortWindowTest, CalcShowsTheScheduleWithItsStatusAndHidesItAgainOnAChang
     EXPECT_FALSE(window->ButtonOf(Button::Calc)->isEnabled());
     EXPECT_FALSE(window->Item("actCalc")->isEnabled());
     EXPECT_TRUE(window->RecalcButton()->isEnabled());
-    for (const char* later : {"actSave", "actLoad"}) {
-        EXPECT_FALSE(window->Item(later)->isEnabled()) << later;
-        EXPECT_EQ(window->Item(later)->toolTip(), "Not available yet") << later;
-    }
+    // The schedule database: a calculated loan can be saved; a saved one loaded at any time.
+    EXPECT_TRUE(window->Item("actSave")->isEnabled());
+    EXPECT_TRUE(window->Item("actLoad")->isEnabled());
     // The APR items act on a calculated loan only.
     EXPECT_TRUE(window->Item("actAprDetail")->isEnabled());
     EXPECT_TRUE(window->Item("actAprDisclosure")->isEnabled());

@@ -150,7 +150,7 @@ TEST_F(MainWindowTest, MenusHoldTheCalculatorsAndTheOptions) {
         EXPECT_TRUE(Action(option)->isChecked()) << option;
     }
     EXPECT_FALSE(Action("mnuReindex")->isChecked());
-    EXPECT_FALSE(Action("mnuTips")->isEnabled());
+    EXPECT_TRUE(Action("mnuTips")->isEnabled());
 }
 
 TEST_F(MainWindowTest, TheLoanButtonOpensNumberedWindowsListedInTheWindowsMenu) {

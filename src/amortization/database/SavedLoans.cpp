@@ -1,14 +1,12 @@
-#include "cli/SavedLoans.h"
+#include "amortization/database/SavedLoans.h"
 
-namespace quarvex::cli {
+namespace quarvex::amortization::database {
 
-namespace database = amortization::database;
-
-database::TLoanRec LoanRecOf(const amortization::AmortLoanTerms& terms, std::string_view loanNo) {
-    database::LoanCalculation calculation;
+TLoanRec LoanRecOf(const AmortLoanTerms& terms, std::string_view loanNo) {
+    LoanCalculation calculation;
     calculation.inputs = terms.Inputs;
     calculation.OneTimeFees = terms.OneTimeFees;
-    amortization::AmortResults results;
+    AmortResults results;
     results.PointsAmt = terms.PointsAmt;
     results.Engine.TotalPmts = terms.TotalPmts;
     results.Engine.OddDaysInterest = terms.OddDaysInterest;
@@ -16,13 +14,13 @@ database::TLoanRec LoanRecOf(const amortization::AmortLoanTerms& terms, std::str
     results.Engine.WholePeriods = terms.WholePeriods;
     results.Engine.OddFraction = terms.OddFraction;
     results.Engine.DaysToLastPmt = terms.DaysToLastPmt;
-    return database::MakeLoanRec(loanNo, calculation, results);
+    return MakeLoanRec(loanNo, calculation, results);
 }
 
-amortization::AmortLoanTerms LoanTermsOf(const database::TLoanRec& loan) {
-    database::LoanCalculation calculation;
-    database::ApplyLoanRec(loan, calculation);
-    amortization::AmortLoanTerms terms;
+AmortLoanTerms LoanTermsOf(const TLoanRec& loan) {
+    LoanCalculation calculation;
+    ApplyLoanRec(loan, calculation);
+    AmortLoanTerms terms;
     terms.Inputs = calculation.inputs;
     terms.OneTimeFees = calculation.OneTimeFees;
     terms.PointsAmt = loan.PointsAmt;
@@ -37,4 +35,4 @@ amortization::AmortLoanTerms LoanTermsOf(const database::TLoanRec& loan) {
     return terms;
 }
 
-} // namespace quarvex::cli
+} // namespace quarvex::amortization::database

@@ -7,8 +7,8 @@
 
 namespace quarvex::testing {
 
-// Runs `answer` on the modal dialog of type Dialog once it shows (the code that opens it runs
-// the dialog's own event loop meanwhile).
+// Runs `answer` on the modal dialog of type Dialog once it shows (the dialog a window's action
+// runs with exec()); `answer` closes it.
 template <class Dialog> void WhenModalShown(std::function<void(Dialog&)> answer) {
     auto* timer = new QTimer;
     timer->setInterval(5);

@@ -1,0 +1,268 @@
+#include "cli/DatabaseCommands.h"
+
+#include "amortization/database/AccountList.h"
+#include "amortization/database/AmortDbTexts.h"
+#include "amortization/database/DatabaseTexts.h"
+#include "amortization/database/EAmortDB.h"
+#include "amortization/database/FieldValues.h"
+#include "amortization/database/LoanList.h"
+#include "amortization/database/TAmortDatabase.h"
+#include "amortization/database/TableIndexing.h"
+#include "cli/CalcCommand.h"
+#include "cli/CliServices.h"
+#include "cli/DatabaseCommand.h"
+#include "framework/dates/DateText.h"
+#include "framework/store/RegKeyPath.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <functional>
+#include <optional>
+
+namespace quarvex::cli {
+
+namespace {
+
+namespace database = amortization::database;
+using database::TAmortDatabase;
+using framework::SameName; // names match in any case, as stored value names do
+using Words = std::vector<std::string>;
+
+std::string Money(double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return text;
+}
+
+// The shortest text that reads back as the same number ("7.125", "10").
+std::string Shortest(double value) {
+    char text[64];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, result.ptr);
+}
+
+// A name of the command line without blanks, so that "Last Name" and "LastName" are one.
+std::string Squeezed(std::string_view text) {
+    std::string squeezed;
+    for (const char c : text) {
+        if (c != ' ' && c != '.') {
+            squeezed += c;
+        }
+    }
+    return squeezed;
+}
+
+void PrintAccount(const database::TAccountRec& account, std::ostream& out) {
+    out << account.AccountNo << '\t' << account.FirstName << '\t' << account.LastName << '\t'
+        << account.Business << '\t' << account.City << '\t' << account.State << '\n';
+}
+
+// Number, amount, origination and first payment dates, periods, rate and payment.
+void PrintLoan(const std::string& number, double amount, dates::DayNumber originated,
+               dates::DayNumber firstPayment, std::int64_t payments, double rate, double payment,
+               std::ostream& out) {
+    out << number << '\t' << Money(amount) << '\t' << dates::FormatIsoDate(originated) << '\t'
+        << dates::FormatIsoDate(firstPayment) << '\t' << payments << '\t' << Shortest(rate) << '\t'
+        << Money(payment) << '\n';
+}
+
+void RequireLoan(TAmortDatabase& db, const std::string& loanNo) {
+    if (!db.LoanProperties(loanNo)) {
+        database::RaiseLoanNotFound(database::TrimmedKey(loanNo));
+    }
+}
+
+void RequireAccount(TAmortDatabase& db, const std::string& accountNo) {
+    if (!db.FindAccount(accountNo)) {
+        database::RaiseAccountNotFound(database::TrimmedKey(accountNo));
+    }
+}
+
+int Refuse(std::string_view text, std::ostream& err) {
+    err << AsLines(std::string(text)) << '\n';
+    return kExitCalculationError;
+}
+
+int ListAccounts(TAmortDatabase& db, const Words&, std::ostream& out, std::ostream&) {
+    for (const database::TAccountRec& account : db.AllAccounts()) {
+        PrintAccount(account, out);
+    }
+    return kExitSolved;
+}
+
+int ListLoans(TAmortDatabase& db, const Words& words, std::ostream& out, std::ostream&) {
+    RequireAccount(db, words[1]);
+    for (const database::LinkedLoan& loan : db.LinksOf(words[1])) {
+        if (loan.LoanFound) {
+            PrintLoan(loan.LoanNo, loan.Principal, loan.OrigDate, loan.FirstPmtDt, loan.NumPmts,
+                      loan.Rate, loan.Pmt, out);
+        } else {
+            out << loan.LoanNo << "\t\t\t\t\t\t\n"; // the link's loan record is missing
+        }
+    }
+    return kExitSolved;
+}
+
+// search accounts COLUMN=PREFIX: every account whose column begins with the prefix, in the
+// column's order, as the window's incremental search walks them.
+int SearchAccounts(TAmortDatabase& db, const Words& words, std::ostream& out, std::ostream& err) {
+    const std::string& argument = words[2];
+    const auto equals = argument.find('=');
+    std::optional<database::AccountColumn> column;
+    for (std::size_t i = 0; i < database::kAccountSearchList.size() && equals != argument.npos;
+         ++i) {
+        if (SameName(Squeezed(argument.substr(0, equals)),
+                     Squeezed(database::kAccountSearchList[i]))) {
+            column = static_cast<database::AccountColumn>(i);
+        }
+    }
+    if (!column) {
+        throw EDatabaseArguments("search accounts takes COLUMN=PREFIX, COLUMN one of AccountNo, "
+                                 "LastName, FirstName, SSNumber, City, State");
+    }
+    database::AccountList list(db, *column);
+    const std::vector<database::TAccountRec> found =
+        list.BeginningWith(argument.substr(equals + 1));
+    if (found.empty()) {
+        return Refuse("No account found.", err);
+    }
+    for (const database::TAccountRec& account : found) {
+        PrintAccount(account, out);
+    }
+    return kExitSolved;
+}
+
+// search loans FIELD(=|>|<)TEXT [--continue N]: the loan "Search" finds, or the one the N-th
+// "Continue" after it finds.
+int SearchLoans(TAmortDatabase& db, const Words& words, std::ostream& out, std::ostream& err) {
+    const std::string& argument = words[2];
+    const auto at = argument.find_first_of("=<>");
+    std::optional<database::LoanSearchBy> by;
+    const std::string name = at == argument.npos ? argument : argument.substr(0, at);
+    for (const auto& [word, field] : {std::pair{"LoanNo", database::LoanSearchBy::LoanNo},
+                                      std::pair{"OrgDate", database::LoanSearchBy::OrigDate},
+                                      std::pair{"Amount", database::LoanSearchBy::Amount}}) {
+        if (SameName(Squeezed(name), word)) {
+            by = field;
+        }
+    }
+    int continues = 0;
+    if (words.size() == 5) {
+        const std::string& count = words[4];
+        const auto [end, error] =
+            std::from_chars(count.data(), count.data() + count.size(), continues);
+        if (words[3] != "--continue" || error != std::errc() ||
+            end != count.data() + count.size() || continues < 0) {
+            throw EDatabaseArguments("search loans takes --continue N, N a whole number");
+        }
+    }
+    if (!by || at == argument.npos) {
+        throw EDatabaseArguments(
+            "search loans takes LoanNo, OrgDate or Amount, then =, > or <, then the text");
+    }
+    const database::LoanComparison comparison =
+        argument[at] == '>'   ? database::LoanComparison::Greater
+        : argument[at] == '<' ? database::LoanComparison::Less
+                              : database::LoanComparison::Equal;
+    database::LoanList list(db);
+    bool found = list.Search(*by, comparison, argument.substr(at + 1));
+    for (int i = 0; found && i < continues; ++i) {
+        found = list.Continue();
+    }
+    const std::optional<database::LoanSummary> loan = found ? list.Current() : std::nullopt;
+    if (!loan) {
+        return Refuse(database::texts::kNoLoanFoundText, err);
+    }
+    PrintLoan(loan->LoanNo, loan->PV, loan->OrgDate, loan->FirstPmtDate, loan->NumPmts, loan->Rate,
+              loan->Pmt, out);
+    return kExitSolved;
+}
+
+int Link(TAmortDatabase& db, const Words& words, std::ostream&, std::ostream&) {
+    db.LinkLoan(words[2], words[1]);
+    return kExitSolved;
+}
+
+int Unlink(TAmortDatabase& db, const Words& words, std::ostream&, std::ostream& err) {
+    const std::string loanNo = database::TrimmedKey(words[1]);
+    RequireAccount(db, words[2]);
+    const auto links = db.LinksOf(words[2]);
+    if (std::none_of(links.begin(), links.end(), [&](const database::LinkedLoan& link) {
+            return database::TrimmedKey(link.LoanNo) == loanNo;
+        })) {
+        return Refuse("Loan " + loanNo + " is not linked to account " +
+                          database::TrimmedKey(words[2]) + ".",
+                      err);
+    }
+    if (!db.RemoveLink(words[2], loanNo)) {
+        return Refuse(database::kOnlyLinkText, err);
+    }
+    return kExitSolved;
+}
+
+int DeleteLoan(TAmortDatabase& db, const Words& words, std::ostream&, std::ostream&) {
+    RequireLoan(db, words[1]);
+    db.DeleteLoan(words[1]);
+    return kExitSolved;
+}
+
+int DeleteAccount(TAmortDatabase& db, const Words& words, std::ostream&, std::ostream& err) {
+    switch (db.DeleteAccount(words[1])) {
+    case database::AccountDeletion::Deleted:
+        return kExitSolved;
+    case database::AccountDeletion::HasLoans:
+        return Refuse(database::kAccountHasLoansText, err);
+    case database::AccountDeletion::NotFound:
+        break;
+    }
+    database::RaiseAccountNotFound(database::TrimmedKey(words[1]));
+}
+
+struct DbCommand {
+    const char* first;
+    const char* second; // the second word of a two-word command; null for one word
+    std::size_t fewest; // words, the command's own included
+    std::size_t most;
+    std::function<int(TAmortDatabase&, const Words&, std::ostream&, std::ostream&)> run;
+};
+
+const std::vector<DbCommand>& Commands() {
+    static const std::vector<DbCommand> commands = {
+        {"accounts", nullptr, 1, 1, ListAccounts},
+        {"loans", nullptr, 2, 2, ListLoans},
+        {"search", "accounts", 3, 3, SearchAccounts},
+        {"search", "loans", 3, 5, SearchLoans},
+        {"link", nullptr, 3, 3, Link},
+        {"unlink", nullptr, 3, 3, Unlink},
+        {"delete-loan", nullptr, 2, 2, DeleteLoan},
+        {"delete-account", nullptr, 2, 2, DeleteAccount},
+    };
+    return commands;
+}
+
+} // namespace
+
+int RunDatabaseWords(const Words& words, const std::filesystem::path& folder, std::ostream& out,
+                     std::ostream& err) {
+    if (words.size() == 1 && (words[0] == "reindex" || words[0] == "pack")) {
+        // Both need the tables to themselves: no other table of the folder is opened here.
+        database::IndexAmortTables(folder,
+                                   words[0] == "pack" ? database::IndexingMode::Pack
+                                                      : database::IndexingMode::CreateTags,
+                                   {});
+        return kExitSolved;
+    }
+    for (const DbCommand& command : Commands()) {
+        const bool named =
+            !words.empty() && words[0] == command.first &&
+            (command.second == nullptr || (words.size() > 1 && words[1] == command.second));
+        if (named && words.size() >= command.fewest && words.size() <= command.most) {
+            TAmortDatabase db(folder);
+            return command.run(db, words, out, err);
+        }
+    }
+    throw EDatabaseArguments(std::string(kDatabaseUsage));
+}
+
+} // namespace quarvex::cli

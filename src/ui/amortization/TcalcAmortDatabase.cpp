@@ -1,0 +1,100 @@
+// Save and Load of the amortization window: the loan and its rows in the schedule database.
+#include "ui/amortization/TcalcAmort.h"
+
+#include "amortization/database/AmortDbTexts.h"
+#include "amortization/database/SavedLoans.h"
+#include "amortization/database/TcbAmortDB.h"
+#include "engine/EngineTypes.h"
+#include "framework/settings/AccountDetails.h"
+#include "framework/settings/ApplicationValues.h"
+#include "platform/Messages.h"
+#include "ui/amortization/database/TfrmAmortDb.h"
+
+#include <QTabBar>
+
+namespace quarvex::ui {
+
+namespace database = amortization::database;
+
+namespace {
+
+// The folder of the tables: the program's "Data Path:" (the current folder when it is empty).
+std::filesystem::path DatabaseFolder(const framework::ApplicationValues& values) {
+    return std::filesystem::path(values.DataPath().empty() ? std::string(".") : values.DataPath());
+}
+
+} // namespace
+
+framework::TAccountDetails& TcalcAmort::DatabaseAccount() {
+    // The run's account details, shared with the "Account Information" dialog; a window of a
+    // run that offers none keeps its own.
+    if (ui_.application != nullptr) {
+        return ui_.application->EnsureAccountDetails();
+    }
+    if (!ownAccount_) {
+        ownAccount_ = std::make_unique<framework::TAccountDetails>();
+    }
+    return *ownAccount_;
+}
+
+bool TcalcAmort::ScheduleIsSaved() const {
+    return !Amort().HasResults() || Amort().CopyText() == savedLoanText_;
+}
+
+void TcalcAmort::Save() {
+    if (!resultsShown_) {
+        return;
+    }
+    // What is saved is the schedule as recalculated after its edits.
+    const bool ruleOf78s =
+        controller_->Form().Get<framework::Choice>(amortization::TcbAmort::AmortMthd).index ==
+        static_cast<int>(engine::AmortMethod::RuleOf78s);
+    if (!ruleOf78s) {
+        RecalcSchedule();
+        if (!resultsShown_) {
+            return; // the recalculation failed and said why
+        }
+    }
+    database::TLoanRec loan =
+        database::LoanRecOf(Amort().LoanTerms(), loan_ ? loan_->LoanNo : std::string());
+    amortization::TAmortSchedule rows;
+    rows.Records() = Amort().Schedule().Records();
+    const database::AmortDbRequest request{database::AmortDbMode::Save, DatabaseAccount(), loan,
+                                           rows};
+    if (RunAmortDatabase(ui_, DatabaseFolder(Amort().Context().application), request, this)) {
+        loan_.reset();
+        savedLoanText_ = Amort().CopyText();
+    }
+}
+
+void TcalcAmort::Load() {
+    if (controller_->ShownPanel() != framework::Panel::Calculator) {
+        return;
+    }
+    if (!ScheduleIsSaved()) {
+        const MessageResult answer =
+            ui_.buffers.messages.Show(std::string(database::texts::kUnsavedLoanQuestion),
+                                      MessageIcon::Warning, MessageButtons::YesNo);
+        if (answer == MessageResult::Yes) {
+            Save();
+        }
+    }
+    database::TLoanRec loan = loan_.value_or(database::TLoanRec{});
+    amortization::TAmortSchedule rows;
+    const database::AmortDbRequest request{database::AmortDbMode::Get, DatabaseAccount(), loan,
+                                           rows};
+    if (!RunAmortDatabase(ui_, DatabaseFolder(Amort().Context().application), request, this)) {
+        return;
+    }
+    // Checked whole before the window's loan changes; a loan no calculation can take is
+    // refused with the window as it was.
+    MutableAmort().LoadSavedLoan(database::LoanTermsOf(loan), std::move(rows));
+    loan_ = loan;
+    controller_->AdoptCalculation();
+    Refresh();
+    RebuildTabs(0);
+    ShowResults();
+    savedLoanText_ = Amort().CopyText();
+}
+
+} // namespace quarvex::ui
