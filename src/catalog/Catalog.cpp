@@ -16,6 +16,9 @@
 #include "calculators/Rembal.h"
 #include "calculators/RentalAnalysis.h"
 #include "calculators/SecMor.h"
+#include "calculators/series/TcbFV.h"
+#include "calculators/series/TcbPVSeries.h"
+#include "engines/annuity/calculator/TcbAnnuity.h"
 #include "engines/depreciation/calculator/TcbDecBal.h"
 #include "engines/depreciation/calculator/TcbMACRS.h"
 #include "engines/depreciation/calculator/TcbSlDep.h"
@@ -64,6 +67,9 @@ const CalculatorEntry kCalculators[] = {
     Entry<engines::TcbAdvRefin>(),
     Entry<engines::TcbadvLeaseBuy>(),
     Entry<engines::TcbLoanComp>(),
+    Entry<series::TcbFV>(),
+    Entry<series::TcbPVSeries>(),
+    Entry<engines::TcbAnnuity>(),
 };
 
 bool SameStem(std::string_view a, std::string_view b) {

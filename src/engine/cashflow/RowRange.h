@@ -34,6 +34,11 @@ public:
     using Exception::Exception;
 };
 
+// What a period's copy buttons say of a range outside the rows; amounts and rates word it
+// differently.
+inline constexpr std::string_view kAmountsOutsideRows = "Values are not with in the range";
+inline constexpr std::string_view kRatesOutsideRows = "Values are not within the range.";
+
 // Whether 1 <= first <= last <= lastRow.
 constexpr bool RangeFits(int first, int last, int lastRow) {
     return 1 <= first && first <= last && last <= lastRow;
