@@ -100,9 +100,9 @@ void TcbAnnuity::PrintScheduleReport(ReportCanvas& canvas) const {
     const auto& conventions = Context().conventions;
     calculators::series::SeriesReport report;
     report.heading =
-        calculators::series::PageHeadingOf(Context(), "ANNUITY PAYOUT SCHEDULE", preparedFor_);
+        calculators::series::PageHeadingOf(Context(), "ANNUITY SCHEDULE", preparedFor_);
     report.rightX = 7.75;
-    report.firstPageTitle = "ANNUITY PAYOUT SCHEDULE";
+    report.firstPageTitle = "ANNUITY SCHEDULE";
     for (const std::span<const Item> list :
          {std::span<const Item>(kInputs), std::span<const Item>(kResults)}) {
         for (const Item& item : list) {
