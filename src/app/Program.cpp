@@ -8,6 +8,7 @@
 #include "ui/calculators/CalculatorWindows.h"
 #include "ui/calculators/TcalcRentalAnalysis.h"
 #include "ui/engines/TcalcDepreciation.h"
+#include "ui/schedules/ScheduleWindows.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -63,6 +64,7 @@ void Program::Start() {
     ui::RegisterRefinanceWindow();
     ui::RegisterLeaseBuyWindow();
     ui::RegisterLoanCompWindow();
+    ui::RegisterScheduleWindows();
 
     window_ = std::make_unique<ui::MainWindow>(ui::ShellContext{ui_, values_, options_});
     messages_.SetParent(window_.get());

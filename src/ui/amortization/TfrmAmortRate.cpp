@@ -2,7 +2,7 @@
 
 #include "framework/settings/SettingsKeys.h"
 #include "framework/store/RegIni.h"
-#include "ui/amortization/ScheduleEditorSpecs.h"
+#include "ui/dialogs/ScheduleEditorSpecs.h"
 #include "ui/dialogs/TfrmFVCFRateCopy.h"
 #include "ui/platform/UiContext.h"
 

@@ -5,6 +5,7 @@
 #include "ui/amortization/TcalcAmort.h"
 #include "ui/framework/FieldComboBox.h"
 #include "ui/framework/MaskedLineEdit.h"
+#include "ui/framework/ModalDialogs.h"
 #include "ui/framework/UiTestContext.h"
 
 #include <QApplication>
@@ -75,18 +76,7 @@ struct AmortWindowFixture : ::testing::Test {
     }
     // Runs `answer` on the modal dialog of type Dialog once it shows.
     template <class Dialog> static void WhenShown(std::function<void(Dialog&)> answer) {
-        auto* timer = new QTimer;
-        timer->setInterval(5);
-        QObject::connect(timer, &QTimer::timeout, [timer, answer] {
-            auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-            if (dialog == nullptr || !dialog->isVisible()) {
-                return;
-            }
-            timer->stop();
-            timer->deleteLater();
-            answer(*dialog);
-        });
-        timer->start();
+        testing::WhenShown<Dialog>(std::move(answer));
     }
     // The tabs "All", then the two-digit years from `first` to `last` (four digits given).
     static QStringList YearTabs(int first, int last) {
