@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QMenuBar>
@@ -40,11 +41,29 @@ constexpr int kVisibleGridRows = 14;
 const char* const kAllTabRequired = "The 'All' year tab must be selected.\r";
 const char* const kGridHint = "   Double click for details...\rwhen 'All' year tab is selected.";
 
+constexpr int kCellPadding = 14;
+
+// The widest text a cell of the kind shows.
+const char* WidestText(calculators::series::CellKind kind) {
+    switch (kind) {
+    case calculators::series::CellKind::Label:
+        return "9999/99";
+    case calculators::series::CellKind::Date:
+        return "00/00/0000";
+    case calculators::series::CellKind::Rate:
+        return "-99.9999";
+    case calculators::series::CellKind::Money:
+        break;
+    }
+    return "99,999,999.99";
+}
+
 // The inputs page and the schedule page take the size of the one shown.
 void ShowOnly(QStackedWidget& stack, int page) {
     for (int i = 0; i < stack.count(); ++i) {
-        stack.widget(i)->setSizePolicy(QSizePolicy::Preferred,
-                                       i == page ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+        const QSizePolicy::Policy policy =
+            i == page ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+        stack.widget(i)->setSizePolicy(policy, policy);
     }
     stack.setCurrentIndex(page);
 }
@@ -136,9 +155,17 @@ QWidget* TcalcBaseCF::BuildSchedulePage() {
     grid_->setObjectName(QStringLiteral("tblCF"));
     grid_->setToolTip(QString::fromLatin1(kGridHint));
     grid_->setModel(model_);
+    // Each column as wide as its design asks, and wide enough for its heading and its widest
+    // value in the font shown.
     std::vector<int> widths;
+    const QFontMetrics metrics = grid_->fontMetrics();
+    const QFontMetrics headingMetrics(grid_->horizontalHeader()->font());
     for (const auto& columnInfo : Schedule().Columns()) {
-        widths.push_back(columnInfo.width);
+        const int cellRoom = metrics.horizontalAdvance(QLatin1String(WidestText(columnInfo.kind)));
+        const int headingRoom =
+            headingMetrics.horizontalAdvance(ToQString(std::string(columnInfo.heading)));
+        widths.push_back(
+            std::max({columnInfo.width, cellRoom + kCellPadding, headingRoom + kCellPadding}));
     }
     SetUpScheduleGrid(*grid_, widths, kVisibleGridRows);
     grid_->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -27,6 +27,7 @@ TEST_F(ScheduleWindowTest, TheScheduleButtonCalculatesAndShowsTheRowsByCalendarY
     ASSERT_NE(window, nullptr);
     EXPECT_FALSE(window->SchedulePageShown());
     EXPECT_FALSE(window->Item("actNext")->isEnabled()) << "Navigate waits for the schedule";
+    const int inputsWidth = window->width();
     QTest::mouseClick(window->ScheduleButton(), Qt::LeftButton);
     EXPECT_TRUE(driver.Messages().empty()) << driver.Messages().front();
     ASSERT_TRUE(window->SchedulePageShown());
@@ -37,6 +38,8 @@ TEST_F(ScheduleWindowTest, TheScheduleButtonCalculatesAndShowsTheRowsByCalendarY
     EXPECT_EQ(window->GridModel()->rowCount(), 24);
     EXPECT_EQ(window->GridModel()->headerData(7, Qt::Horizontal, Qt::DisplayRole).toString(),
               "Future Value");
+    // Each page takes its own size: the fields do not stand in a window as wide as the grid.
+    EXPECT_LT(inputsWidth, window->width());
 
     window->Years()->setCurrentIndex(2);
     EXPECT_EQ(window->GridModel()->rowCount(), 12);
