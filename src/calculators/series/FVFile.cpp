@@ -95,11 +95,7 @@ framework::DataRecord TcbFV::ParseFile(std::span<const std::uint8_t> bytes) cons
 
 std::size_t TcbFV::RowsInFile(const framework::DataRecord& record,
                               std::span<const std::uint8_t>) const {
-    const int periods = record.Get<std::int16_t>(NumPmts);
-    if (periods < 2 || periods > kMostPeriods) {
-        throw codec::EDamagedFile();
-    }
-    return static_cast<std::size_t>(periods);
+    return PeriodsInFile(record.Get<std::int16_t>(NumPmts));
 }
 
 } // namespace quarvex::calculators::series

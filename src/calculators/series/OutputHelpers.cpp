@@ -1,5 +1,6 @@
 #include "calculators/series/OutputHelpers.h"
 
+#include "framework/buffer/FieldArg.h"
 #include "framework/buffer/FieldSpec.h"
 #include "framework/report/ResultPage.h"
 #include "framework/settings/ApplicationValues.h"
@@ -12,27 +13,7 @@ std::string FieldText::Caption(std::size_t field) const {
 }
 
 report::FormatArg FieldText::Arg(std::size_t field) const {
-    const framework::FieldSpec& spec = data_.Spec(field);
-    return std::visit(
-        [&](const auto& v) -> report::FormatArg {
-            using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, framework::Choice>) {
-                const bool listed =
-                    v.index >= 0 && static_cast<std::size_t>(v.index) < spec.list.size();
-                return listed ? std::string(spec.list[static_cast<std::size_t>(v.index)])
-                              : std::string();
-            } else if constexpr (std::is_same_v<T, framework::Date>) {
-                return dates::FormatUsDate(v.day, digits_);
-            } else if constexpr (std::is_same_v<T, std::string>) {
-                return v;
-            } else if constexpr (std::is_same_v<T, std::int16_t> ||
-                                 std::is_same_v<T, std::int32_t>) {
-                return static_cast<std::int64_t>(v);
-            } else {
-                return static_cast<double>(v);
-            }
-        },
-        data_.Value(field));
+    return framework::FieldArg(data_.Spec(field), data_.Value(field), digits_);
 }
 
 namespace {

@@ -66,11 +66,7 @@ framework::DataRecord TcbPVSeries::ParseFile(std::span<const std::uint8_t> bytes
 
 std::size_t TcbPVSeries::RowsInFile(const framework::DataRecord& record,
                                     std::span<const std::uint8_t>) const {
-    const int periods = record.Get<std::int16_t>(NumPmts);
-    if (periods < 2 || periods > kMostPeriods) {
-        throw codec::EDamagedFile();
-    }
-    return static_cast<std::size_t>(periods);
+    return PeriodsInFile(record.Get<std::int16_t>(NumPmts));
 }
 
 } // namespace quarvex::calculators::series

@@ -3,6 +3,7 @@
 #include "calculators/FieldKit.h"
 #include "calculators/series/TcbSchedule.h"
 #include "framework/buffer/CalcBuffer.h"
+#include "framework/codec/CodecErrors.h"
 #include "framework/settings/DisplayListItems.h"
 
 namespace quarvex::calculators::series {
@@ -63,6 +64,13 @@ void RequireRowsOfHeader(std::size_t rows, int periods) {
     if (periods < 0 || rows != static_cast<std::size_t>(periods)) {
         throw Exception("Calculate the schedule before saving it.");
     }
+}
+
+std::size_t PeriodsInFile(int periods) {
+    if (periods < 2 || periods > kMostPeriods) {
+        throw codec::EDamagedFile();
+    }
+    return static_cast<std::size_t>(periods);
 }
 
 } // namespace quarvex::calculators::series

@@ -41,5 +41,8 @@ void RequireTwoPeriods(int periods);
 // A file's header counts its rows in the number of periods: the schedule must have been
 // calculated for them before it is saved.
 void RequireRowsOfHeader(std::size_t rows, int periods);
+// The rows of a file whose header counts `periods`; codec::EDamagedFile for fewer than two
+// or more than kMostPeriods.
+std::size_t PeriodsInFile(int periods);
 
 } // namespace quarvex::calculators::series

@@ -289,7 +289,8 @@ private:
         }
     }
 
-    static framework::OutputValue JsonValue(const Row& row, const Column<Row>& column) {
+    // The command line's text of a label or a date ("YYYY-MM-DD"); nothing for a number.
+    static std::optional<std::string> CommandLineText(const Row& row, const Column<Row>& column) {
         switch (column.info.kind) {
         case CellKind::Label:
             return std::string(Traits::Label(row));
@@ -298,22 +299,23 @@ private:
         case CellKind::Money:
         case CellKind::Rate:
             break;
+        }
+        return std::nullopt;
+    }
+
+    static framework::OutputValue JsonValue(const Row& row, const Column<Row>& column) {
+        if (auto text = CommandLineText(row, column)) {
+            return std::move(*text);
         }
         return column.value(row);
     }
 
     std::string CsvValue(const Row& row, const Column<Row>& column) const {
-        switch (column.info.kind) {
-        case CellKind::Label:
-            return std::string(Traits::Label(row));
-        case CellKind::Date:
-            return dates::FormatIsoDate(Traits::Date(row));
-        case CellKind::Money:
-            return report::Format("%.2f", {column.value(row)}, Context().conventions);
-        case CellKind::Rate:
-            break;
+        if (auto text = CommandLineText(row, column)) {
+            return std::move(*text);
         }
-        return report::Format("%.4f", {column.value(row)}, Context().conventions);
+        return report::Format(column.info.kind == CellKind::Money ? "%.2f" : "%.4f",
+                              {column.value(row)}, Context().conventions);
     }
 
     std::vector<Row> rows_;

@@ -87,7 +87,7 @@ long double RateTyped(const FieldEditor& editor, long double was) {
 
 TfrmAmortDetail::TfrmAmortDetail(const amortization::TAmortSchedule& schedule, std::size_t index,
                                  UiContext& ui, QWidget* parent)
-    : QDialog(parent), ui_(ui), detail_(schedule, index) {
+    : RowStepDialog(parent), ui_(ui), detail_(schedule, index) {
     setObjectName(QStringLiteral("TfrmAmortDetail"));
     setWindowTitle(QStringLiteral("Period Details"));
     setModal(true);
@@ -132,9 +132,7 @@ void TfrmAmortDetail::BuildFields() {
     accruedEqualsRate_->setObjectName(QStringLiteral("cbxAccruedEqualRate"));
     calcPmt_ = new QCheckBox(QStringLiteral("Calculate Payment this Period"), this);
     calcPmt_->setObjectName(QStringLiteral("cbxCalcPmt"));
-    moveByYear_ = new QCheckBox(QStringLiteral("Move by &Year"), this);
-    moveByYear_->setObjectName(QStringLiteral("chbxAnnual"));
-    for (QCheckBox* box : {accruedEqualsRate_, calcPmt_, moveByYear_}) {
+    for (QCheckBox* box : {accruedEqualsRate_, calcPmt_, MakeMoveByYear()}) {
         layout->addWidget(box);
     }
     connect(accruedEqualsRate_, &QCheckBox::toggled, this,
@@ -228,17 +226,11 @@ bool TfrmAmortDetail::StoreShown() {
     return true;
 }
 
-void TfrmAmortDetail::Prior() {
-    if (StoreShown()) {
-        detail_.Prior(moveByYear_->isChecked());
-        ShowRow();
-    }
-}
-
-void TfrmAmortDetail::Next() {
-    if (StoreShown()) {
-        detail_.Next(moveByYear_->isChecked());
-        ShowRow();
+void TfrmAmortDetail::Step(bool forward, bool byYear) {
+    if (forward) {
+        detail_.Next(byYear);
+    } else {
+        detail_.Prior(byYear);
     }
 }
 
@@ -283,12 +275,6 @@ void TfrmAmortDetail::CopyOver(CopyButton button) {
         break;
     }
     ShowRow();
-}
-
-void TfrmAmortDetail::accept() {
-    if (StoreShown()) {
-        QDialog::accept();
-    }
 }
 
 bool TfrmAmortDetail::Edit(amortization::TAmortSchedule& schedule, std::size_t index, UiContext& ui,

@@ -94,6 +94,9 @@ TcalcBaseCF::TcalcBaseCF(std::unique_ptr<framework::CalculatorController> contro
     schedule_ = new QPushButton(QStringLiteral("Sche&dule"), panel);
     schedule_->setObjectName(QStringLiteral("btnSchedule"));
     schedule_->setAutoDefault(false);
+    if (ui_.windowOptions.showButtonHints) {
+        schedule_->setToolTip(QStringLiteral("Change view between schedule and inputs."));
+    }
     SetHelpContext(schedule_, kScheduleHelp);
     commands->addWidget(schedule_);
     commands->addStretch();
@@ -324,6 +327,11 @@ void TcalcBaseCF::ShowTab(int tab) {
 
 void TcalcBaseCF::RefreshForm() {
     TcalcBase::RefreshForm();
+    if (model_ != nullptr && !Schedule().HasSchedule() && model_->rowCount() > 0) {
+        // Reset gave new inputs without a schedule: the rows go, and the inputs show.
+        ShowCalculated(0);
+        ShowPage(false);
+    }
     ApplyEnabling();
 }
 

@@ -47,7 +47,7 @@ EditorSpec SpecOf(const DetailInfo& info) {
 
 TfrmCFDetail::TfrmCFDetail(const calculators::series::EditableRows& rows, std::size_t index,
                            UiContext& ui, QWidget* parent)
-    : QDialog(parent), ui_(ui), rows_(rows.Clone()), cursor_(*rows_, index) {
+    : RowStepDialog(parent), ui_(ui), rows_(rows.Clone()), cursor_(*rows_, index) {
     setObjectName(QStringLiteral("TfrmCFDetail"));
     setWindowTitle(QStringLiteral("Period Detail"));
     setModal(true);
@@ -93,9 +93,7 @@ void TfrmCFDetail::BuildFields() {
         grid->addWidget(button, line, 2);
     }
     layout->addLayout(grid);
-    moveByYear_ = new QCheckBox(QStringLiteral("Move by &Year"), this);
-    moveByYear_->setObjectName(QStringLiteral("chbxAnnual"));
-    layout->addWidget(moveByYear_);
+    layout->addWidget(MakeMoveByYear());
 }
 
 void TfrmCFDetail::BuildButtons() {
@@ -193,17 +191,11 @@ bool TfrmCFDetail::StoreShown() {
     return true;
 }
 
-void TfrmCFDetail::Prior() {
-    if (StoreShown()) {
-        cursor_.Prior(moveByYear_->isChecked());
-        ShowRow();
-    }
-}
-
-void TfrmCFDetail::Next() {
-    if (StoreShown()) {
-        cursor_.Next(moveByYear_->isChecked());
-        ShowRow();
+void TfrmCFDetail::Step(bool forward, bool byYear) {
+    if (forward) {
+        cursor_.Next(byYear);
+    } else {
+        cursor_.Prior(byYear);
     }
 }
 
@@ -224,12 +216,6 @@ void TfrmCFDetail::CopyOver(EditRole role) {
             [this](const editing::RateCopy& copy) { rows_->CopyRate(copy); }, ui_, this);
     }
     ShowRow();
-}
-
-void TfrmCFDetail::accept() {
-    if (StoreShown()) {
-        QDialog::accept();
-    }
 }
 
 } // namespace quarvex::ui

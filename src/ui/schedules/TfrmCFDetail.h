@@ -2,9 +2,8 @@
 
 #include "calculators/series/EditableRows.h"
 #include "calculators/series/RowCursor.h"
+#include "ui/dialogs/RowStepDialog.h"
 #include "ui/framework/FieldEditor.h"
-
-#include <QDialog>
 
 #include <memory>
 #include <vector>
@@ -18,7 +17,7 @@ namespace quarvex::ui {
 // amount and, where the schedule has one, the rate may be typed or copied into a range of
 // rows (the "..." beside each); "Prior" and "Next" store what is shown and move a row, or a
 // year with "Move by &Year". OK stores the row shown and hands the copy back; Cancel drops it.
-class TfrmCFDetail : public QDialog {
+class TfrmCFDetail : public RowStepDialog {
     Q_OBJECT
 public:
     TfrmCFDetail(const calculators::series::EditableRows& rows, std::size_t index, UiContext& ui,
@@ -29,20 +28,19 @@ public:
     const calculators::series::EditableRows& Rows() const { return *rows_; }
     std::size_t Index() const { return cursor_.Index(); }
     FieldEditor& Field(std::size_t detail) const { return *editors_.at(detail); }
-    QCheckBox* MoveByYear() const { return moveByYear_; }
     // The "..." beside the amount or the rate; null when the rows have no rate.
     QPushButton* CopyButton(calculators::series::EditRole role) const;
 
-    void Prior();
-    void Next();
     void CopyOver(calculators::series::EditRole role);
-    void accept() override;
+
+protected:
+    bool StoreShown() override;
+    void Step(bool forward, bool byYear) override;
+    void ShowRow() override;
 
 private:
     void BuildFields();
     void BuildButtons();
-    void ShowRow();
-    bool StoreShown();
     std::size_t DetailOf(calculators::series::EditRole role) const;
 
     UiContext& ui_;
@@ -51,7 +49,6 @@ private:
     std::vector<std::unique_ptr<FieldEditor>> editors_;
     QPushButton* copyAmount_ = nullptr;
     QPushButton* copyRate_ = nullptr;
-    QCheckBox* moveByYear_ = nullptr;
 };
 
 } // namespace quarvex::ui

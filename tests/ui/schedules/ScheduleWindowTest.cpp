@@ -267,6 +267,17 @@ TEST_F(ScheduleWindowTest, ASavedScheduleLoadsIntoAnotherWindowWithItsTabs) {
     EXPECT_EQ(other->GridModel()->rowCount(), 24);
 }
 
+TEST_F(ScheduleWindowTest, ResetFromTheScheduleDropsTheRowsAndShowsTheInputs) {
+    TcalcBaseCF* window = FutureValue();
+    ASSERT_NE(window, nullptr);
+    QTest::mouseClick(window->ScheduleButton(), Qt::LeftButton);
+    ASSERT_TRUE(window->SchedulePageShown());
+    WindowDriver::Click(*window, Button::Reset);
+    EXPECT_FALSE(window->SchedulePageShown());
+    EXPECT_EQ(window->GridModel()->rowCount(), 0);
+    EXPECT_EQ(Tabs(*window), QStringList{"All"});
+}
+
 TEST_F(ScheduleWindowTest, TheLauncherOffersTheThreeCalculators) {
     for (const char* stem : {"fvschd", "pvseries", "annuity"}) {
         const shell::LauncherEntry* entry = shell::FindLauncherEntry(stem);
