@@ -4,7 +4,6 @@
 #include "platform/Exception.h"
 #include "platform/Help.h"
 #include "platform/Messages.h"
-#include "ui/dialogs/DialogButtons.h"
 #include "ui/dialogs/ScheduleEditorSpecs.h"
 #include "ui/dialogs/TfrmFVCFAmountCopy.h"
 #include "ui/dialogs/TfrmFVCFRateCopy.h"
@@ -148,24 +147,8 @@ void TfrmAmortDetail::BuildFields() {
 }
 
 void TfrmAmortDetail::BuildButtons() {
-    static_cast<QVBoxLayout*>(layout())->addLayout(DialogButtonRow(*this,
-                                                                   {{"&Prior", "btnPrior",
-                                                                     [this] {
-                                                                         Prior();
-                                                                     }},
-                                                                    {"&Next", "btnNext",
-                                                                     [this] {
-                                                                         Next();
-                                                                     }},
-                                                                    {"OK", "btnOK",
-                                                                     [this] {
-                                                                         accept();
-                                                                     }},
-                                                                    {"Cancel", "btnCancel",
-                                                                     [this] {
-                                                                         reject();
-                                                                     }}},
-                                                                   ui_.help, kDetailHelp));
+    static_cast<QVBoxLayout*>(layout())->addLayout(
+        StepButtons("&Prior", "&Next", ui_.help, kDetailHelp));
 }
 
 void TfrmAmortDetail::ShowRow() {

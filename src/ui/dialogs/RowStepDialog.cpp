@@ -1,5 +1,7 @@
 #include "ui/dialogs/RowStepDialog.h"
 
+#include "ui/dialogs/DialogButtons.h"
+
 #include <QCheckBox>
 
 namespace quarvex::ui {
@@ -12,6 +14,28 @@ QCheckBox* RowStepDialog::MakeMoveByYear() {
         moveByYear_->setObjectName(QStringLiteral("chbxAnnual"));
     }
     return moveByYear_;
+}
+
+QHBoxLayout* RowStepDialog::StepButtons(const char* prior, const char* next, Help& help,
+                                        int helpContext) {
+    return DialogButtonRow(*this,
+                           {{prior, "btnPrior",
+                             [this] {
+                                 Prior();
+                             }},
+                            {next, "btnNext",
+                             [this] {
+                                 Next();
+                             }},
+                            {"OK", "btnOK",
+                             [this] {
+                                 accept();
+                             }},
+                            {"Cancel", "btnCancel",
+                             [this] {
+                                 reject();
+                             }}},
+                           help, helpContext);
 }
 
 void RowStepDialog::Prior() {

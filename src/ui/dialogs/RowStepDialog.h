@@ -3,6 +3,11 @@
 #include <QDialog>
 
 class QCheckBox;
+class QHBoxLayout;
+
+namespace quarvex {
+class Help;
+}
 
 namespace quarvex::ui {
 
@@ -25,6 +30,8 @@ protected:
 
     // "Move by &Year", made once for the subclass to place.
     QCheckBox* MakeMoveByYear();
+    // The row of buttons: Prior and Next captioned as given, "OK", "Cancel" and "&Help".
+    QHBoxLayout* StepButtons(const char* prior, const char* next, Help& help, int helpContext);
     // The values shown into the copy; false (after the field's message) when one is not a
     // value of its field.
     virtual bool StoreShown() = 0;

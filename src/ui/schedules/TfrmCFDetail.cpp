@@ -1,7 +1,6 @@
 #include "ui/schedules/TfrmCFDetail.h"
 
 #include "platform/Messages.h"
-#include "ui/dialogs/DialogButtons.h"
 #include "ui/dialogs/ScheduleEditorSpecs.h"
 #include "ui/dialogs/TfrmFVCFAmountCopy.h"
 #include "ui/dialogs/TfrmFVCFRateCopy.h"
@@ -97,24 +96,8 @@ void TfrmCFDetail::BuildFields() {
 }
 
 void TfrmCFDetail::BuildButtons() {
-    static_cast<QVBoxLayout*>(layout())->addLayout(DialogButtonRow(*this,
-                                                                   {{"Prior", "btnPrior",
-                                                                     [this] {
-                                                                         Prior();
-                                                                     }},
-                                                                    {"Next", "btnNext",
-                                                                     [this] {
-                                                                         Next();
-                                                                     }},
-                                                                    {"OK", "btnOK",
-                                                                     [this] {
-                                                                         accept();
-                                                                     }},
-                                                                    {"Cancel", "btnCancel",
-                                                                     [this] {
-                                                                         reject();
-                                                                     }}},
-                                                                   ui_.help, kDetailHelp));
+    static_cast<QVBoxLayout*>(layout())->addLayout(
+        StepButtons("Prior", "Next", ui_.help, kDetailHelp));
     const struct {
         const char* name;
         const char* hint;
