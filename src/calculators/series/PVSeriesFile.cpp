@@ -19,13 +19,8 @@ std::optional<framework::CalcBuffer::FileKind> TcbPVSeries::DataFile() const {
     return FileKind{"PV of a Series (*.pvs)", "PV of a Series (*.pvs)", "pvs"};
 }
 
-bool TcbPVSeries::ReadDataFile(const std::string& path) {
-    if (!TcbScheduleOf::ReadDataFile(path)) {
-        return false;
-    }
+void TcbPVSeries::FileTaken() {
     Data().Set(TotCF, Rows().back().RunningAmount);
-    KeepBasis();
-    return true;
 }
 
 void TcbPVSeries::RequireSavable() const {

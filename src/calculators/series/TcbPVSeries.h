@@ -26,8 +26,6 @@ public:
     explicit TcbPVSeries(framework::BufferContext& context);
 
     std::optional<FileKind> DataFile() const override;
-    // The file keeps no total of the cash flows: it is the rows' again.
-    bool ReadDataFile(const std::string& path) override;
 
 protected:
     // "Invalid Date" for a starting date that is none; fewer than two periods are declined.
@@ -35,6 +33,8 @@ protected:
     std::vector<Row> Compute(framework::DataRecord& record, const std::vector<Row>* rows) override;
 
     void RequireSavable() const override;
+    // The file keeps no total of the cash flows: it is the rows' again.
+    void FileTaken() override;
     void WriteHeader(codec::RecordWriter& writer) const override;
     std::size_t HeaderSize() const override { return kHeaderSize; }
     std::size_t RowsInFile(const framework::DataRecord& record,

@@ -153,16 +153,25 @@ public:
     // input and every row are sound and the size is that of the rows the header counts;
     // otherwise "Version Mismatch" and nothing changes.
     bool ReadDataFile(const std::string& path) override {
-        const std::vector<std::uint8_t> bytes = codec::ReadWholeFile(path);
-        const auto record = ReadFile(bytes);
-        const auto rows = record ? ReadRows(*record, bytes) : std::nullopt;
-        if (!rows) {
+        if (!TakeFile(codec::ReadWholeFile(path))) {
             Context().messages.Show("Version Mismatch", MessageIcon::Information,
                                     MessageButtons::Ok);
             return false;
         }
+        return true;
+    }
+
+    // The inputs, results and rows of a file's bytes, all or nothing: false, and nothing
+    // changed, for bytes that are not a sound file of the calculator.
+    bool TakeFile(std::span<const std::uint8_t> bytes) {
+        const auto record = ReadFile(bytes);
+        const auto rows = record ? ReadRows(*record, bytes) : std::nullopt;
+        if (!rows) {
+            return false;
+        }
         Data().CopyValuesFrom(*record);
         rows_ = *rows;
+        FileTaken();
         basis_ = Data();
         return true;
     }
@@ -174,6 +183,8 @@ protected:
     virtual void CheckInputs() const {}
     // Refuses to write a file whose header would count other rows than those there are.
     virtual void RequireSavable() const {}
+    // A file was taken over: what it does not keep is worked out from what it does.
+    virtual void FileTaken() {}
     // Computes from the inputs of `record` and writes its results there: with `rows`, the
     // rows as they stand are calculated again; without, rows are built from the inputs.
     // Raises, and changes nothing of the buffer, when it cannot.
