@@ -52,7 +52,8 @@ TEST(SeriesCommandLine, RowEditsItCannotUseAreRefused) {
         {With(kFV, {"Row.2-13.Rate=5"}), 1, "Values are not within the range."},
         {With(kFV, {"Row.2.Withdrawal=1"}), 2, "FIELD one of Deposit, Rate"},
         {With(kFV, {"Row.2.Rate=100"}), 2, "takes a number from -99.9999 to 99.9999"},
-        {{"pvseries", "CashFlowAmount=100", "NumPmts=3", "Rate=12", "Row.1.Rate=5"}, 2,
+        {{"pvseries", "CashFlowAmount=100", "NumPmts=3", "Rate=12", "Row.1.Rate=5"},
+         2,
          "FIELD one of Amount;"},
         {{"fvschd", "NumPmts=1"}, 1, "Total Periods Should be Greater Than 1 "},
     };
@@ -66,9 +67,9 @@ TEST(SeriesCommandLine, RowEditsItCannotUseAreRefused) {
 TEST(SeriesCommandLine, ASavedScheduleLoadsWithItsEdits) {
     testing::TempDirectory folder;
     const std::string file = (folder / "plan.aty").string();
-    const CliRun saved = RunCli({"annuity", "PV=100000", "Withdrawal=1000", "Rate=0",
-                                 "StartDate=2001-01-01", "Row.1-10.Withdrawal=2000", "--save",
-                                 file});
+    const CliRun saved =
+        RunCli({"annuity", "PV=100000", "Withdrawal=1000", "Rate=0", "StartDate=2001-01-01",
+                "Row.1-10.Withdrawal=2000", "--save", file});
     ASSERT_EQ(saved.code, 0) << saved.err;
     EXPECT_NE(saved.out.find("Total Number of Payments:            90.00"), std::string::npos)
         << saved.out;
