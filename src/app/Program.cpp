@@ -11,6 +11,7 @@
 #include "ui/engines/BusinessWindows.h"
 #include "ui/engines/TcalcDepreciation.h"
 #include "ui/shell/IndexingDialog.h"
+#include "ui/schedules/ScheduleWindows.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -69,6 +70,7 @@ void Program::Start(const StartHooks& hooks) {
     ui::RegisterLoanCompWindow();
     ui::RegisterBreakEvenWindow();
     ui::RegisterBusinessWindows();
+    ui::RegisterScheduleWindows();
 
     window_ = std::make_unique<ui::MainWindow>(ui::ShellContext{ui_, values_, options_});
     messages_.SetParent(window_.get());

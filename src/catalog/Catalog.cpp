@@ -22,6 +22,9 @@
 #include "engines/business/calculator/TcbNetWorth.h"
 #include "engines/business/calculator/TcbPurPwr.h"
 #include "engines/business/calculator/TcbWtAvg.h"
+#include "calculators/series/TcbFV.h"
+#include "calculators/series/TcbPVSeries.h"
+#include "engines/annuity/calculator/TcbAnnuity.h"
 #include "engines/depreciation/calculator/TcbDecBal.h"
 #include "engines/depreciation/calculator/TcbMACRS.h"
 #include "engines/depreciation/calculator/TcbSlDep.h"
@@ -76,6 +79,9 @@ const CalculatorEntry kCalculators[] = {
     Entry<engines::TcbNetWorth>(),
     Entry<engines::TcbPurPwr>(),
     Entry<engines::TcbBonds>(),
+    Entry<series::TcbFV>(),
+    Entry<series::TcbPVSeries>(),
+    Entry<engines::TcbAnnuity>(),
 };
 
 bool SameStem(std::string_view a, std::string_view b) {

@@ -3,6 +3,7 @@
 #include "amortization/schedule/FiscalYears.h"
 #include "framework/dates/DateText.h"
 #include "framework/report/Format.h"
+#include "framework/report/PreparedFor.h"
 #include "framework/report/ResultPage.h"
 
 namespace quarvex::amortization {
@@ -69,57 +70,6 @@ std::vector<ScheduleReportLine> ScheduleBodyLines(const TAmortSchedule& schedule
     return lines;
 }
 
-namespace {
-
-bool IsBlank(std::string_view text) {
-    return text.find_first_not_of(' ') == std::string_view::npos;
-}
-
-bool HasDigit(std::string_view text) {
-    return text.find_first_of("0123456789") != std::string_view::npos;
-}
-
-} // namespace
-
-std::string PreparedForName(const framework::TAccountDetails& account) {
-    std::string name = account.firstName + " ";
-    if (!IsBlank(account.middleInitial)) {
-        name += account.middleInitial + ". ";
-    }
-    return name + account.lastName;
-}
-
-std::vector<std::string> PreparedForLines(const framework::TAccountDetails& account,
-                                          std::string_view preparedBy,
-                                          const masks::NumberConventions& conventions) {
-    std::vector<std::string> lines;
-    const auto row = [&](std::string_view caption, const std::string& value) {
-        if (!IsBlank(value)) {
-            lines.push_back(
-                report::Format("%-18s %30s", {std::string(caption), value}, conventions));
-        }
-    };
-    row("Prepared For:", PreparedForName(account));
-    row("Business:", account.business);
-    row("Address:", account.address1);
-    row("", account.address2);
-    row("", IsBlank(account.state) ? account.city : account.city + ", " + account.state);
-    row("", account.zip);
-    row("", account.country);
-    if (HasDigit(account.phone1)) {
-        row("Phone1:", account.phone1);
-    }
-    if (HasDigit(account.phone2)) {
-        row("Phone2:", account.phone2);
-    }
-    row("Ext:", account.phoneExt);
-    lines.emplace_back();
-    lines.emplace_back();
-    lines.push_back(
-        report::Format("%-18s %30s", {"Prepared By:", std::string(preparedBy)}, conventions));
-    return lines;
-}
-
 std::string LineText(const ScheduleReportLine& line) {
     return line.label + "\t" + line.date + "\t" + line.payment + "\t" + line.principal + "\t" +
            line.interest + "\t" + line.balance;
@@ -128,17 +78,9 @@ std::string LineText(const ScheduleReportLine& line) {
 namespace {
 
 void PrintPageHeader(ReportCanvas& canvas, const ScheduleReport& report) {
-    canvas.PrintLeft("Prepared For: " + report.preparedForName, kLeftX);
-    canvas.PrintRight("Prepared By: " + report.preparedBy, kBalanceX);
-    canvas.NewLine();
-    canvas.SetBold(true);
-    canvas.PrintLeft("Prepared On: " + report.preparedOn, kLeftX);
-    canvas.PrintCenter(report.title, report::PageWidth / 2);
-    canvas.PrintRight("Page: " + std::to_string(canvas.PageNumber()), kBalanceX);
-    canvas.SetBold(false);
-    for (int i = 0; i < 3; ++i) {
-        canvas.NewLine();
-    }
+    report::PrintPageHeading(
+        canvas, {report.title, report.preparedForName, report.preparedBy, report.preparedOn},
+        kBalanceX);
     canvas.PrintLeft("#/YR", kLabelX);
     canvas.PrintRight("Date", kDateX);
     canvas.PrintRight("Payment", kPaymentX);

@@ -52,18 +52,6 @@ struct ScheduleReport {
 std::vector<ScheduleReportLine> ScheduleBodyLines(const TAmortSchedule& schedule, int startMonth,
                                                   const masks::NumberConventions& conventions);
 
-// The name the page header shows after "Prepared For: ": first name, a blank, the middle
-// initial followed by ". " when there is one, and the last name.
-std::string PreparedForName(const framework::TAccountDetails& account);
-
-// The "Prepared For:" block ("%-18s %30s" rows): the name, "Business:", "Address:" with the
-// two address lines, the city (", " and the state when there is one), the zip code, the
-// country, "Phone1:" and "Phone2:" when they hold a digit, "Ext:", each only when it is not
-// blank; then two empty lines and "Prepared By:" with `preparedBy`.
-std::vector<std::string> PreparedForLines(const framework::TAccountDetails& account,
-                                          std::string_view preparedBy,
-                                          const masks::NumberConventions& conventions);
-
 // A body line as text, its parts separated by '\t'.
 std::string LineText(const ScheduleReportLine& line);
 

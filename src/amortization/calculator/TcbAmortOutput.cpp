@@ -4,6 +4,7 @@
 #include "amortization/schedule/FiscalYears.h"
 #include "framework/dates/DateText.h"
 #include "framework/report/Format.h"
+#include "framework/report/PreparedFor.h"
 #include "framework/settings/ApplicationValues.h"
 #include "platform/Clock.h"
 #include "platform/Printing.h"
@@ -150,10 +151,10 @@ ScheduleReport TcbAmort::MakeScheduleReport() const {
     report.preparedBy = application.PreparedBy();
     report.preparedOn = dates::FormatUsDate(Context().clock.Today(), dates::YearDigits::Two);
     if (const auto& account = application.AccountDetails()) {
-        report.preparedForName = PreparedForName(*account);
+        report.preparedForName = report::PreparedForName(*account);
         if (printPreparedFor_) {
-            report.preparedForLines =
-                PreparedForLines(*account, application.PreparedBy(), conventions);
+            report.preparedForLines = report::PreparedForLines(*account, application.PreparedBy(),
+                                                               "%-18s %30s", conventions);
         }
     }
     report.lines =

@@ -3,9 +3,9 @@
 
 #include "engines/business/calculator/TcbNetWorth.h"
 
-#include "amortization/calculator/ScheduleReport.h"
 #include "framework/dates/DateText.h"
 #include "framework/report/Format.h"
+#include "framework/report/PreparedFor.h"
 #include "framework/report/ResultPage.h"
 #include "framework/settings/ApplicationValues.h"
 #include "platform/Clock.h"
@@ -100,10 +100,10 @@ bool TcbNetWorth::Print() const {
     std::string preparedFor;
     std::vector<std::string> preparedForLines;
     if (const auto& account = application.AccountDetails()) {
-        preparedFor = amortization::PreparedForName(*account);
+        preparedFor = report::PreparedForName(*account);
         if (printPreparedFor_) {
-            preparedForLines =
-                amortization::PreparedForLines(*account, application.PreparedBy(), conventions);
+            preparedForLines = report::PreparedForLines(*account, application.PreparedBy(),
+                                                        "%-18s %30s", conventions);
         }
     }
     const std::string preparedOn =
