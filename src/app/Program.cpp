@@ -12,6 +12,7 @@
 #include "ui/engines/TcalcDepreciation.h"
 #include "ui/engines/budget/TcalcBudget.h"
 #include "ui/shell/IndexingDialog.h"
+#include "ui/schedules/ScheduleWindows.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -70,6 +71,7 @@ void Program::Start(const StartHooks& hooks) {
     ui::RegisterLoanCompWindow();
     ui::RegisterBreakEvenWindow();
     ui::RegisterBusinessWindows();
+    ui::RegisterScheduleWindows();
     ui::RegisterBudgetWindow();
 
     window_ = std::make_unique<ui::MainWindow>(ui::ShellContext{ui_, values_, options_});

@@ -7,6 +7,9 @@
 #include "engines/breakeven/calculator/TcbBreakEven.h"
 #include "engines/business/calculator/TcbNetWorth.h"
 #include "engines/business/calculator/TcbPurPwr.h"
+#include "calculators/series/TcbFV.h"
+#include "calculators/series/TcbPVSeries.h"
+#include "engines/annuity/calculator/TcbAnnuity.h"
 #include "engines/depreciation/calculator/TcbDecBal.h"
 #include "engines/depreciation/calculator/TcbMACRS.h"
 #include "engines/depreciation/calculator/TcbYearsDepreciation.h"
@@ -34,6 +37,8 @@
 #include "ui/engines/budget/TfrmInitialCash.h"
 #include "ui/framework/TcalcBase.h"
 #include "ui/platform/ReportRendering.h"
+#include "ui/schedules/TcalcBaseCF.h"
+#include "ui/schedules/TfrmCFDetail.h"
 
 #include <QAction>
 #include <QApplication>
@@ -646,6 +651,98 @@ bool ShootRentalAnalysis(ui::MainWindow& main, const QString& folder) {
     return allSaved;
 }
 
+// A schedule calculator with `typed` inputs: its inputs page calculated, then its schedule
+// page (saved as `name`.png and `name`-schedule.png).
+ui::TcalcBaseCF* ShootSchedule(ui::MainWindow& main, const char* stem, const QString& caption,
+                               const std::vector<std::pair<std::size_t, const char*>>& typed,
+                               const QString& folder, const QString& name, bool& allSaved) {
+    auto* window = dynamic_cast<ui::TcalcBaseCF*>(Open(main, stem, caption));
+    if (window == nullptr) {
+        allSaved = false;
+        return nullptr;
+    }
+    for (const auto& [field, text] : typed) {
+        TypeKeys(window->Editor(field).Widget(), QString::fromLatin1(text));
+    }
+    window->ButtonOf(framework::Button::Calc)->click();
+    Settle();
+    allSaved &= Save(*window, folder, name + QStringLiteral(".png"));
+    window->ScheduleButton()->click();
+    Settle();
+    allSaved &= Save(*window, folder, name + QStringLiteral("-schedule.png"));
+    return window;
+}
+
+// The future value, present value of a series and annuity schedules, the future value's
+// Period Detail with its Amount Copy and Interest Rate Copy, and its Amount Adjust list.
+bool ShootSchedules(ui::MainWindow& main, const QString& folder) {
+    using F = calculators::series::TcbFV;
+    using P = calculators::series::TcbPVSeries;
+    using A = engines::TcbAnnuity;
+    bool allSaved = true;
+    if (ui::TcalcBaseCF* fv =
+            ShootSchedule(main, "fvschd", QStringLiteral("Future Value Schedule 1"),
+                          {{F::PV, "1000"},
+                           {F::NumPmts, "36"},
+                           {F::Rate, "6"},
+                           {F::Deposit, "100"},
+                           {F::StartingDate, "03152001"},
+                           {F::MarginalTaxRate, "28"},
+                           {F::InflationRate, "3"}},
+                          folder, QStringLiteral("future-value"), allSaved)) {
+        fv->Grid()->selectRow(2);
+        allSaved &= WhileModalDo(
+            QStringLiteral("future-value-period-detail"),
+            [&folder](QWidget& dialog) {
+                bool saved = Save(dialog, folder, QStringLiteral("future-value-period-detail.png"));
+                auto* detail = qobject_cast<ui::TfrmCFDetail*>(&dialog);
+                if (detail == nullptr) {
+                    return false;
+                }
+                using calculators::series::EditRole;
+                saved &=
+                    WhileModalWindow(folder, QStringLiteral("future-value-amount-copy"),
+                                     [detail] { detail->CopyButton(EditRole::Amount)->click(); });
+                saved &=
+                    WhileModalWindow(folder, QStringLiteral("future-value-rate-copy"),
+                                     [detail] { detail->CopyButton(EditRole::Rate)->click(); });
+                return saved;
+            },
+            [fv] { fv->OpenPeriodDetail(); });
+        allSaved &= WhileModalWindow(folder, QStringLiteral("future-value-amount-adjust"),
+                                     [fv] { fv->Item("actDepositsAnnually")->trigger(); });
+        fv->ButtonOf(framework::Button::Close)->click();
+        Settle();
+    }
+    if (ui::TcalcBaseCF* pv =
+            ShootSchedule(main, "pvseries", QStringLiteral("Present Value of a Series 1"),
+                          {{P::CashFlowAmount, "100"},
+                           {P::NumPmts, "24"},
+                           {P::Rate, "12"},
+                           {P::StartDate, "03152001"}},
+                          folder, QStringLiteral("present-value-of-a-series"), allSaved)) {
+        pv->ButtonOf(framework::Button::Close)->click();
+        Settle();
+    }
+    if (ui::TcalcBaseCF* annuity =
+            ShootSchedule(main, "annuity", QStringLiteral("Annuity Schedule 1"),
+                          {{A::PV, "100000"},
+                           {A::Withdrawal, "1000"},
+                           {A::StartDate, "01012001"},
+                           {A::Rate, "6"},
+                           {A::InflationRate, "3"}},
+                          folder, QStringLiteral("annuity"), allSaved)) {
+        annuity->Years()->setCurrentIndex(2);
+        Settle();
+        allSaved &= Save(*annuity, folder, QStringLiteral("annuity-schedule-2002.png"));
+        allSaved &= WhileModalWindow(folder, QStringLiteral("annuity-rate-adjust"),
+                                     [annuity] { annuity->Item("actRatesAnnually")->trigger(); });
+        annuity->ButtonOf(framework::Button::Close)->click();
+        Settle();
+    }
+    return allSaved;
+}
+
 // The refinance advisor: each of its three steps filled in, then its answer.
 bool ShootRefinance(ui::MainWindow& main, const QString& folder) {
     using R = engines::TcbAdvRefin;
@@ -1035,6 +1132,7 @@ int TakeScreenshots(Program& program, PicturePrinting& printing, const QString& 
     allSaved &= ShootBusiness(main, folder);
     allSaved &= ShootBonds(main, folder);
     allSaved &= ShootRentalAnalysis(main, folder);
+    allSaved &= ShootSchedules(main, folder);
     allSaved &= ShootRefinance(main, folder);
     allSaved &= ShootLeaseAndLoanAdvisors(main, folder);
     allSaved &= ShootBreakEven(main, printing, folder);

@@ -23,6 +23,9 @@
 #include "engines/business/calculator/TcbNetWorth.h"
 #include "engines/business/calculator/TcbPurPwr.h"
 #include "engines/business/calculator/TcbWtAvg.h"
+#include "calculators/series/TcbFV.h"
+#include "calculators/series/TcbPVSeries.h"
+#include "engines/annuity/calculator/TcbAnnuity.h"
 #include "engines/depreciation/calculator/TcbDecBal.h"
 #include "engines/depreciation/calculator/TcbMACRS.h"
 #include "engines/depreciation/calculator/TcbSlDep.h"
@@ -77,6 +80,9 @@ const CalculatorEntry kCalculators[] = {
     Entry<engines::TcbNetWorth>(),
     Entry<engines::TcbPurPwr>(),
     Entry<engines::TcbBonds>(),
+    Entry<series::TcbFV>(),
+    Entry<series::TcbPVSeries>(),
+    Entry<engines::TcbAnnuity>(),
     Entry<engines::budget::TcbBudget>(),
 };
 

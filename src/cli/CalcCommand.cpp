@@ -210,6 +210,9 @@ constexpr std::string_view kHelp =
     "                    CalcPmt, Advance) and recalculate\n"
     "  amort ... --summary PERIOD|YYYY-MM-DD [DiscountRate=R] [TaxBracket=T]\n"
     "                    the loan's summary through a payment or a date\n"
+    "  fvschd|pvseries|annuity ... Row.N.FIELD=VALUE | Row.N-M.FIELD=VALUE\n"
+    "                    after the calculation, edit rows (Deposit, Rate | Amount |\n"
+    "                    Withdrawal, Rate) and calculate them again\n"
     "Exit codes: 0 solved, 1 the calculator refused or computed nothing, 2 bad arguments.\n";
 
 bool TakeFile(const std::vector<std::string>& arguments, std::size_t& i, FileOptions& files) {

@@ -78,8 +78,9 @@ std::string LineText(const ScheduleReportLine& line) {
 namespace {
 
 void PrintPageHeader(ReportCanvas& canvas, const ScheduleReport& report) {
-    report::PrintPageHeading(canvas, {report.preparedForName, report.preparedBy, report.preparedOn,
-                                      report.title, kBalanceX});
+    report::PrintPageHeading(
+        canvas, {report.title, report.preparedForName, report.preparedBy, report.preparedOn},
+        kBalanceX);
     canvas.PrintLeft("#/YR", kLabelX);
     canvas.PrintRight("Date", kDateX);
     canvas.PrintRight("Payment", kPaymentX);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/cashflow/RowRange.h"
+
 #include <string_view>
 
 // The texts the schedule editors show, exactly as the user sees them.
@@ -11,8 +13,8 @@ inline constexpr std::string_view kNoAdjustingRule78 =
 inline constexpr std::string_view kAnnualPeriodExceeds = "Annual Period exceeds the range";
 
 // A range copy reaching outside the rows; each editor has its own wording.
-inline constexpr std::string_view kDetailAmountOutside = "Values are not with in the range";
-inline constexpr std::string_view kDetailRateOutside = "Values are not within the range.";
+inline constexpr std::string_view kDetailAmountOutside = quarvex::editing::kAmountsOutsideRows;
+inline constexpr std::string_view kDetailRateOutside = quarvex::editing::kRatesOutsideRows;
 inline constexpr std::string_view kPaymentListOutside = "Values are not within the range";
 inline constexpr std::string_view kRateListOutside = "Values are not with in the range";
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "amortization/editing/RowRange.h"
+#include "engine/cashflow/RowRange.h"
 
 // The range copies as the schedule editors name them.
 namespace quarvex::amortization::editing {

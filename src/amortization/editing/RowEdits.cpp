@@ -4,12 +4,11 @@
 #include "amortization/editing/EditingTexts.h"
 #include "amortization/editing/PeriodDetail.h"
 #include "framework/buffer/CalcBuffer.h"
+#include "framework/buffer/RowArgument.h"
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace quarvex::amortization::editing {
 
@@ -17,49 +16,12 @@ namespace {
 
 using framework::EBadArgument;
 
-struct FieldName {
-    std::string_view name;
-    RowField field;
-};
-constexpr std::array<FieldName, 6> kFields = {{{"Pmt", RowField::Pmt},
-                                               {"ExtraPmt", RowField::ExtraPmt},
-                                               {"Rate", RowField::Rate},
-                                               {"AccrualRt", RowField::AccrualRt},
-                                               {"CalcPmt", RowField::CalcPmt},
-                                               {"Advance", RowField::Advance}}};
+// The fields an argument may edit, in the order of RowField.
+constexpr std::array<std::string_view, 6> kFieldNames = {"Pmt",       "ExtraPmt", "Rate",
+                                                         "AccrualRt", "CalcPmt",  "Advance"};
 
 constexpr double kLargestRowAmount = 999999999.99; // "$###,###,###.##"
 constexpr double kLargestRowRate = 99.9999;        // "##.####"
-
-constexpr std::string_view kRowPrefix = "Row.";
-
-EBadArgument BadName(std::string_view name) {
-    return EBadArgument("a row edit is Row.N.FIELD or Row.N-M.FIELD with FIELD one of Pmt, "
-                        "ExtraPmt, Rate, AccrualRt, CalcPmt, Advance; not '" +
-                        std::string(name) + "'");
-}
-
-std::optional<int> RowNumber(std::string_view text) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < 0) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-double Number(std::string_view name, std::string_view text, double largest) {
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
-        !std::isfinite(value) || value < 0 || value > largest) {
-        char limit[32];
-        std::snprintf(limit, sizeof limit, "%.4f", largest);
-        throw EBadArgument(std::string(name) + " takes a number from 0 to " + limit + ", not '" +
-                           std::string(text) + "'");
-    }
-    return value;
-}
 
 void CheckRow(int row, int lastRow, std::string_view outsideMessage) {
     if (row < 0 || row > lastRow) {
@@ -134,38 +96,23 @@ void CopyOverRange(PeriodDetail& detail, const RowEdit& edit) {
 } // namespace
 
 std::optional<RowEdit> ParseRowEdit(std::string_view name, std::string_view value) {
-    if (name.size() < kRowPrefix.size() ||
-        !SameName(name.substr(0, kRowPrefix.size()), kRowPrefix)) {
+    const auto argument = framework::ParseRowArgument(name, kFieldNames);
+    if (!argument) {
         return std::nullopt;
     }
-    const std::string_view rest = name.substr(kRowPrefix.size());
-    const auto dot = rest.find('.');
-    if (dot == std::string_view::npos) {
-        throw BadName(name);
-    }
-    const std::string_view rows = rest.substr(0, dot);
-    const std::string_view field = rest.substr(dot + 1);
     RowEdit edit;
-    const auto dash = rows.find('-');
-    const auto first = RowNumber(rows.substr(0, dash));
-    const auto last = dash == std::string_view::npos ? first : RowNumber(rows.substr(dash + 1));
-    const auto known = std::find_if(kFields.begin(), kFields.end(), [field](const FieldName& f) {
-        return SameName(f.name, field);
-    });
-    if (!first || !last || known == kFields.end()) {
-        throw BadName(name);
-    }
-    edit.first = *first;
-    edit.last = *last;
-    edit.range = dash != std::string_view::npos;
-    edit.field = known->field;
+    edit.first = argument->first;
+    edit.last = argument->last;
+    edit.range = argument->range;
+    edit.field = static_cast<RowField>(argument->field);
     if (edit.field == RowField::CalcPmt) {
         edit.flag = Switch(name, value);
     } else if (IsRate(edit.field)) {
         // As typed into the row's rate field.
-        edit.rate = TypedRate(static_cast<float>(Number(name, value, kLargestRowRate)));
+        edit.rate = TypedRate(
+            static_cast<float>(framework::RowArgumentNumber(name, value, 0, kLargestRowRate)));
     } else {
-        edit.amount = Number(name, value, kLargestRowAmount);
+        edit.amount = framework::RowArgumentNumber(name, value, 0, kLargestRowAmount);
     }
     return edit;
 }

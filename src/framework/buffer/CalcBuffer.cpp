@@ -1,5 +1,6 @@
 #include "framework/buffer/CalcBuffer.h"
 
+#include "framework/buffer/FieldArg.h"
 #include "framework/buffer/FieldStorage.h"
 #include "framework/buffer/ValueConversion.h"
 #include "framework/dates/DateText.h"
@@ -40,28 +41,6 @@ void KeepOneChoiceEach(OptionFlags& flags) {
         flags.global = flags.global && !flags.local;
         flags.publisher = !flags.local && !flags.global;
     }
-}
-
-report::FormatArg RowValue(const FieldSpec& spec, const FieldValue& value) {
-    return std::visit(
-        [&spec](const auto& v) -> report::FormatArg {
-            using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, Choice>) {
-                const bool listed =
-                    v.index >= 0 && static_cast<std::size_t>(v.index) < spec.list.size();
-                return listed ? std::string(spec.list[v.index]) : std::string();
-            } else if constexpr (std::is_same_v<T, Date>) {
-                return dates::FormatUsDate(v.day, dates::YearDigits::Four);
-            } else if constexpr (std::is_same_v<T, std::string>) {
-                return v;
-            } else if constexpr (std::is_same_v<T, std::int16_t> ||
-                                 std::is_same_v<T, std::int32_t>) {
-                return static_cast<std::int64_t>(v);
-            } else {
-                return static_cast<double>(v);
-            }
-        },
-        value);
 }
 
 } // namespace
@@ -247,7 +226,7 @@ std::string CalcBuffer::FormatRow(const OutputRow& row, bool forPrint) const {
     }
     const FieldSpec& spec = data_.Spec(row.field);
     const std::string& pattern = forPrint ? row.printFormat : row.copyFormat;
-    const report::FormatArg value = RowValue(spec, data_.Value(row.field));
+    const report::FormatArg value = FieldArg(spec, data_.Value(row.field));
     if (row.valueOnly) {
         return report::Format(pattern, {value}, context_.conventions);
     }

@@ -103,7 +103,9 @@ bool CalculatorController::Calc() {
         return false;
     }
     TransferToForm();
-    family_.SetSharedLast(buffer_.get());
+    if (buffer_->Spec().sharesLastCalculation) {
+        family_.SetSharedLast(buffer_.get());
+    }
     calculated_ = true;
     MarkUnknown();
     return true;

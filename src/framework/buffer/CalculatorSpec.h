@@ -72,6 +72,9 @@ struct CalculatorSpec {
     bool needsOwnWindow = false;
     // Output switches of the command line beyond --json.
     std::span<const OutputFlagSpec> outputFlags = {};
+    // A new window of the calculator starts from the last calculation of another window
+    // (false: from what its options say, as the first window does).
+    bool sharesLastCalculation = true;
     // Reports beyond the printout of Print.
     std::span<const ReportSpec> reports = {};
 };

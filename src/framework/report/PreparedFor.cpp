@@ -7,8 +7,6 @@ namespace quarvex::report {
 
 namespace {
 
-constexpr double kLeftX = 0.3;
-
 bool IsBlank(std::string_view text) {
     return text.find_first_not_of(' ') == std::string_view::npos;
 }
@@ -56,14 +54,15 @@ std::vector<std::string> PreparedForLines(const framework::TAccountDetails& acco
     return lines;
 }
 
-void PrintPageHeading(ReportCanvas& canvas, const PageHeading& heading) {
-    canvas.PrintLeft("Prepared For: " + heading.preparedForName, kLeftX);
-    canvas.PrintRight("Prepared By: " + heading.preparedBy, heading.right);
+void PrintPageHeading(ReportCanvas& canvas, const PageHeading& heading, double rightX,
+                      double leftX) {
+    canvas.PrintLeft("Prepared For: " + heading.preparedForName, leftX);
+    canvas.PrintRight("Prepared By: " + heading.preparedBy, rightX);
     canvas.NewLine();
     canvas.SetBold(true);
-    canvas.PrintLeft("Prepared On: " + heading.preparedOn, kLeftX);
+    canvas.PrintLeft("Prepared On: " + heading.preparedOn, leftX);
     canvas.PrintCenter(heading.title, PageWidth / 2);
-    canvas.PrintRight("Page: " + std::to_string(canvas.PageNumber()), heading.right);
+    canvas.PrintRight("Page: " + std::to_string(canvas.PageNumber()), rightX);
     canvas.SetBold(false);
     for (int i = 0; i < 3; ++i) {
         canvas.NewLine();

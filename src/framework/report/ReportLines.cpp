@@ -13,12 +13,12 @@ constexpr int kLinesKeptFree = 4;
 constexpr double kCharactersPerInch = 12;
 constexpr double kRuleGap = 0.01;
 
-void NewPage(ReportCanvas& canvas, const PageHeading& heading, bool first) {
+void NewPage(ReportCanvas& canvas, const PageHeading& heading, double headingRightX, bool first) {
     if (!first) {
         canvas.NewPage();
     }
     canvas.GotoY(kTopY);
-    PrintPageHeading(canvas, heading);
+    PrintPageHeading(canvas, heading, headingRightX);
 }
 
 void DrawLine(ReportCanvas& canvas, const ReportLine& line) {
@@ -79,13 +79,13 @@ ReportCell Center(double x, std::string text) {
 }
 
 void DrawReport(ReportCanvas& canvas, const std::string& fontName, int fontSize,
-                const PageHeading& heading, const ReportBody& body) {
+                const PageHeading& heading, double headingRightX, const ReportBody& body) {
     canvas.SetFont(fontName, fontSize);
-    NewPage(canvas, heading, true);
+    NewPage(canvas, heading, headingRightX, true);
     bool pageEmpty = true;
     for (const ReportLine& line : body) {
         if (!pageEmpty && (line.pageBreak || canvas.LinesLeft() < kLinesKeptFree)) {
-            NewPage(canvas, heading, false);
+            NewPage(canvas, heading, headingRightX, false);
         }
         DrawLine(canvas, line);
         pageEmpty = false;

@@ -31,9 +31,10 @@ ReportCell Right(double x, std::string text);
 ReportCell Center(double x, std::string text);
 
 // Draws `body` in the font given, every page starting half an inch from the top with
-// `heading`; a page that cannot take a few more lines ends before the next one.
+// `heading`, its right-hand items ending at `headingRightX`; a page that cannot take a few
+// more lines ends before the next one.
 void DrawReport(ReportCanvas& canvas, const std::string& fontName, int fontSize,
-                const PageHeading& heading, const ReportBody& body);
+                const PageHeading& heading, double headingRightX, const ReportBody& body);
 
 // The body as text, twelve characters to an inch (the columns of a ten-point typewriter face),
 // lines ending in "\r\n".

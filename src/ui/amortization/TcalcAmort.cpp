@@ -10,6 +10,7 @@
 #include "ui/amortization/AmortTotalsPanel.h"
 #include "ui/amortization/DisclosureInfoDialog.h"
 #include "ui/framework/HelpContext.h"
+#include "ui/framework/ScheduleGrid.h"
 #include "ui/platform/QtText.h"
 #include "ui/platform/WindowPlacement.h"
 
@@ -140,16 +141,8 @@ void TcalcAmort::BuildResultsPart() {
     results_ = new QWidget(part);
     auto* shown = new QVBoxLayout(results_);
     shown->setContentsMargins(0, 0, 0, 0);
-    years_ = new QTabBar(results_);
-    years_->setObjectName(QStringLiteral("Years"));
+    years_ = new YearTabBar(results_);
     years_->setToolTip(QStringLiteral("Select fiscal year ending."));
-    years_->setExpanding(false);
-    years_->setUsesScrollButtons(true);
-    // The tabs keep the height of one row of tabs and the width of the grid, however many
-    // years there are (the scroll buttons reach the others).
-    years_->addTab(QStringLiteral("All"));
-    years_->setFixedHeight(years_->sizeHint().height());
-    years_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     connect(years_, &QTabBar::currentChanged, this,
             [this](int tab) { Guarded([this, tab] { ShowTab(tab); }); });
     shown->addWidget(years_);
@@ -161,25 +154,7 @@ void TcalcAmort::BuildResultsPart() {
     grid_->setToolTip(
         QStringLiteral("   Double click for details...\rwhen 'All' year tab is selected."));
     grid_->setModel(model_);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->verticalHeader()->hide();
-    // Every row is as high as the next: the view places rows without measuring them, so a
-    // schedule of fourteen thousand rows opens and scrolls at once.
-    grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 6);
-    grid_->setWordWrap(false);
-    int width = 2 * grid_->frameWidth() + 20; // room for the scroll bar
-    for (std::size_t column = 0; column < kColumnWidths.size(); ++column) {
-        grid_->setColumnWidth(static_cast<int>(column), kColumnWidths[column]);
-        width += kColumnWidths[column];
-    }
-    grid_->setFixedWidth(width);
-    grid_->setFixedHeight(grid_->horizontalHeader()->sizeHint().height() +
-                          kVisibleGridRows * grid_->verticalHeader()->defaultSectionSize() +
-                          2 * grid_->frameWidth());
+    SetUpScheduleGrid(*grid_, kColumnWidths, kVisibleGridRows);
     shown->addWidget(grid_);
 
     totals_ = new AmortTotalsPanel(controller_->Buffer().Context().conventions, results_);
@@ -391,15 +366,11 @@ void TcalcAmort::ShowStatus() {
 }
 
 void TcalcAmort::RebuildTabs(int selected) {
-    const QSignalBlocker quiet(years_);
-    while (years_->count() > 0) {
-        years_->removeTab(0);
-    }
-    years_->addTab(QStringLiteral("All"));
+    QStringList years;
     for (const amortization::YearTab& tab : Amort().Tabs()) {
-        years_->addTab(ToQString(tab.Label));
+        years << ToQString(tab.Label);
     }
-    years_->setCurrentIndex(std::clamp(selected, 0, years_->count() - 1));
+    years_->SetYears(years, selected);
     ShowTab(years_->currentIndex());
 }
 
@@ -467,11 +438,9 @@ void TcalcAmort::MoveYear(YearMove move) {
 }
 
 void TcalcAmort::StepYear(int step) {
-    if (!resultsShown_ || years_->count() == 0) {
-        return;
+    if (resultsShown_) {
+        years_->Step(step);
     }
-    const int count = years_->count();
-    SelectTab(((years_->currentIndex() + step) % count + count) % count);
 }
 
 void TcalcAmort::SetYearEnding(int month) {

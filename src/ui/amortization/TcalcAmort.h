@@ -5,6 +5,7 @@
 #include "amortization/editing/PaymentValues.h"
 #include "amortization/editing/RateValues.h"
 #include "ui/amortization/AmortValueDialog.h"
+#include "ui/framework/ScheduleGrid.h"
 #include "ui/framework/TcalcBase.h"
 
 #include <QString>
@@ -177,7 +178,7 @@ private:
     TfrmAprInfo* disclosureInfo_ = nullptr;
     AmortChartWindow* chart_ = nullptr;
     QMenuBar* menus_ = nullptr;
-    QTabBar* years_ = nullptr;
+    YearTabBar* years_ = nullptr;
     QTableView* grid_ = nullptr;
     AmortScheduleModel* model_ = nullptr;
     AmortTotalsPanel* totals_ = nullptr;

@@ -4,8 +4,7 @@
 #include "platform/Exception.h"
 #include "platform/Help.h"
 #include "platform/Messages.h"
-#include "ui/amortization/DialogButtons.h"
-#include "ui/amortization/ScheduleEditorSpecs.h"
+#include "ui/dialogs/ScheduleEditorSpecs.h"
 #include "ui/dialogs/TfrmFVCFAmountCopy.h"
 #include "ui/dialogs/TfrmFVCFRateCopy.h"
 #include "ui/framework/HelpContext.h"
@@ -87,7 +86,7 @@ long double RateTyped(const FieldEditor& editor, long double was) {
 
 TfrmAmortDetail::TfrmAmortDetail(const amortization::TAmortSchedule& schedule, std::size_t index,
                                  UiContext& ui, QWidget* parent, bool editable)
-    : QDialog(parent), ui_(ui), editable_(editable), detail_(schedule, index) {
+    : RowStepDialog(parent), ui_(ui), editable_(editable), detail_(schedule, index) {
     setObjectName(QStringLiteral("TfrmAmortDetail"));
     setWindowTitle(QStringLiteral("Period Details"));
     setModal(true);
@@ -135,9 +134,7 @@ void TfrmAmortDetail::BuildFields() {
     accruedEqualsRate_->setObjectName(QStringLiteral("cbxAccruedEqualRate"));
     calcPmt_ = new QCheckBox(QStringLiteral("Calculate Payment this Period"), this);
     calcPmt_->setObjectName(QStringLiteral("cbxCalcPmt"));
-    moveByYear_ = new QCheckBox(QStringLiteral("Move by &Year"), this);
-    moveByYear_->setObjectName(QStringLiteral("chbxAnnual"));
-    for (QCheckBox* box : {accruedEqualsRate_, calcPmt_, moveByYear_}) {
+    for (QCheckBox* box : {accruedEqualsRate_, calcPmt_, MakeMoveByYear()}) {
         layout->addWidget(box);
     }
     accruedEqualsRate_->setEnabled(editable_);
@@ -155,24 +152,8 @@ void TfrmAmortDetail::BuildFields() {
 }
 
 void TfrmAmortDetail::BuildButtons() {
-    static_cast<QVBoxLayout*>(layout())->addLayout(DialogButtonRow(*this,
-                                                                   {{"&Prior", "btnPrior",
-                                                                     [this] {
-                                                                         Prior();
-                                                                     }},
-                                                                    {"&Next", "btnNext",
-                                                                     [this] {
-                                                                         Next();
-                                                                     }},
-                                                                    {"OK", "btnOK",
-                                                                     [this] {
-                                                                         accept();
-                                                                     }},
-                                                                    {"Cancel", "btnCancel",
-                                                                     [this] {
-                                                                         reject();
-                                                                     }}},
-                                                                   ui_.help, kDetailHelp));
+    static_cast<QVBoxLayout*>(layout())->addLayout(
+        StepButtons("&Prior", "&Next", ui_.help, kDetailHelp));
 }
 
 void TfrmAmortDetail::ShowRow() {
@@ -233,17 +214,11 @@ bool TfrmAmortDetail::StoreShown() {
     return true;
 }
 
-void TfrmAmortDetail::Prior() {
-    if (StoreShown()) {
-        detail_.Prior(moveByYear_->isChecked());
-        ShowRow();
-    }
-}
-
-void TfrmAmortDetail::Next() {
-    if (StoreShown()) {
-        detail_.Next(moveByYear_->isChecked());
-        ShowRow();
+void TfrmAmortDetail::Step(bool forward, bool byYear) {
+    if (forward) {
+        detail_.Next(byYear);
+    } else {
+        detail_.Prior(byYear);
     }
 }
 
@@ -288,12 +263,6 @@ void TfrmAmortDetail::CopyOver(CopyButton button) {
         break;
     }
     ShowRow();
-}
-
-void TfrmAmortDetail::accept() {
-    if (StoreShown()) {
-        QDialog::accept();
-    }
 }
 
 bool TfrmAmortDetail::Edit(amortization::TAmortSchedule& schedule, std::size_t index, UiContext& ui,

@@ -2,9 +2,8 @@
 
 #include "amortization/editing/PeriodDetail.h"
 #include "amortization/schedule/TAmortSchedule.h"
+#include "ui/dialogs/RowStepDialog.h"
 #include "ui/framework/FieldEditor.h"
-
-#include <QDialog>
 
 #include <array>
 #include <memory>
@@ -21,7 +20,7 @@ struct UiContext;
 // of rows, the "Calculate Payment this Period" flag set or cleared; Prior and Next (by row or
 // by year) keep what was typed. OK writes those six fields of every row into the schedule,
 // Cancel nothing. Nothing is recalculated here.
-class TfrmAmortDetail : public QDialog {
+class TfrmAmortDetail : public RowStepDialog {
     Q_OBJECT
 public:
     // The fields, in the window's order.
@@ -65,24 +64,19 @@ public:
     FieldEditor& Editor(Field field) const { return *editors_.at(field); }
     QCheckBox* AccruedEqualsRate() const { return accruedEqualsRate_; }
     QCheckBox* CalcPmt() const { return calcPmt_; }
-    QCheckBox* MoveByYear() const { return moveByYear_; }
     QPushButton* Copy(CopyButton button) const { return copyButtons_.at(button); }
 
-    // "&Prior" and "&Next": the values shown into the copy, then the move.
-    void Prior();
-    void Next();
     // The copy buttons: the range dialog from the shown value and the current row.
     void CopyOver(CopyButton button);
 
-    void accept() override;
+protected:
+    bool StoreShown() override;
+    void Step(bool forward, bool byYear) override;
+    void ShowRow() override;
 
 private:
     void BuildFields();
     void BuildButtons();
-    void ShowRow();
-    // The values shown into the copy; false (after the field's message) when one is not a
-    // value of its field.
-    bool StoreShown();
     void SetAccrualFollowsRate(bool on);
 
     UiContext& ui_;
@@ -94,7 +88,6 @@ private:
     std::array<QPushButton*, 5> copyButtons_{};
     QCheckBox* accruedEqualsRate_ = nullptr;
     QCheckBox* calcPmt_ = nullptr;
-    QCheckBox* moveByYear_ = nullptr;
 };
 
 } // namespace quarvex::ui

@@ -3,7 +3,7 @@
 #include "amortization/editing/EditableFields.h"
 #include "framework/settings/SettingsKeys.h"
 #include "framework/store/RegIni.h"
-#include "ui/amortization/ScheduleEditorSpecs.h"
+#include "ui/dialogs/ScheduleEditorSpecs.h"
 #include "ui/dialogs/TfrmFVCFRateCopy.h"
 #include "ui/platform/UiContext.h"
 

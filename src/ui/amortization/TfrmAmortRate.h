@@ -1,7 +1,7 @@
 #pragma once
 
 #include "amortization/editing/RateValues.h"
-#include "ui/amortization/ValueListDialog.h"
+#include "ui/dialogs/ValueListDialog.h"
 
 class QCheckBox;
 

@@ -1,7 +1,7 @@
 #include "ui/amortization/TfrmPayments.h"
 
 #include "amortization/editing/EditingTexts.h"
-#include "ui/amortization/ScheduleEditorSpecs.h"
+#include "ui/dialogs/ScheduleEditorSpecs.h"
 #include "ui/dialogs/TfrmFVCFAmountCopy.h"
 
 #include <variant>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "amortization/editing/RowRange.h"
+#include "engine/cashflow/RowRange.h"
 #include "ui/dialogs/RangeCopyDialog.h"
 
 #include <functional>

@@ -24,6 +24,8 @@ void ConfigureCommon(QFileDialog& dialog, const FileDialogRequest& request) {
     if (!filters.isEmpty()) {
         dialog.setNameFilters(filters);
     }
+    // A file's extension matches in either case: "plan.PVS" is a "*.pvs" file too.
+    dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
     if (!request.initialFolder.empty()) {
         dialog.setDirectory(ToQString(request.initialFolder));
     }

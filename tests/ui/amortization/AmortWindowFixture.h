@@ -5,8 +5,8 @@
 #include "ui/amortization/TcalcAmort.h"
 #include "ui/framework/FieldComboBox.h"
 #include "ui/framework/MaskedLineEdit.h"
+#include "ui/framework/ModalDialogs.h"
 #include "ui/framework/UiTestContext.h"
-#include "ui/framework/WhenModalShown.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -76,7 +76,7 @@ struct AmortWindowFixture : ::testing::Test {
     }
     // Runs `answer` on the modal dialog of type Dialog once it shows.
     template <class Dialog> static void WhenShown(std::function<void(Dialog&)> answer) {
-        WhenModalShown<Dialog>(std::move(answer));
+        testing::WhenShown<Dialog>(std::move(answer));
     }
     // The tabs "All", then the two-digit years from `first` to `last` (four digits given).
     static QStringList YearTabs(int first, int last) {

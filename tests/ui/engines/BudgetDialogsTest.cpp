@@ -46,7 +46,7 @@ TEST_F(BudgetDialogs, InitialCashServesTheCashFlowsAndOutlivesTheirPrinting) {
     Type(*window, kSalaries, "3000");
     window->SwitchPage();
     Type(*window, kMortgage, "2500");
-    testing::WhenModalShown<TfrmInitialCash>([](TfrmInitialCash& dialog) {
+    testing::WhenShown<TfrmInitialCash>([](TfrmInitialCash& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Projected Initial Cash");
         dialog.AmountField()->selectAll();
         QTest::keyClicks(dialog.AmountField(), "1000");
@@ -65,7 +65,7 @@ TEST_F(BudgetDialogs, InitialCashServesTheCashFlowsAndOutlivesTheirPrinting) {
     EXPECT_DOUBLE_EQ(window->Budget().InitialCash(BudgetType::Projected), 1000);
 
     // The dialog shows the amount of the type shown, and Cancel keeps it.
-    testing::WhenModalShown<TfrmInitialCash>([](TfrmInitialCash& dialog) {
+    testing::WhenShown<TfrmInitialCash>([](TfrmInitialCash& dialog) {
         EXPECT_EQ(dialog.AmountField()->text(), "$1,000.00");
         dialog.reject();
     });
@@ -77,7 +77,7 @@ TEST_F(BudgetDialogs, PrintAsksWhomForAndWhichMonths) {
     TcalcBudget* window = Open();
     ASSERT_NE(window, nullptr);
     Type(*window, kGroceries, "400");
-    testing::WhenModalShown<TfrmBdgInfo>([this](TfrmBdgInfo& dialog) {
+    testing::WhenShown<TfrmBdgInfo>([this](TfrmBdgInfo& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Budget Account Information");
         // OK without a first name is refused.
         dialog.RangeButton(TcbBdgInfo::Range::Months)->setChecked(true);
@@ -110,7 +110,7 @@ TEST_F(BudgetDialogs, PrintAsksWhomForAndWhichMonths) {
     framework::RegIni& store = context.fixture.store;
     store.SetCurSubKey("Software\\Kelvarn Software\\Quarvex!\\Budget Account Information");
     EXPECT_EQ(store.ReadInteger("Print What", -1), 2);
-    testing::WhenModalShown<TfrmBdgInfo>([](TfrmBdgInfo& dialog) {
+    testing::WhenShown<TfrmBdgInfo>([](TfrmBdgInfo& dialog) {
         EXPECT_TRUE(dialog.WhatButton(TcbBdgInfo::What::Both)->isChecked());
         EXPECT_EQ(dialog.ToMonth()->value(), 2);
         dialog.RangeButton(TcbBdgInfo::Range::CurrentMonth)->setChecked(true);
@@ -121,7 +121,7 @@ TEST_F(BudgetDialogs, PrintAsksWhomForAndWhichMonths) {
     ASSERT_EQ(PrintJobs(), 2u);
     EXPECT_EQ(context.fixture.printing.canvas.pages, 2);
     EXPECT_FALSE(PreparedForBlockPrinted());
-    testing::WhenModalShown<TfrmBdgInfo>([](TfrmBdgInfo& dialog) { dialog.reject(); });
+    testing::WhenShown<TfrmBdgInfo>([](TfrmBdgInfo& dialog) { dialog.reject(); });
     QTest::mouseClick(window->ButtonOf(Button::Print), Qt::LeftButton);
     EXPECT_EQ(PrintJobs(), 2u);
 }

@@ -4,7 +4,7 @@
 #include "ui/engines/budget/BudgetMenus.h"
 #include "ui/engines/budget/TcalcBudget.h"
 #include "ui/framework/MaskedLineEdit.h"
-#include "ui/framework/WhenModalShown.h"
+#include "ui/framework/ModalDialogs.h"
 #include "ui/framework/UiTestContext.h"
 
 #include <QApplication>

@@ -154,6 +154,7 @@ TEST(QtFileDialogsTest, SaveAsksBeforeOverwritingAndOpenTakesExistingFiles) {
     ConfigureOpenDialog(open, request);
     EXPECT_EQ(open.acceptMode(), QFileDialog::AcceptOpen);
     EXPECT_EQ(open.fileMode(), QFileDialog::ExistingFile);
+    EXPECT_FALSE(open.filter().testFlag(QDir::CaseSensitive)) << "*.pvs finds plan.PVS";
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <map>
 
@@ -102,9 +103,23 @@ const std::map<std::string, std::pair<std::vector<std::string>, std::string>> kQ
     {"networth",
      {{"Checking=1000", "Keogh=1000", "TermDeposits=1000", "Art=1000", "Mortgages=500"},
       "$3,500.00"}},
+    // 1 000 at 1 % a month for 12 months, each month to the cent: 1 126.84.
+    {"fvschd", {{"PV=1000", "NumPmts=12", "Rate=12", "StartingDate=2001-01-01"}, "$1,126.84"}},
+    // 100 a month for 12 months at 1 % a month: PV(1%, 12, -100) = 1 125.51.
+    {"pvseries", {{"CashFlowAmount=100", "NumPmts=12", "Rate=12"}, "$1,125.51"}},
+    // 100 000 drawn 1 000 a month at no interest: 100 000 in all.
+    {"annuity", {{"PV=100000", "Withdrawal=1000", "Rate=0"}, "$100,000.00"}},
     // The monthly budget of the month shown: its salaries and its total income.
     {"budget", {{"Salaries=3000", "Groceries=450"}, "$3,000.00"}},
 };
+
+// Upper case, as a schedule's own title may print the calculator's name.
+std::string Upper(std::string text) {
+    for (char& c : text) {
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return text;
+}
 
 TEST(CommandLinePdf, EveryCalculatorPrintsItsResultsToAPdf) {
     for (const calculators::CalculatorEntry& entry : calculators::Calculators()) {
@@ -123,7 +138,8 @@ TEST(CommandLinePdf, EveryCalculatorPrintsItsResultsToAPdf) {
         EXPECT_NE(run.out.find(std::string(entry.Spec().name)), std::string::npos)
             << "the text is printed as well";
         const std::string text = testing::PdfText(file);
-        EXPECT_NE(text.find(std::string(entry.Spec().name)), std::string::npos) << text;
+        EXPECT_NE(Upper(text).find(Upper(std::string(entry.Spec().name))), std::string::npos)
+            << text;
         EXPECT_NE(text.find(question->second.second), std::string::npos) << text;
         // Nothing but the PDF is left in the folder: it was written in one piece.
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()),

@@ -4,7 +4,7 @@
 #include "framework/store/RegIni.h"
 #include "shell/TipOfTheDay.h"
 #include "support/HeldTable.h"
-#include "ui/framework/WhenModalShown.h"
+#include "ui/framework/ModalDialogs.h"
 #include "ui/shell/AboutBox.h"
 #include "ui/shell/IndexingDialog.h"
 #include "ui/shell/MainWindow.h"
@@ -30,9 +30,7 @@
 namespace quarvex::ui {
 namespace {
 
-template <class Dialog> void WhenShown(std::function<void(Dialog&)> answer) {
-    testing::WhenModalShown<Dialog>(std::move(answer));
-}
+using testing::WhenShown;
 
 TEST(TipWindow, NextTipWalksEveryTipAndWrapsAround) {
     testing::RecordingHelp help;

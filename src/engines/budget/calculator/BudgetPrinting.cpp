@@ -31,7 +31,8 @@ report::PageHeading TcbBudget::Heading() const {
 bool TcbBudget::PrintBody(const report::ReportBody& body) const {
     const report::PageHeading heading = Heading();
     return Context().printing.Print(Title(), Printing::Kind::Schedule, [&](ReportCanvas& canvas) {
-        report::DrawReport(canvas, std::string(kReportFont), kReportFontSize, heading, body);
+        report::DrawReport(canvas, std::string(kReportFont), kReportFontSize, heading,
+                           kHeadingRightX, body);
     });
 }
 

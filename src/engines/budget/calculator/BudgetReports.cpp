@@ -21,7 +21,7 @@ constexpr double kMonthX = 1.0;
 constexpr double kInflowsX = 2.75;
 constexpr double kOutflowsX = 4.5;
 constexpr double kDifferenceX = 6.25;
-constexpr double kBalanceX = 8.0;
+constexpr double kBalanceX = kHeadingRightX;
 constexpr double kRowX = 1.25;
 constexpr double kMiddle = report::PageWidth / 2;
 

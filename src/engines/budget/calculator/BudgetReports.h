@@ -17,6 +17,9 @@ namespace quarvex::engines::budget {
 // Reports print in this face and size whatever the report font chosen.
 inline constexpr std::string_view kReportFont = "Courier New";
 inline constexpr int kReportFontSize = 10;
+// Where the page heading's "Prepared By:" and "Page:" end: under them, the cash flows' and the
+// analysis's last column.
+inline constexpr double kHeadingRightX = 8.0;
 
 // "Projected Cash Flows" or "Actual Cash Flows ": the initial balance, then a line a month
 // with the income, the expenses, their difference and the balance carried from the initial

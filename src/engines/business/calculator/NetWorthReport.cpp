@@ -97,10 +97,9 @@ bool TcbNetWorth::Print() const {
         return report::Format("%m", {data.Get<double>(field)}, conventions);
     };
     report::PageHeading heading;
+    heading.title = Title();
     heading.preparedBy = application.PreparedBy();
     heading.preparedOn = dates::FormatUsDate(Context().clock.Today(), dates::YearDigits::Two);
-    heading.title = Title();
-    heading.right = kHeaderRightX;
     std::vector<std::string> preparedForLines;
     if (const auto& account = application.AccountDetails()) {
         heading.preparedForName = report::PreparedForName(*account);
@@ -112,7 +111,7 @@ bool TcbNetWorth::Print() const {
 
     return Context().printing.Print(Title(), Printing::Kind::Schedule, [&](ReportCanvas& canvas) {
         const auto header = [&] {
-            report::PrintPageHeading(canvas, heading);
+            report::PrintPageHeading(canvas, heading, kHeaderRightX);
         };
         const auto line = [&](const std::function<void()>& print) {
             if (canvas.LinesLeft() < kLinesBeforeNewPage) {

@@ -1,4 +1,4 @@
-#include "ui/amortization/ScheduleEditorSpecs.h"
+#include "ui/dialogs/ScheduleEditorSpecs.h"
 
 namespace quarvex::ui::schedule_fields {
 

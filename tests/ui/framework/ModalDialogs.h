@@ -7,9 +7,9 @@
 
 namespace quarvex::testing {
 
-// Runs `answer` on the modal dialog of type Dialog once it shows (the dialog a window's action
-// runs with exec()); `answer` closes it.
-template <class Dialog> void WhenModalShown(std::function<void(Dialog&)> answer) {
+// Runs `answer` on the modal dialog of type Dialog once it shows. Nothing blocks: a timer
+// looks for the dialog from inside its event loop.
+template <class Dialog> void WhenShown(std::function<void(Dialog&)> answer) {
     auto* timer = new QTimer;
     timer->setInterval(5);
     QObject::connect(timer, &QTimer::timeout, [timer, answer] {

@@ -1,4 +1,4 @@
-#include "amortization/editing/RowRange.h"
+#include "engine/cashflow/RowRange.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +51,19 @@ TEST(RowRange, AcceptsOnlyRangesWithinTheRows) {
             }
         }
     }
+}
+
+TEST(RowRange, SchedulesWhoseFirstRowIsNumberedOneCopyIntoEveryRow) {
+    // Four rows numbered 1 to 4 in rows[0..3]: row 1 may be copied into, row 5 does not exist.
+    std::vector<Row> rows(4);
+    CopyAmount(rows, 4, {100, 10, 1, 4}, "outside", WriteAmount, FirstRowNumber::One);
+    EXPECT_EQ(rows[0].amount, 100);
+    EXPECT_EQ(rows[3].amount, 133.1);
+    std::vector<Row> untouched(4);
+    EXPECT_THROW(
+        CopyAmount(untouched, 4, {100, 0, 2, 5}, "outside", WriteAmount, FirstRowNumber::One),
+        ERangeCopy);
+    EXPECT_EQ(untouched[1].amount, -1);
 }
 
 TEST(RowRange, AmountsGrowFromRowToRowAndStayWholeCents) {

@@ -1,4 +1,4 @@
-#include "ui/amortization/DialogButtons.h"
+#include "ui/dialogs/DialogButtons.h"
 
 #include "platform/Help.h"
 

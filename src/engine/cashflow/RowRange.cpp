@@ -1,4 +1,4 @@
-#include "amortization/editing/RowRange.h"
+#include "engine/cashflow/RowRange.h"
 
 #include "engine/EngineTypes.h"
 #include "engine/Rounding.h"

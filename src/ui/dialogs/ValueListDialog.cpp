@@ -1,4 +1,4 @@
-#include "ui/amortization/ValueListDialog.h"
+#include "ui/dialogs/ValueListDialog.h"
 
 #include "platform/Exception.h"
 #include "platform/Help.h"

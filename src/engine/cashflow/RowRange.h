@@ -34,6 +34,11 @@ public:
     using Exception::Exception;
 };
 
+// What a period's copy buttons say of a range outside the rows; amounts and rates word it
+// differently.
+inline constexpr std::string_view kAmountsOutsideRows = "Values are not with in the range";
+inline constexpr std::string_view kRatesOutsideRows = "Values are not within the range.";
+
 // Whether 1 <= first <= last <= lastRow.
 constexpr bool RangeFits(int first, int last, int lastRow) {
     return 1 <= first && first <= last && last <= lastRow;
@@ -51,26 +56,35 @@ inline constexpr std::string_view kCopyGrowsTooLarge =
 // ERangeCopy(kCopyGrowsTooLarge) when one would exceed kLargestCopiedAmount.
 std::vector<double> CopiedAmounts(const AmountCopy& copy);
 
-// Writes a copy into rows[first..last] (rows[0] is the row numbered 0, when a schedule has one,
-// so that row k is rows[k]) through write(row, amount); lastRow is the highest number a copy
-// may reach. Raises ERangeCopy(outsideMessage) and writes nothing when the range does not fit.
+// How a schedule numbers its rows: an amortization schedule starts with the row numbered 0 (its
+// opening row, never copied into), so that row k is rows[k]; a schedule of periodic flows
+// starts with row 1 in rows[0].
+enum class FirstRowNumber { Zero = 0, One = 1 };
+
+// Writes a copy into the rows numbered first..last through write(row, amount); lastRow is the
+// highest number a copy may reach. Raises ERangeCopy(outsideMessage) and writes nothing when
+// the range does not fit.
 template <class Row, class Write>
 void CopyAmount(std::vector<Row>& rows, int lastRow, const AmountCopy& copy,
-                std::string_view outsideMessage, Write write) {
+                std::string_view outsideMessage, Write write,
+                FirstRowNumber numbering = FirstRowNumber::Zero) {
     CheckRange(copy.first, copy.last, lastRow, outsideMessage);
     const std::vector<double> amounts = CopiedAmounts(copy);
+    const int offset = static_cast<int>(numbering);
     for (int k = copy.first; k <= copy.last; ++k) {
-        write(rows.at(static_cast<std::size_t>(k)),
+        write(rows.at(static_cast<std::size_t>(k - offset)),
               amounts[static_cast<std::size_t>(k - copy.first)]);
     }
 }
 
 template <class Row, class Write>
 void CopyRate(std::vector<Row>& rows, int lastRow, const RateCopy& copy,
-              std::string_view outsideMessage, Write write) {
+              std::string_view outsideMessage, Write write,
+              FirstRowNumber numbering = FirstRowNumber::Zero) {
     CheckRange(copy.first, copy.last, lastRow, outsideMessage);
+    const int offset = static_cast<int>(numbering);
     for (int k = copy.first; k <= copy.last; ++k) {
-        write(rows.at(static_cast<std::size_t>(k)), copy.rate);
+        write(rows.at(static_cast<std::size_t>(k - offset)), copy.rate);
     }
 }
 

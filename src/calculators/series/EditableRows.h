@@ -1,0 +1,110 @@
+#pragma once
+
+#include "calculators/series/ScheduleCells.h"
+#include "engine/cashflow/RowRange.h"
+#include "framework/dates/Calendar.h"
+#include "framework/masks/NumberConventions.h"
+
+#include <cstddef>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace quarvex::calculators::series {
+
+// A private copy of a schedule's rows that the row dialogs edit: every row's label and date,
+// the values a period detail shows, and the two values the user may change, an amount (the
+// deposit, the cash flow, the withdrawal) and, where the schedule has one, the annual rate.
+// Rows are numbered from 1 in the range copies and counted from 0 here.
+class EditableRows {
+public:
+    virtual ~EditableRows() = default;
+
+    virtual std::unique_ptr<EditableRows> Clone() const = 0;
+    virtual std::size_t Count() const = 0;
+    virtual std::string Label(std::size_t row) const = 0;
+    virtual dates::DayNumber Date(std::size_t row) const = 0;
+
+    // The values of the period detail, in its order, and the text of one that is not edited.
+    virtual std::span<const DetailInfo> Details() const = 0;
+    virtual std::string DetailText(std::size_t row, std::size_t detail,
+                                   const masks::NumberConventions& conventions) const = 0;
+
+    virtual double Amount(std::size_t row) const = 0;
+    virtual void SetAmount(std::size_t row, double amount) = 0;
+    virtual bool HasRate() const = 0;
+    virtual double Rate(std::size_t row) const = 0; // annual, percent
+    virtual void SetRate(std::size_t row, double rate) = 0;
+
+    // The copy buttons: rows first..last (1 <= first <= last <= Count()) get the amount,
+    // growing by the increase from row to row, or the rate. A range outside the rows raises
+    // editing::ERangeCopy with the window's text and nothing changes.
+    virtual void CopyAmount(const editing::AmountCopy& copy) = 0;
+    virtual void CopyRate(const editing::RateCopy& copy) = 0;
+};
+
+// The rows of a schedule whose row type `Traits` describes (see TcbScheduleOf).
+template <class Traits> class RowsCopy : public EditableRows {
+public:
+    using Row = typename Traits::Row;
+
+    explicit RowsCopy(std::vector<Row> rows) : rows_(std::move(rows)) {}
+
+    const std::vector<Row>& Rows() const { return rows_; }
+
+    std::unique_ptr<EditableRows> Clone() const override {
+        return std::make_unique<RowsCopy>(rows_);
+    }
+    std::size_t Count() const override { return rows_.size(); }
+    std::string Label(std::size_t row) const override {
+        return std::string(Traits::Label(rows_.at(row)));
+    }
+    dates::DayNumber Date(std::size_t row) const override { return Traits::Date(rows_.at(row)); }
+
+    std::span<const DetailInfo> Details() const override {
+        static const std::vector<DetailInfo> infos = InfosOf(Traits::Details());
+        return infos;
+    }
+    std::string DetailText(std::size_t row, std::size_t detail,
+                           const masks::NumberConventions& conventions) const override {
+        const auto& shown = Traits::Details()[detail];
+        const Row& r = rows_.at(row);
+        switch (shown.info.kind) {
+        case CellKind::Label:
+            return std::string(Traits::Label(r));
+        case CellKind::Date:
+            return DateText(Traits::Date(r));
+        case CellKind::Money:
+        case CellKind::Rate:
+            break;
+        }
+        return NumberText(shown.info.kind, shown.value(r), conventions);
+    }
+
+    double Amount(std::size_t row) const override { return Traits::Amount(rows_.at(row)); }
+    void SetAmount(std::size_t row, double amount) override {
+        Traits::SetAmount(rows_.at(row), amount);
+    }
+    bool HasRate() const override { return Traits::kHasRate; }
+    double Rate(std::size_t row) const override { return Traits::Rate(rows_.at(row)); }
+    void SetRate(std::size_t row, double rate) override { Traits::SetRate(rows_.at(row), rate); }
+
+    void CopyAmount(const editing::AmountCopy& copy) override {
+        editing::CopyAmount(
+            rows_, static_cast<int>(rows_.size()), copy, editing::kAmountsOutsideRows,
+            [](Row& row, double amount) { Traits::SetAmount(row, amount); },
+            editing::FirstRowNumber::One);
+    }
+    void CopyRate(const editing::RateCopy& copy) override {
+        editing::CopyRate(
+            rows_, static_cast<int>(rows_.size()), copy, editing::kRatesOutsideRows,
+            [](Row& row, long double rate) { Traits::SetRate(row, static_cast<double>(rate)); },
+            editing::FirstRowNumber::One);
+    }
+
+private:
+    std::vector<Row> rows_;
+};
+
+} // namespace quarvex::calculators::series

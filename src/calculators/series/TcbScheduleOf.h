@@ -1,0 +1,338 @@
+#pragma once
+
+#include "calculators/series/RowLimits.h"
+#include "calculators/series/TcbSchedule.h"
+#include "framework/buffer/RowArgument.h"
+#include "framework/codec/CodecErrors.h"
+#include "framework/codec/RecordReader.h"
+#include "framework/codec/RecordWriter.h"
+#include "framework/codec/WholeFile.h"
+#include "framework/dates/DateText.h"
+#include "framework/report/Format.h"
+#include "platform/Messages.h"
+
+#include <algorithm>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace quarvex::calculators::series {
+
+// The rows of a schedule calculator, of a row type that `Traits` describes:
+//   using Row;                                  the engine's row record
+//   Label(row), Date(row), Year(row)            label, date, calendar-year counter
+//   Amount(row), SetAmount(row, v)              the value the user changes
+//   kHasRate, Rate(row), SetRate(row, v)        and the annual rate, where the row has one
+//   Columns(), Details()                        the grid's columns, the period detail's values
+//   kRowSize, WriteRow(writer, row), ReadRow(reader), Sound(row)
+//                                               the row in the calculator's file
+//   kAmountName, kRateName                      the fields of "Row.N.FIELD" arguments
+// The calculator computes (Compute), and reads and writes its file's header.
+template <class Traits> class TcbScheduleOf : public TcbSchedule {
+public:
+    using Row = typename Traits::Row;
+
+    const std::vector<Row>& Rows() const { return rows_; }
+
+    std::size_t RowCount() const override { return rows_.size(); }
+    std::span<const ColumnInfo> Columns() const override {
+        static const std::vector<ColumnInfo> infos = InfosOf(Traits::Columns());
+        return infos;
+    }
+    std::string CellText(std::size_t row, std::size_t column) const override {
+        return TextOf(rows_.at(row), Traits::Columns()[column]);
+    }
+
+    std::unique_ptr<EditableRows> EditRows() const override {
+        return std::make_unique<RowsCopy<Traits>>(rows_);
+    }
+
+    void TakeEdits(const EditableRows& edited) override {
+        std::vector<Row> rows = rows_;
+        const std::size_t count = std::min(rows.size(), edited.Count());
+        for (std::size_t row = 0; row < count; ++row) {
+            Traits::SetAmount(rows[row], edited.Amount(row));
+            if constexpr (Traits::kHasRate) {
+                Traits::SetRate(rows[row], edited.Rate(row));
+            }
+        }
+        framework::DataRecord record = Data();
+        rows = Compute(record, &rows);
+        Commit(record, std::move(rows));
+    }
+
+    // Calc: the rows built from the inputs, or the rows kept and calculated again (see
+    // TcbSchedule); then the row edits of the command line, if any.
+    void Calculate() override {
+        CheckInputs();
+        framework::DataRecord record = Data();
+        const bool keep = !rows_.empty() && basis_ && SameInputs(record, *basis_);
+        std::vector<Row> rows = Compute(record, keep ? &rows_ : nullptr);
+        if (!edits_.empty()) {
+            for (const Edit& edit : edits_) {
+                ApplyEdit(rows, edit);
+            }
+            rows = Compute(record, &rows);
+            edits_.clear();
+        }
+        Commit(record, std::move(rows));
+    }
+
+    // The publisher's values, without a schedule.
+    void InitData() override {
+        TcbSchedule::InitData();
+        rows_.clear();
+        basis_.reset();
+    }
+
+    // Row.N.FIELD=VALUE (one row) and Row.N-M.FIELD=VALUE (a range), applied after the
+    // calculation.
+    bool TakeArgument(std::string_view name, std::string_view value) override {
+        const auto argument = framework::ParseRowArgument(name, FieldNames());
+        if (!argument) {
+            return TcbSchedule::TakeArgument(name, value);
+        }
+        const bool rate = argument->field == 1;
+        const double largest = rate ? kLargestRowRate : kLargestRowAmount;
+        edits_.push_back({*argument, framework::RowArgumentNumber(name, value, -largest, largest)});
+        return true;
+    }
+
+    std::vector<std::string> ArgumentHelp() const override {
+        std::string fields(Traits::kAmountName);
+        if constexpr (Traits::kHasRate) {
+            fields += " or " + std::string(Traits::kRateName);
+        }
+        return {"Row.N.FIELD\tafter the calculation, row N's " + fields + " (as typed into it)",
+                "Row.N-M.FIELD\trows N to M's " + fields + " (as a range copy writes them)"};
+    }
+
+    framework::OutputMembers JsonMembers() const override {
+        framework::OutputValue::List rows;
+        for (const Row& row : rows_) {
+            framework::OutputMembers members;
+            for (const auto& column : Traits::Columns()) {
+                members.push_back({std::string(column.info.name), JsonValue(row, column)});
+            }
+            rows.emplace_back(std::move(members));
+        }
+        return {{"rows", std::move(rows)}};
+    }
+
+    std::string OutputFlagText(std::string_view flag) const override {
+        if (flag != "csv") {
+            return TcbSchedule::OutputFlagText(flag);
+        }
+        std::string text;
+        for (const auto& column : Traits::Columns()) {
+            text += (text.empty() ? "" : ",") + std::string(column.info.name);
+        }
+        text += "\r\n";
+        for (const Row& row : rows_) {
+            std::string line;
+            for (const auto& column : Traits::Columns()) {
+                line += (line.empty() ? "" : ",") + CsvValue(row, column);
+            }
+            text += line + "\r\n";
+        }
+        return text;
+    }
+
+    // The file: the calculator's header, then every row.
+    std::vector<std::uint8_t> FileBytes() const override {
+        RequireSavable();
+        codec::RecordWriter writer;
+        WriteHeader(writer);
+        for (const Row& row : rows_) {
+            Traits::WriteRow(writer, row);
+        }
+        return writer.Take();
+    }
+
+    // Reads the whole file into temporaries and takes it over only when the header, every
+    // input and every row are sound and the size is that of the rows the header counts;
+    // otherwise "Version Mismatch" and nothing changes.
+    bool ReadDataFile(const std::string& path) override {
+        if (!TakeFile(codec::ReadWholeFile(path))) {
+            Context().messages.Show("Version Mismatch", MessageIcon::Information,
+                                    MessageButtons::Ok);
+            return false;
+        }
+        return true;
+    }
+
+    // The inputs, results and rows of a file's bytes, all or nothing: false, and nothing
+    // changed, for bytes that are not a sound file of the calculator.
+    bool TakeFile(std::span<const std::uint8_t> bytes) {
+        const auto record = ReadFile(bytes);
+        const auto rows = record ? ReadRows(*record, bytes) : std::nullopt;
+        if (!rows) {
+            return false;
+        }
+        Data().CopyValuesFrom(*record);
+        rows_ = *rows;
+        FileTaken();
+        basis_ = Data();
+        return true;
+    }
+
+protected:
+    using TcbSchedule::TcbSchedule;
+
+    // Refuses a calculation the inputs cannot make (ECalculationDeclined); nothing by default.
+    virtual void CheckInputs() const {}
+    // Refuses to write a file whose header would count other rows than those there are.
+    virtual void RequireSavable() const {}
+    // A file was taken over: what it does not keep is worked out from what it does.
+    virtual void FileTaken() {}
+    // Computes from the inputs of `record` and writes its results there: with `rows`, the
+    // rows as they stand are calculated again; without, rows are built from the inputs.
+    // Raises, and changes nothing of the buffer, when it cannot.
+    virtual std::vector<Row> Compute(framework::DataRecord& record,
+                                     const std::vector<Row>* rows) = 0;
+    // The file's header, and where its rows begin and how many there are (raising
+    // codec::EDamagedFile when the header's count cannot be).
+    virtual void WriteHeader(codec::RecordWriter& writer) const = 0;
+    virtual std::size_t HeaderSize() const = 0;
+    virtual std::size_t RowsInFile(const framework::DataRecord& record,
+                                   std::span<const std::uint8_t> bytes) const = 0;
+
+    std::vector<int> YearCounters() const override {
+        std::vector<int> counters;
+        counters.reserve(rows_.size());
+        for (const Row& row : rows_) {
+            counters.push_back(Traits::Year(row));
+        }
+        return counters;
+    }
+    int FirstYear() const override {
+        return rows_.empty() ? 0 : dates::DayNumberToDMY(Traits::Date(rows_.front())).year;
+    }
+
+    // Takes over the results and rows of a calculation; the inputs they were made from become
+    // the ones a later Calc compares with.
+    void Commit(const framework::DataRecord& record, std::vector<Row> rows) {
+        Data().CopyValuesFrom(record);
+        rows_ = std::move(rows);
+        basis_ = Data();
+    }
+    // An input the buffer itself changed along with the rows (the deposits cleared).
+    void KeepBasis() { basis_ = Data(); }
+
+    std::string TextOf(const Row& row, const Column<Row>& column) const {
+        switch (column.info.kind) {
+        case CellKind::Label:
+            return std::string(Traits::Label(row));
+        case CellKind::Date:
+            return DateText(Traits::Date(row));
+        case CellKind::Money:
+        case CellKind::Rate:
+            break;
+        }
+        return NumberText(column.info.kind, column.value(row), Context().conventions);
+    }
+
+private:
+    struct Edit {
+        framework::RowArgument argument;
+        double value = 0;
+    };
+
+    static std::span<const std::string_view> FieldNames() {
+        static const std::string_view names[] = {Traits::kAmountName, Traits::kRateName};
+        return {names, Traits::kHasRate ? 2u : 1u};
+    }
+
+    // A row typed into, or a range copied into as the copy buttons copy (the value the same
+    // in every row).
+    static void ApplyEdit(std::vector<Row>& rows, const Edit& edit) {
+        RowsCopy<Traits> copy(rows);
+        const framework::RowArgument& at = edit.argument;
+        const bool rate = at.field == 1;
+        if (at.range) {
+            if (rate) {
+                copy.CopyRate({static_cast<long double>(edit.value), at.first, at.last});
+            } else {
+                copy.CopyAmount({edit.value, 0, at.first, at.last});
+            }
+        } else {
+            const int count = static_cast<int>(copy.Count());
+            if (at.first < 1 || at.first > count) {
+                throw editing::ERangeCopy(
+                    std::string(rate ? editing::kRatesOutsideRows : editing::kAmountsOutsideRows));
+            }
+            const auto row = static_cast<std::size_t>(at.first - 1);
+            if (rate) {
+                copy.SetRate(row, edit.value);
+            } else {
+                copy.SetAmount(row, edit.value);
+            }
+        }
+        rows = copy.Rows();
+    }
+
+    std::optional<std::vector<Row>> ReadRows(const framework::DataRecord& record,
+                                             std::span<const std::uint8_t> bytes) const {
+        try {
+            const std::size_t count = RowsInFile(record, bytes);
+            if (bytes.size() != HeaderSize() + count * Traits::kRowSize) {
+                return std::nullopt;
+            }
+            codec::RecordReader reader(bytes.subspan(HeaderSize()));
+            std::vector<Row> rows;
+            std::vector<int> counters;
+            for (std::size_t i = 0; i < count; ++i) {
+                Row row = Traits::ReadRow(reader);
+                const dates::DayNumber date = Traits::Date(row);
+                if (!Traits::Sound(row) || !dates::IsValidDayNumber(date) ||
+                    (!rows.empty() && !(date > Traits::Date(rows.back())))) {
+                    return std::nullopt;
+                }
+                counters.push_back(Traits::Year(row));
+                rows.push_back(std::move(row));
+            }
+            if (!CountersInStep(counters)) {
+                return std::nullopt;
+            }
+            return rows;
+        } catch (const Exception&) {
+            return std::nullopt;
+        }
+    }
+
+    // The command line's text of a label or a date ("YYYY-MM-DD"); nothing for a number.
+    static std::optional<std::string> CommandLineText(const Row& row, const Column<Row>& column) {
+        switch (column.info.kind) {
+        case CellKind::Label:
+            return std::string(Traits::Label(row));
+        case CellKind::Date:
+            return dates::FormatIsoDate(Traits::Date(row));
+        case CellKind::Money:
+        case CellKind::Rate:
+            break;
+        }
+        return std::nullopt;
+    }
+
+    static framework::OutputValue JsonValue(const Row& row, const Column<Row>& column) {
+        if (auto text = CommandLineText(row, column)) {
+            return std::move(*text);
+        }
+        return column.value(row);
+    }
+
+    std::string CsvValue(const Row& row, const Column<Row>& column) const {
+        if (auto text = CommandLineText(row, column)) {
+            return std::move(*text);
+        }
+        return report::Format(column.info.kind == CellKind::Money ? "%.2f" : "%.4f",
+                              {column.value(row)}, Context().conventions);
+    }
+
+    std::vector<Row> rows_;
+    // The inputs the rows were made from.
+    std::optional<framework::DataRecord> basis_;
+    std::vector<Edit> edits_;
+};
+
+} // namespace quarvex::calculators::series

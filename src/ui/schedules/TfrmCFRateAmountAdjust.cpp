@@ -1,0 +1,119 @@
+#include "ui/schedules/TfrmCFRateAmountAdjust.h"
+
+#include "calculators/series/RowCursor.h"
+#include "ui/dialogs/ScheduleEditorSpecs.h"
+#include "ui/dialogs/TfrmFVCFAmountCopy.h"
+#include "ui/dialogs/TfrmFVCFRateCopy.h"
+#include "ui/framework/HelpContext.h"
+
+#include <QEvent>
+#include <QPushButton>
+
+#include <cstdio>
+
+namespace quarvex::ui {
+
+namespace {
+
+constexpr int kListHelp = 9712;
+constexpr int kCopyHelp = 27;
+
+// "13/2    03/15/2002": the row's label, then its date.
+std::string EntryLabel(const calculators::series::EditableRows& rows, std::size_t row) {
+    char label[32];
+    std::snprintf(label, sizeof label, "%-8s%s", rows.Label(row).c_str(),
+                  calculators::series::DateText(rows.Date(row)).c_str());
+    return label;
+}
+
+} // namespace
+
+TfrmCFRateAmountAdjust::TfrmCFRateAmountAdjust(const calculators::series::EditableRows& rows,
+                                               bool rates, UiContext& ui, QWidget* parent)
+    : ValueListDialog(rates ? QStringLiteral("Rate Adjust") : QStringLiteral("Amount Adjust"),
+                      kListHelp, ui, parent),
+      rows_(rows.Clone()), rates_(rates), listed_(calculators::series::AnniversaryRows(*rows_)) {
+    setObjectName(QStringLiteral("TfrmCFRateAmountAdjust"));
+    std::vector<std::string> labels;
+    for (const std::size_t row : listed_) {
+        labels.push_back(EntryLabel(*rows_, row));
+    }
+    AddEntries(labels,
+               rates ? schedule_fields::Rate(kListHelp) : schedule_fields::Money(kListHelp));
+    for (std::size_t entry = 0; entry < EntryCount(); ++entry) {
+        Entry(entry).Widget()->installEventFilter(this);
+    }
+    if (auto* copy = findChild<QPushButton*>(QStringLiteral("btnCopy"))) {
+        SetHelpContext(copy, kCopyHelp);
+    }
+    ShowEntries();
+}
+
+TfrmCFRateAmountAdjust::~TfrmCFRateAmountAdjust() = default;
+
+bool TfrmCFRateAmountAdjust::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        for (std::size_t entry = 0; entry < EntryCount(); ++entry) {
+            if (Entry(entry).Widget() == watched) {
+                chosen_ = entry;
+            }
+        }
+    }
+    return ValueListDialog::eventFilter(watched, event);
+}
+
+void TfrmCFRateAmountAdjust::ShowEntries() {
+    for (std::size_t entry = 0; entry < EntryCount(); ++entry) {
+        const std::size_t row = listed_[entry];
+        if (rates_) {
+            Entry(entry).SetValue(static_cast<float>(rows_->Rate(row)));
+        } else {
+            Entry(entry).SetValue(rows_->Amount(row));
+        }
+    }
+}
+
+bool TfrmCFRateAmountAdjust::StoreEntries() {
+    for (std::size_t entry = 0; entry < EntryCount(); ++entry) {
+        if (const auto error = Entry(entry).Commit()) {
+            ShowError(*error);
+            Entry(entry).Widget()->setFocus();
+            return false;
+        }
+    }
+    TakeEntries();
+    return true;
+}
+
+void TfrmCFRateAmountAdjust::TakeEntries() {
+    for (std::size_t entry = 0; entry < EntryCount(); ++entry) {
+        const std::size_t row = listed_[entry];
+        const double value = framework::AsDouble(Entry(entry).Value());
+        if (!rates_) {
+            rows_->SetAmount(row, value);
+        } else if (static_cast<float>(rows_->Rate(row)) != static_cast<float>(value)) {
+            rows_->SetRate(row, value); // a rate left as shown keeps the row's own precision
+        }
+    }
+}
+
+void TfrmCFRateAmountAdjust::CopyEntries() {
+    if (listed_.empty() || !StoreEntries()) {
+        return;
+    }
+    // From the row of the entry last chosen to the last row of the schedule.
+    const int from = static_cast<int>(listed_[std::min(chosen_, listed_.size() - 1)]) + 1;
+    const int to = static_cast<int>(rows_->Count());
+    if (rates_) {
+        TfrmFVCFRateCopy::Ask(
+            {static_cast<long double>(rows_->Rate(listed_.front())), from, to},
+            [this](const editing::RateCopy& copy) { rows_->CopyRate(copy); }, ui_, this);
+    } else {
+        TfrmFVCFAmountCopy::Ask(
+            TfrmFVCFAmountCopy::Variant::Amount, {rows_->Amount(listed_.front()), 0, from, to},
+            [this](const editing::AmountCopy& copy) { rows_->CopyAmount(copy); }, ui_, this);
+    }
+    ShowEntries();
+}
+
+} // namespace quarvex::ui
