@@ -32,18 +32,8 @@ std::array<FieldSpec, kCategoryCount + 3> MakeFields() {
 const framework::CalculatorSpec& TcbBudget::Definition() {
     static const auto fields = MakeFields();
     static const framework::LocalDefaultSpec locals[] = {
-        {"oedPromptFilePath",
-         "&Prompt File Path:",
-         framework::FieldType::Text,
-         {},
-         framework::MaskKind::None,
-         {},
-         help::kPromptFilePath,
-         std::string(),
-         framework::LocalDefaultSpec::kNoTarget,
-         nullptr,
-         0,
-         {"Budget Calculator Prompts (*.bdp)", "bdp"}},
+        calculators::kit::PromptFileOption("oedPromptFilePath", help::kPromptFilePath,
+                                           {"Budget Calculator Prompts (*.bdp)", "bdp"}),
     };
     static const framework::OutputFlagSpec flags[] = {
         {"all-months", "prints every month of the type shown instead of the month shown", true},
@@ -55,20 +45,13 @@ const framework::CalculatorSpec& TcbBudget::Definition() {
                       "initial cash (InitialCash.TYPE=)"},
         {"analysis", "the year's income and expense analysis, actual against projected"},
     };
-    static const framework::CalculatorSpec spec = {
-        .stem = "budget",
-        .name = "Budget Calculator",
-        .maxInstances = 2,
-        .helpTopic = help::kWindow,
-        .optionsHelpTopic = 301,
-        .fields = fields,
-        .localDefaults = locals,
-        .globalDefaults = {},
-        .rows = {},
-        .needsOwnWindow = true,
-        .outputFlags = flags,
-        .reports = reports,
-    };
+    static const framework::CalculatorSpec spec = [] {
+        framework::CalculatorSpec made = calculators::kit::OwnWindowSpec(
+            "budget", "Budget Calculator", help::kWindow, fields, locals, {});
+        made.outputFlags = flags;
+        made.reports = reports;
+        return made;
+    }();
     return spec;
 }
 

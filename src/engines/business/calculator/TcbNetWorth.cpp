@@ -102,18 +102,8 @@ std::array<framework::FieldSpec, N::NetWorth + 1> MakeFields() {
 const framework::CalculatorSpec& TcbNetWorth::Definition() {
     static const auto fields = MakeFields();
     static const framework::LocalDefaultSpec locals[] = {
-        {"oedDefaultPromptFile",
-         "&Prompt File Path:",
-         framework::FieldType::Text,
-         {},
-         framework::MaskKind::None,
-         {},
-         help::kNetWorthPrompts,
-         std::string(),
-         framework::LocalDefaultSpec::kNoTarget,
-         nullptr,
-         0,
-         {"Net Worth Prompts(*.nwp)", "nwp"}},
+        calculators::kit::PromptFileOption("oedDefaultPromptFile", help::kNetWorthPrompts,
+                                           {"Net Worth Prompts(*.nwp)", "nwp"}),
     };
     static const framework::CalculatorSpec spec = {
         .stem = "networth",
