@@ -5,6 +5,7 @@
 #include "ui/framework/OptionsPanel.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -122,7 +123,7 @@ TEST_F(BudgetWindow, RenamedPromptsCaptionTheAmountsAndSaveAsAPromptsFile) {
     ASSERT_NE(window, nullptr);
     window->Menus().expensePrompts->trigger();
     EXPECT_EQ(window->PageHeading()->text(), "Edit and Save Prompts");
-    MaskedLineEdit* prompt = window->PromptEdit(kGroceries);
+    QLineEdit* prompt = window->PromptEdit(kGroceries);
     EXPECT_EQ(prompt->text(), "Groceries?:");
     prompt->setFocus();
     prompt->selectAll();

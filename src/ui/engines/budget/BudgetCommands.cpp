@@ -69,8 +69,8 @@ void TcalcBudget::DupePage() {
 
 void TcalcBudget::DupeFocusedField() {
     QWidget* focus = QApplication::focusWidget();
-    for (std::size_t category = 0; category < amounts_.size(); ++category) {
-        if (amounts_[category]->Widget() == focus) {
+    for (std::size_t category = 0; category < engines::budget::kCategoryCount; ++category) {
+        if (AmountEditor(category).Widget() == focus) {
             Run([category](TcbBudget& budget) { budget.DupeCategory(category); });
             focus->setFocus(Qt::OtherFocusReason);
             return;

@@ -4,7 +4,6 @@
 #include "engines/budget/calculator/BudgetRecordText.h"
 #include "framework/report/Format.h"
 #include "ui/engines/budget/BudgetMenus.h"
-#include "ui/engines/budget/PromptValidator.h"
 #include "ui/framework/HelpContext.h"
 #include "ui/platform/QtText.h"
 
@@ -87,43 +86,44 @@ FieldEditor& TcalcBudget::TotalEditor(std::size_t field) const {
     return *totals_.at(field - TcbBudget::TotalExpenses);
 }
 
-CategoryRow TcalcBudget::AmountRow(std::size_t category, QWidget* parent) {
-    const framework::FieldSpec& spec = controller_->Buffer().Spec().fields[category];
-    auto editor = std::make_unique<FieldEditor>(EditorSpec::Of(spec), ui_, parent);
-    auto* label = new QLabel(parent);
-    label->setBuddy(editor->Widget());
-    editor->Widget()->setObjectName(ToQString(spec.control));
-    editor->OnEdited(this, [this, category](const framework::FieldValue& value) {
-        Guarded([this, category, &value] { OnAmountEdited(category, value); });
-    });
-    connect(editor->LineEdit(), &MaskedLineEdit::Left, this,
-            [this, category] { Guarded([this, category] { OnAmountLeft(category); }); });
-    const CategoryRow row{label, editor->Widget()};
-    labels_[category] = label;
-    amounts_[category] = std::move(editor);
-    return row;
+ItemGroupsPage* TcalcBudget::PageOf(std::size_t category) const {
+    return engines::budget::IsIncome(category) ? incomes_ : expenses_;
 }
 
-CategoryRow TcalcBudget::PromptRow(std::size_t category, QWidget* parent) {
-    auto* edit = new MaskedLineEdit(std::nullopt, framework::FieldType::Text,
-                                    ui_.buffers.conventions, ui_.buffers.messages, parent);
-    edit->setValidator(new PromptValidator(edit));
-    // Room for a whole prompt.
-    edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() *
-                          static_cast<int>(engines::budget::kPromptCapacity + 2));
-    edit->setObjectName(ToQString(controller_->Buffer().Spec().fields[category].control) +
-                        "Prompt");
-    SetHelpContext(edit, help::kPrompts);
-    const std::size_t number =
-        engines::budget::IsIncome(category) ? category + 1 : category - kIncomeCount + 1;
-    auto* label = new QLabel(QString::number(number) + QStringLiteral(")"), parent);
-    label->setBuddy(edit);
-    connect(edit, &MaskedLineEdit::ValueEdited, this,
-            [this, category](const framework::FieldValue& value) {
-                Guarded([this, category, &value] { OnPromptEdited(category, value); });
-            });
-    prompts_[category] = edit;
-    return {label, edit};
+FieldEditor& TcalcBudget::AmountEditor(std::size_t category) const {
+    return PageOf(category)->Amount(category);
+}
+
+QLabel* TcalcBudget::AmountLabel(std::size_t category) const {
+    return PageOf(category)->Caption(category);
+}
+
+QLineEdit* TcalcBudget::PromptEdit(std::size_t category) const {
+    return PageOf(category)->PromptEdit(category);
+}
+
+ItemGroupsPage* TcalcBudget::MakeCategories(std::vector<ItemGroup> groups, QWidget* parent) {
+    const auto fields = controller_->Buffer().Spec().fields;
+    ItemGroupsLayout layout;
+    layout.fields = fields;
+    layout.groups = std::move(groups);
+    // Both pages' captions as wide as the longest published prompt, so that they match.
+    layout.captionWidth =
+        ItemGroupsPage::CaptionWidth(fields.first(kCategoryCount), parent->font());
+    layout.promptCapacity = engines::budget::kPromptCapacity;
+    layout.promptsHelpContext = help::kPrompts;
+    auto* page = new ItemGroupsPage(layout, ui_, parent);
+    page->edited = [this](std::size_t category, const framework::FieldValue& value) {
+        Guarded([this, category, &value] { OnAmountEdited(category, value); });
+    };
+    page->renamed = [this](std::size_t category, const std::string& prompt) {
+        Guarded([this, category, &prompt] { controller_->EditPrompt(category, prompt); });
+    };
+    for (const std::size_t category : page->Items()) {
+        connect(page->Amount(category).LineEdit(), &MaskedLineEdit::Left, this,
+                [this, category] { Guarded([this, category] { OnAmountLeft(category); }); });
+    }
+    return page;
 }
 
 QWidget* TcalcBudget::MakeGroupTotals(QWidget* parent) {
@@ -162,27 +162,48 @@ QWidget* TcalcBudget::BuildPanel() {
     heading_->setFont(bold);
 
     stack_ = new QStackedWidget(panel);
-    const auto amountRow = [this](std::size_t category, QWidget* parent) {
-        return AmountRow(category, parent);
-    };
-    const auto promptRow = [this](std::size_t category, QWidget* parent) {
-        return PromptRow(category, parent);
-    };
-    QGridLayout* rows = nullptr;
-    stack_->addWidget(MakeExpensePage(stack_, amountRow, WideColumn::Caption, rows));
-    rows->addWidget(new QLabel(tr("Total Expenses:"), stack_), 0, 0);
-    rows->addWidget(MakeTotal(TcbBudget::TotalExpenses, stack_)->Widget(), 0, 1);
+    std::vector<ItemGroup> groups;
+    for (std::size_t g = 0; g < engines::budget::kGroupCount; ++g) {
+        const engines::budget::GroupRange range = engines::budget::kExpenseGroups[g];
+        ItemGroup group{ToQString(engines::budget::GroupHeadings()[g]), {}, std::nullopt};
+        for (std::size_t place = range.first; place < range.first + range.count; ++place) {
+            group.items.push_back(engines::budget::ExpenseIndex(place));
+        }
+        groups.push_back(std::move(group));
+    }
+    auto* expensePage = new QWidget(stack_);
+    expenses_ = MakeCategories(std::move(groups), expensePage);
+    auto* rows = new QGridLayout;
+    rows->addWidget(new QLabel(tr("Total Expenses:"), expensePage), 0, 0);
+    rows->addWidget(MakeTotal(TcbBudget::TotalExpenses, expensePage)->Widget(), 0, 1);
     rows->setColumnStretch(0, 1);
-    stack_->addWidget(MakeIncomePage(stack_, amountRow, WideColumn::Caption, rows));
-    totalIncomeLabel_ = new QLabel(stack_);
+    auto* column = new QVBoxLayout(expensePage);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(expenses_);
+    column->addLayout(rows);
+    column->addStretch();
+    stack_->addWidget(expensePage);
+
+    ItemGroup incomes{tr("Income"), {}, std::nullopt};
+    for (std::size_t category = 0; category < kIncomeCount; ++category) {
+        incomes.items.push_back(category);
+    }
+    auto* incomePage = new QWidget(stack_);
+    incomes_ = MakeCategories({std::move(incomes)}, incomePage);
+    rows = new QGridLayout;
+    totalIncomeLabel_ = new QLabel(incomePage);
     rows->addWidget(totalIncomeLabel_, 0, 0);
-    rows->addWidget(MakeTotal(TcbBudget::TotalIncome, stack_)->Widget(), 0, 1);
-    rows->addWidget(MakeGroupTotals(stack_), 1, 0, 1, 2);
-    rows->addWidget(new QLabel(tr("Surplus or Deficit This Period:"), stack_), 2, 0);
-    rows->addWidget(MakeTotal(TcbBudget::Surplus, stack_)->Widget(), 2, 1);
+    rows->addWidget(MakeTotal(TcbBudget::TotalIncome, incomePage)->Widget(), 0, 1);
+    rows->addWidget(MakeGroupTotals(incomePage), 1, 0, 1, 2);
+    rows->addWidget(new QLabel(tr("Surplus or Deficit This Period:"), incomePage), 2, 0);
+    rows->addWidget(MakeTotal(TcbBudget::Surplus, incomePage)->Widget(), 2, 1);
     rows->setColumnStretch(0, 1);
-    stack_->addWidget(MakeExpensePage(stack_, promptRow, WideColumn::Field, rows));
-    stack_->addWidget(MakeIncomePage(stack_, promptRow, WideColumn::Field, rows));
+    column = new QVBoxLayout(incomePage);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(incomes_);
+    column->addLayout(rows);
+    column->addStretch();
+    stack_->addWidget(incomePage);
 
     auto* left = new QVBoxLayout;
     left->addWidget(heading_);
@@ -210,22 +231,10 @@ void TcalcBudget::OnAmountEdited(std::size_t category, const framework::FieldVal
 
 void TcalcBudget::OnAmountLeft(std::size_t category) {
     // What leaving read (text that was not yet a whole value while typed) becomes the form's.
-    const framework::FieldValue read = amounts_[category]->Value();
+    const framework::FieldValue read = AmountEditor(category).Value();
     if (!(read == controller_->Form().Value(category))) {
         OnAmountEdited(category, read);
     }
-}
-
-void TcalcBudget::OnPromptEdited(std::size_t category, const framework::FieldValue& value) {
-    const auto* text = std::get_if<std::string>(&value);
-    if (text == nullptr || *text == controller_->Form().Prompt(category)) {
-        return;
-    }
-    const std::string prompt = *text;
-    controller_->Apply([category, prompt](framework::CalcBuffer& buffer) {
-        static_cast<TcbBudget&>(buffer).SetPrompt(category, prompt);
-    });
-    labels_[category]->setText(ToQString(controller_->Form().Prompt(category)));
 }
 
 void TcalcBudget::ShowTotals() {
@@ -243,25 +252,11 @@ void TcalcBudget::ShowTotals() {
         ToQString(report::Format("%m", {totals.TotalExpenses}, conventions)));
 }
 
-void TcalcBudget::ShowPrompts() {
-    const framework::DataRecord& form = controller_->Form();
-    for (std::size_t category = 0; category < kCategoryCount; ++category) {
-        labels_[category]->setText(ToQString(form.Prompt(category)));
-        // The field being typed in keeps its cursor.
-        const QString prompt = ToQString(form.Prompt(category));
-        if (prompts_[category]->text() != prompt) {
-            prompts_[category]->SetValue(form.Prompt(category));
-        }
-    }
-}
-
 void TcalcBudget::RefreshForm() {
     const TcbBudget& budget = Budget();
     const framework::DataRecord& form = controller_->Form();
-    for (std::size_t category = 0; category < kCategoryCount; ++category) {
-        amounts_[category]->SetValue(form.Value(category));
-    }
-    ShowPrompts();
+    expenses_->Show(form);
+    incomes_->Show(form);
     ShowTotals();
     totalIncomeLabel_->setText(
         tr("%1 %2:").arg(ToQString(form.Prompt(TcbBudget::TotalIncome)),
@@ -272,14 +267,18 @@ void TcalcBudget::RefreshForm() {
 
 void TcalcBudget::ShowPageOnly(Page page) {
     Buffer().SetPage(page);
-    stack_->setCurrentIndex(static_cast<int>(page));
+    const bool income = page == Page::Income || page == Page::IncomePrompts;
+    const bool prompts = page == Page::ExpensePrompts || page == Page::IncomePrompts;
+    stack_->setCurrentIndex(income ? 1 : 0);
+    expenses_->ShowPrompts(prompts);
+    incomes_->ShowPrompts(prompts);
     heading_->setText(HeadingOf(page));
     menus_->Refresh(Budget(), controller_->ShownPanel() == framework::Panel::Calculator);
 }
 
 bool TcalcBudget::CommitForm() {
     for (std::size_t category = 0; category < kCategoryCount; ++category) {
-        MaskedLineEdit* edit = amounts_[category]->LineEdit();
+        MaskedLineEdit* edit = AmountEditor(category).LineEdit();
         if (edit->HasPendingMessage()) {
             return false; // an entry was just refused; its message is on its way
         }
@@ -299,17 +298,9 @@ bool TcalcBudget::CommitForm() {
 }
 
 QWidget* TcalcBudget::FirstInput() const {
-    switch (Budget().ShownPage()) {
-    case Page::Expenses:
-        return amounts_[kIncomeCount]->Widget();
-    case Page::Income:
-        return amounts_[0]->Widget();
-    case Page::ExpensePrompts:
-        return prompts_[kIncomeCount];
-    case Page::IncomePrompts:
-        break;
-    }
-    return prompts_[0];
+    const Page page = Budget().ShownPage();
+    return (page == Page::Income || page == Page::IncomePrompts ? incomes_ : expenses_)
+        ->FirstInput();
 }
 
 } // namespace quarvex::ui

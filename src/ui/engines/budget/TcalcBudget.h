@@ -1,14 +1,15 @@
 #pragma once
 
 #include "engines/budget/calculator/TcbBudget.h"
-#include "ui/engines/budget/CategoryPage.h"
 #include "ui/framework/CalculatorWindow.h"
 #include "ui/framework/FieldEditor.h"
+#include "ui/framework/ItemGroupsPage.h"
 
 #include <array>
 #include <memory>
 
 class QAction;
+class QLineEdit;
 class QLabel;
 class QMenuBar;
 class QStackedWidget;
@@ -19,12 +20,12 @@ namespace quarvex::ui {
 class BudgetMenus;
 
 // The budget calculator's window: a month of projected or actual figures on two pages, the
-// expenses by group and the incomes with their totals, and two pages on which the categories
-// are renamed. Navigation buttons and menus turn the month and the type, "&Dupe" takes the
-// previous month's amounts, the Reports menu prints the cash flows and the year's analysis,
-// and the status bar says which month and type are shown. The amounts are the masked entry
-// fields of the calculator's field table; the window moves them in and out of the buffer,
-// which keeps the year.
+// expenses by group and the incomes with their totals; the prompt pages are the same two pages
+// with fields in place of the captions, on which the categories are renamed. Navigation buttons and
+// menus turn the month and the type, "&Dupe" takes the previous month's amounts, the Reports menu
+// prints the cash flows and the year's analysis, and the status bar says which month and type are
+// shown. The amounts are the masked entry fields of the calculator's field table; the window moves
+// them in and out of the buffer, which keeps the year.
 class TcalcBudget : public CalculatorWindow {
     Q_OBJECT
 public:
@@ -36,9 +37,10 @@ public:
     ~TcalcBudget() override;
 
     // The controls, by category or field.
-    FieldEditor& AmountEditor(std::size_t category) const { return *amounts_.at(category); }
-    QLabel* AmountLabel(std::size_t category) const { return labels_.at(category); }
-    MaskedLineEdit* PromptEdit(std::size_t category) const { return prompts_.at(category); }
+    ItemGroupsPage* PageOf(std::size_t category) const;
+    FieldEditor& AmountEditor(std::size_t category) const;
+    QLabel* AmountLabel(std::size_t category) const;
+    QLineEdit* PromptEdit(std::size_t category) const;
     FieldEditor& TotalEditor(std::size_t field) const;
     QLabel* TotalIncomeLabel() const { return totalIncomeLabel_; }
     QLabel* GroupTotal(engines::budget::ExpenseGroup group) const {
@@ -81,24 +83,20 @@ protected:
 
 private:
     QWidget* BuildPanel();
-    CategoryRow AmountRow(std::size_t category, QWidget* parent);
-    CategoryRow PromptRow(std::size_t category, QWidget* parent);
+    ItemGroupsPage* MakeCategories(std::vector<ItemGroup> groups, QWidget* parent);
     FieldEditor* MakeTotal(std::size_t field, QWidget* parent);
     QWidget* MakeGroupTotals(QWidget* parent);
     void OnAmountEdited(std::size_t category, const framework::FieldValue& value);
     void OnAmountLeft(std::size_t category);
-    void OnPromptEdited(std::size_t category, const framework::FieldValue& value);
     void ShowTotals();
     // Brings a page to the front (its heading and menus) without reading or showing a value.
     void ShowPageOnly(Page page);
-    void ShowPrompts();
     engines::budget::TcbBudget& Buffer();
     // Takes the form, then runs a command of the buffer's and shows what it left.
     void Run(const std::function<void(engines::budget::TcbBudget&)>& command);
 
-    std::array<std::unique_ptr<FieldEditor>, engines::budget::kCategoryCount> amounts_;
-    std::array<QLabel*, engines::budget::kCategoryCount> labels_{};
-    std::array<MaskedLineEdit*, engines::budget::kCategoryCount> prompts_{};
+    ItemGroupsPage* expenses_ = nullptr;
+    ItemGroupsPage* incomes_ = nullptr;
     std::array<std::unique_ptr<FieldEditor>, 3> totals_;
     QLabel* totalIncomeLabel_ = nullptr;
     // The expense groups' totals on the income page, then the total expenses.
