@@ -996,6 +996,9 @@ bool ShootBudget(ui::MainWindow& main, PicturePrinting& printing, const QString&
     budget->ShowPage(ui::TcalcBudget::Page::ExpensePrompts);
     Settle();
     allSaved &= Save(*budget, folder, QStringLiteral("budget-prompts.png"));
+    budget->ShowPage(ui::TcalcBudget::Page::IncomePrompts);
+    Settle();
+    allSaved &= Save(*budget, folder, QStringLiteral("budget-income-prompts.png"));
     budget->ShowPage(ui::TcalcBudget::Page::Expenses);
     budget->ButtonOf(framework::Button::Options)->click();
     Settle();

@@ -171,7 +171,7 @@ std::unique_ptr<FieldEditor> OptionsPanel::MakeLocalEditor(const LocalDefaultSpe
         Guarded([this, index, &value] { controller_.EditLocalDefault(index, value); });
     });
     if (spec.file.Browses()) {
-        auto* browse = new QPushButton(tr("..."), group);
+        auto* browse = new QPushButton(tr("B&rowse..."), group);
         browse->setObjectName(ToQString(spec.control) + "Browse");
         browse->setAutoDefault(false);
         browse->setToolTip(tr("Choose the file"));

@@ -25,7 +25,7 @@ namespace quarvex::ui {
 // local defaults, generated from its list of them. The calculator's own options
 // (LocalDefaultSpec::IsOption) are in a group "Other Option(s)" and apply whatever the defaults
 // choice: check boxes, and labelled entry fields for options that hold a value (a par value, a
-// file's name; a file's name also has a button "..." that browses for it). It edits the
+// file's name, with a button that browses for the file). It edits the
 // controller's options form; the window stores it when the user goes back.
 class OptionsPanel : public QWidget {
     Q_OBJECT
