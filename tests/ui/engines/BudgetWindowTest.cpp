@@ -118,6 +118,26 @@ TEST_F(BudgetWindow, DupeInJanuaryTakesDecembersActualFigures) {
     EXPECT_EQ(Total(*window, engines::budget::TcbBudget::TotalExpenses), "$1,610.00");
 }
 
+TEST_F(BudgetWindow, ResetAsksBeforeItDropsTheYearsFigures) {
+    TcalcBudget* window = Open();
+    ASSERT_NE(window, nullptr);
+    window->GoToMonth(2);
+    Type(*window, kGroceries, "300");
+    window->GoToMonth(0);
+    Type(*window, kGroceries, "100");
+    context.fixture.messages.answer = MessageResult::No;
+    QTest::mouseClick(window->ButtonOf(Button::Reset), Qt::LeftButton);
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_NE(Messages().front().find("Reset the budget?"), std::string::npos);
+    EXPECT_EQ(Shown(*window, kGroceries), "$100.00");
+
+    context.fixture.messages.answer = MessageResult::Yes;
+    QTest::mouseClick(window->ButtonOf(Button::Reset), Qt::LeftButton);
+    EXPECT_EQ(Shown(*window, kGroceries), "$0.00");
+    window->GoToMonth(2);
+    EXPECT_EQ(Shown(*window, kGroceries), "$0.00");
+}
+
 TEST_F(BudgetWindow, RenamedPromptsCaptionTheAmountsAndSaveAsAPromptsFile) {
     TcalcBudget* window = Open();
     ASSERT_NE(window, nullptr);

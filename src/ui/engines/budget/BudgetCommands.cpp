@@ -1,5 +1,6 @@
 #include "ui/engines/budget/TcalcBudget.h"
 
+#include "platform/Messages.h"
 #include "ui/engines/budget/TfrmBdgInfo.h"
 #include "ui/engines/budget/TfrmInitialCash.h"
 
@@ -101,6 +102,18 @@ void TcalcBudget::PrintResults() {
     }
     budget.SetPreparedForShown(answer == TfrmBdgInfo::Answer::Print);
     controller_->Print();
+}
+
+void TcalcBudget::ResetBudget() {
+    const MessageResult answer = ui_.buffers.messages.Show(
+        "Reset takes every month back to what the budget opened with: the amounts typed "
+        "since are lost.\rReset the budget?",
+        MessageIcon::Confirmation, MessageButtons::YesNo);
+    if (answer != MessageResult::Yes) {
+        return;
+    }
+    controller_->Reset();
+    Refresh();
 }
 
 void TcalcBudget::CopyMonths(TcbBudget::CopyScope scope) {

@@ -69,6 +69,11 @@ TcalcBudget::TcalcBudget(std::unique_ptr<framework::CalculatorController> contro
             [this] { CopyMonths(TcbBudget::CopyScope::AllMonths); });
     copy->setMenu(copyMenu);
 
+    // Reset takes back a whole year of figures: it asks first.
+    QPushButton* reset = ButtonOf(framework::Button::Reset);
+    disconnect(reset, &QPushButton::clicked, this, nullptr);
+    connect(reset, &QPushButton::clicked, this, [this] { Guarded([this] { ResetBudget(); }); });
+
     Refresh();
 }
 

@@ -71,6 +71,8 @@ public:
     void PrintCashFlows(BudgetType type);
     void PrintAnalysis();
     void CopyMonths(engines::budget::TcbBudget::CopyScope scope);
+    // Reset, once the user agrees: the whole year as the budget opened.
+    void ResetBudget();
 
 protected:
     void RefreshForm() override;
