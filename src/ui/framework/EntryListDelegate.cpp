@@ -27,6 +27,7 @@ EntryListDelegate::EntryListDelegate(const EditorSpec& spec, UiContext& ui, QObj
     }
     const QLineEdit sample;
     fieldHeight_ = sample.sizeHint().height();
+    fieldWidth_ = sample.sizeHint().width();
     QStyle* style = QApplication::style();
     labelIndent_ = style->pixelMetric(QStyle::PM_LayoutLeftMargin);
     fieldMargin_ = style->pixelMetric(QStyle::PM_LayoutRightMargin);
@@ -45,6 +46,15 @@ int EntryListDelegate::LabelColumnWidth(const QString& longest) const {
     const int spacing = std::max(0, style->pixelMetric(QStyle::PM_LayoutHorizontalSpacing));
     return labelIndent_ + QFontMetrics(EntryListModel::LabelFont()).horizontalAdvance(longest) +
            textMargins + spacing;
+}
+
+int EntryListDelegate::EntryColumnWidth(const QFontMetrics& metrics, const QString& widest) const {
+    QStyle* style = QApplication::style();
+    QStyleOptionFrame frame;
+    frame.lineWidth = style->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    const QSize text(metrics.horizontalAdvance(widest) + 2 * kLineEditTextMargin, metrics.height());
+    const int fitting = style->sizeFromContents(QStyle::CT_LineEdit, &frame, text).width();
+    return std::max(fieldWidth_, fitting) + fieldMargin_;
 }
 
 QWidget* EntryListDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,

@@ -23,6 +23,9 @@ public:
     QRect FieldRect(const QRect& cell) const;
     // How wide the label column is for `longest` of the labels to show whole.
     int LabelColumnWidth(const QString& longest) const;
+    // How wide the entry column is: an entry field as wide as the form's, or wider for
+    // `widest` of the entries' texts (in `metrics`) to show whole, and the room after it.
+    int EntryColumnWidth(const QFontMetrics& metrics, const QString& widest) const;
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
@@ -44,6 +47,7 @@ private:
     EditorSpec spec_;
     UiContext& ui_;
     int fieldHeight_ = 0;
+    int fieldWidth_ = 0;
     int labelIndent_ = 0;
     int fieldMargin_ = 0;
 };

@@ -7,7 +7,6 @@
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTimer>
@@ -50,8 +49,14 @@ EntryListView::EntryListView(const EditorSpec& spec, UiContext& ui, QWidget* par
     horizontalHeader()->setMinimumSectionSize(1);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setStretchLastSection(true);
-    fieldWidth_ = QLineEdit().sizeHint().width();
+    entryWidth_ = delegate_->EntryColumnWidth(fontMetrics(), QString());
     connect(entries_, &EntryListModel::Refused, this, &EntryListView::OnRefused);
+    connect(entries_, &EntryListModel::dataChanged, this,
+            [this](const QModelIndex& first, const QModelIndex& last) {
+                FitEntryColumn(first.row(), last.row());
+            });
+    connect(entries_, &EntryListModel::modelReset, this,
+            [this] { FitEntryColumn(0, static_cast<int>(entries_->Count()) - 1); });
 }
 
 EntryListView::~EntryListView() = default;
@@ -153,6 +158,25 @@ std::optional<EntryListModel::Refusal> EntryListView::Commit() {
     FinishEditing();
     refused_.reset(); // the caller says what is wrong
     return entries_->ReadAll();
+}
+
+void EntryListView::FitEntryColumn(int first, int last) {
+    const QString* longest = nullptr;
+    for (int entry = std::max(0, first); entry <= last; ++entry) {
+        const QString& text = entries_->Text(static_cast<std::size_t>(entry));
+        if (text.size() > widestLength_ && (longest == nullptr || text.size() > longest->size())) {
+            longest = &text;
+        }
+    }
+    if (longest == nullptr) {
+        return;
+    }
+    widestLength_ = longest->size();
+    const int width = delegate_->EntryColumnWidth(fontMetrics(), *longest);
+    if (width > entryWidth_) {
+        entryWidth_ = width;
+        updateGeometry();
+    }
 }
 
 void EntryListView::OnRefused(int entry) {
@@ -266,7 +290,7 @@ int EntryListView::Height(int rows) const {
 }
 
 QSize EntryListView::sizeHint() const {
-    return {2 * frameWidth() + columnWidth(EntryListModel::LabelColumn) + fieldWidth_ +
+    return {2 * frameWidth() + columnWidth(EntryListModel::LabelColumn) + entryWidth_ +
                 verticalScrollBar()->sizeHint().width(),
             Height(visibleRows_)};
 }

@@ -59,6 +59,10 @@ protected:
 private:
     QModelIndex EntryIndex(std::size_t entry) const;
     void CloseOpenEditor(bool take);
+    // The entry column widened, never narrowed, for the longest of the entries' texts from
+    // `first` to `last` to show whole (in a font's figures, texts of a picture that are as
+    // long are as wide).
+    void FitEntryColumn(int first, int last);
     void OnRefused(int entry);
     void SayRefusal();
     int Height(int rows) const;
@@ -67,7 +71,8 @@ private:
     EntryListModel* entries_ = nullptr;
     EntryListDelegate* delegate_ = nullptr;
     int rowHeight_ = 0;
-    int fieldWidth_ = 0;
+    int entryWidth_ = 0;
+    qsizetype widestLength_ = -1;
     int visibleRows_ = 12;
     bool closing_ = false;
     // An entry left refused whose message waits for the event loop (one at a time).
