@@ -253,6 +253,37 @@ TEST_F(ScheduleEditingTest, AnEntryWithNoAmountFarDownADailyLoanIsSaidAndNothing
     }
 }
 
+TEST_F(ScheduleEditingTest, CopyInAPaymentListKeepsWhatWasBeingTyped) {
+    TcalcAmort* window = Calculated();
+    ASSERT_NE(window, nullptr);
+    WhenShown<TfrmPayments>([](TfrmPayments& dialog) {
+        [&] {
+            dialog.activateWindow();
+            ASSERT_TRUE(
+                QTest::qWaitFor([&dialog] { return QApplication::activeWindow() == &dialog; }));
+            TypeIntoEntry(dialog, 1, "500"); // still being typed as Copy is pressed
+            WhenShown<TfrmFVCFAmountCopy>([](TfrmFVCFAmountCopy& copy) {
+                TypeInto(copy.AmountField(), "100");
+                TypeInto(copy.FromField(), "5");
+                TypeInto(copy.ToField(), "6");
+                copy.accept();
+            });
+            QTest::mouseClick(dialog.findChild<QPushButton*>("btnCopy"), Qt::LeftButton);
+            EXPECT_EQ(dialog.EntryText(1), "$500.00");
+            EXPECT_EQ(dialog.EntryText(3), "$0.00");
+            EXPECT_EQ(dialog.EntryText(4), "$100.00");
+            EXPECT_EQ(dialog.EntryText(5), "$100.00");
+            EXPECT_EQ(dialog.EntryText(6), "$0.00");
+        }();
+        dialog.accept();
+    });
+    window->Item("actPayments.Extra.Periodic")->trigger();
+    const auto& rows = window->Amort().Schedule();
+    for (std::size_t row = 1; row <= 12; ++row) {
+        EXPECT_EQ(rows[row].ExtraPmt, row == 2 ? 500 : row == 5 || row == 6 ? 100 : 0) << row;
+    }
+}
+
 TEST_F(ScheduleEditingTest, TheListsRefuseARuleOf78sLoan) {
     TcalcAmort* window = Calculated(engine::AmortMethod::RuleOf78s);
     ASSERT_NE(window, nullptr);

@@ -149,9 +149,12 @@ TEST_F(EntryListViewTest, ValuesShownWhileTypingReplaceTheTypingInAnEntryStillOp
     EXPECT_EQ(list->Entries().Value(2), FieldValue(3.0));
 
     list->EditEntry(0);
+    Type(".");
     Key(Qt::Key_Escape); // the dialog's Cancel, as from an entry field
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_FALSE(dialog.isVisible());
+    QApplication::processEvents();
+    EXPECT_TRUE(Messages().empty()) << "what was typed is dropped, not refused";
 }
 
 TEST_F(EntryListViewTest, AFarEntryOfALongListIsScrolledToAndEdited) {
