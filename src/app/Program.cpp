@@ -10,8 +10,8 @@
 #include "ui/calculators/TcalcRentalAnalysis.h"
 #include "ui/engines/BusinessWindows.h"
 #include "ui/engines/TcalcDepreciation.h"
-#include "ui/shell/IndexingDialog.h"
 #include "ui/schedules/ScheduleWindows.h"
+#include "ui/shell/IndexingDialog.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
