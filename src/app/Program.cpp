@@ -2,17 +2,8 @@
 
 #include "framework/settings/DisplayLists.h"
 #include "framework/store/StorePaths.h"
-#include "ui/advisors/TadvBreakEven.h"
-#include "ui/advisors/TadvLeaseBuy.h"
-#include "ui/advisors/TadvLoanComp.h"
-#include "ui/advisors/TadvRefinance.h"
-#include "ui/calculators/CalculatorWindows.h"
-#include "ui/calculators/TcalcRentalAnalysis.h"
-#include "ui/engines/BusinessWindows.h"
-#include "ui/engines/TcalcDepreciation.h"
-#include "ui/engines/budget/TcalcBudget.h"
 #include "ui/shell/IndexingDialog.h"
-#include "ui/schedules/ScheduleWindows.h"
+#include "ui/windows/AllWindows.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -63,16 +54,7 @@ void Program::Start(const StartHooks& hooks) {
     ShowStartNotices();
     IndexDatabaseIfDue(hooks);
     framework::DisplayLists::Standard();
-    ui::RegisterCalculatorWindows();
-    ui::RegisterDepreciationWindows();
-    ui::RegisterRentalAnalysisWindow();
-    ui::RegisterRefinanceWindow();
-    ui::RegisterLeaseBuyWindow();
-    ui::RegisterLoanCompWindow();
-    ui::RegisterBreakEvenWindow();
-    ui::RegisterBusinessWindows();
-    ui::RegisterScheduleWindows();
-    ui::RegisterBudgetWindow();
+    ui::RegisterAllWindows();
 
     window_ = std::make_unique<ui::MainWindow>(ui::ShellContext{ui_, values_, options_});
     messages_.SetParent(window_.get());

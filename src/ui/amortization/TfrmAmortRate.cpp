@@ -38,14 +38,16 @@ std::string RateAdjustKey() {
 
 TfrmAmortRate::TfrmAmortRate(const amortization::TAmortSchedule& schedule, AdjustMode mode,
                              RateKind kind, std::size_t startRow, UiContext& ui, QWidget* parent)
-    : ValueListDialog(Caption(mode, kind), kRatesHelp, ui, parent),
+    : ValueListDialog(Caption(mode, kind), kRatesHelp, schedule_fields::Rate(kRatesHelp), ui,
+                      parent),
       values_(schedule, mode, kind, startRow) {
     setObjectName(QStringLiteral("TfrmAmortRate"));
     std::vector<std::string> labels;
+    labels.reserve(values_.Count());
     for (std::size_t entry = 0; entry < values_.Count(); ++entry) {
         labels.push_back(amortization::editing::EntryLabel(schedule[values_.RowOf(entry)]));
     }
-    AddEntries(labels, schedule_fields::Rate(kRatesHelp));
+    SetLabels(labels);
     ShowValues();
 
     accruedEqualsRate_ = new QCheckBox(QStringLiteral("Accrued Rate Equals Rate"), this);
@@ -69,21 +71,28 @@ bool TfrmAmortRate::AccrualFollows() const {
 
 void TfrmAmortRate::ShowValues() {
     shown_.clear();
+    shown_.reserve(values_.Count());
+    std::vector<framework::FieldValue> shown;
+    shown.reserve(values_.Count());
     for (std::size_t entry = 0; entry < values_.Count(); ++entry) {
         shown_.push_back(static_cast<float>(values_.Value(entry)));
-        Entry(entry).SetValue(shown_.back());
+        shown.emplace_back(shown_.back());
     }
+    ValueListDialog::ShowValues(shown);
 }
 
 void TfrmAmortRate::ShowAccrualRates() {
+    std::vector<framework::FieldValue> shown;
+    shown.reserve(values_.Count());
     for (std::size_t entry = 0; entry < values_.Count(); ++entry) {
-        Entry(entry).SetValue(static_cast<float>(values_.AccrualRateOf(entry)));
+        shown.emplace_back(static_cast<float>(values_.AccrualRateOf(entry)));
     }
+    ValueListDialog::ShowValues(shown);
 }
 
 void TfrmAmortRate::ReadEntries() {
     for (std::size_t entry = 0; entry < values_.Count(); ++entry) {
-        const float typed = std::get<float>(Entry(entry).Value());
+        const float typed = std::get<float>(EntryValue(entry));
         if (typed != shown_[entry]) { // a rate left as shown keeps the row's own precision
             values_.SetValue(entry, amortization::editing::TypedRate(typed));
         }
@@ -106,6 +115,7 @@ void TfrmAmortRate::CopyEntries() {
         return;
     }
     const int count = static_cast<int>(values_.Count());
+    FinishTyping();
     TfrmFVCFRateCopy::Ask(
         {values_.Value(0), 1, count},
         [this](const editing::RateCopy& copy) {

@@ -35,22 +35,26 @@ std::vector<std::string> Labels(const amortization::TAmortSchedule& schedule,
 
 TfrmPayments::TfrmPayments(const amortization::TAmortSchedule& schedule, AdjustMode mode,
                            PaymentKind kind, UiContext& ui, QWidget* parent)
-    : ValueListDialog(Caption(mode, kind), kPaymentsHelp, ui, parent),
+    : ValueListDialog(Caption(mode, kind), kPaymentsHelp, schedule_fields::Money(kPaymentsHelp), ui,
+                      parent),
       values_(schedule, mode, kind) {
     setObjectName(QStringLiteral("TfrmPayments"));
-    AddEntries(Labels(schedule, values_), schedule_fields::Money(kPaymentsHelp));
+    SetLabels(Labels(schedule, values_));
     ShowValues();
 }
 
 void TfrmPayments::ShowValues() {
+    std::vector<framework::FieldValue> shown;
+    shown.reserve(values_.Count());
     for (std::size_t entry = 0; entry < values_.Count(); ++entry) {
-        Entry(entry).SetValue(values_.Value(entry));
+        shown.emplace_back(values_.Value(entry));
     }
+    ValueListDialog::ShowValues(shown);
 }
 
 void TfrmPayments::TakeEntries() {
     for (std::size_t entry = 0; entry < values_.Count(); ++entry) {
-        values_.SetValue(entry, std::get<double>(Entry(entry).Value()));
+        values_.SetValue(entry, std::get<double>(EntryValue(entry)));
     }
 }
 
@@ -59,6 +63,7 @@ void TfrmPayments::CopyEntries() {
         return;
     }
     const int count = static_cast<int>(values_.Count());
+    FinishTyping();
     TfrmFVCFAmountCopy::Ask(
         TfrmFVCFAmountCopy::Variant::Amount, {values_.Value(0), 0, 1, count},
         [this](const editing::AmountCopy& copy) {

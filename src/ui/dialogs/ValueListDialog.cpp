@@ -5,14 +5,11 @@
 #include "platform/Messages.h"
 #include "ui/framework/HelpContext.h"
 #include "ui/platform/MessageOwner.h"
-#include "ui/platform/QtText.h"
 #include "ui/platform/UiContext.h"
 
 #include <QDialogButtonBox>
-#include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace quarvex::ui {
@@ -23,20 +20,18 @@ constexpr int kVisibleEntries = 12;
 
 } // namespace
 
-ValueListDialog::ValueListDialog(const QString& caption, int helpContext, UiContext& ui,
-                                 QWidget* parent)
+ValueListDialog::ValueListDialog(const QString& caption, int helpContext, const EditorSpec& entry,
+                                 UiContext& ui, QWidget* parent)
     : QDialog(parent), ui_(ui) {
     setWindowTitle(caption);
     setModal(true);
     SetHelpContext(this, helpContext);
     auto* layout = new QVBoxLayout(this);
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("ScrollBox"));
-    scroll->setWidgetResizable(true);
-    auto* inside = new QWidget(scroll);
-    form_ = new QFormLayout(inside);
-    scroll->setWidget(inside);
-    layout->addWidget(scroll);
+    entries_ = new EntryListView(entry, ui, this);
+    entries_->setObjectName(QStringLiteral("EntryList"));
+    entries_->SetVisibleRows(kVisibleEntries);
+    SetHelpContext(entries_, helpContext);
+    layout->addWidget(entries_);
     layout->addWidget(new QLabel(QStringLiteral("Please use the [Tab] key to move cursor"), this));
     extras_ = new QVBoxLayout;
     layout->addLayout(extras_);
@@ -58,23 +53,8 @@ ValueListDialog::ValueListDialog(const QString& caption, int helpContext, UiCont
 
 ValueListDialog::~ValueListDialog() = default;
 
-void ValueListDialog::AddEntries(const std::vector<std::string>& labels, const EditorSpec& spec) {
-    QWidget* inside = form_->parentWidget();
-    for (const std::string& label : labels) {
-        entries_.push_back(std::make_unique<FieldEditor>(spec, ui_, inside));
-        QWidget* field = entries_.back()->Widget();
-        field->setObjectName(QStringLiteral("oedEntry%1").arg(entries_.size()));
-        auto* prompt = new QLabel(ToQString(label), inside);
-        prompt->setFont(QFont(QStringLiteral("Monospace")));
-        prompt->setBuddy(field);
-        form_->addRow(prompt, field);
-    }
-    // As high as a dozen entries; the scroll box reaches the others.
-    if (!entries_.empty()) {
-        const int row = entries_.front()->Widget()->sizeHint().height() + form_->verticalSpacing();
-        form_->parentWidget()->parentWidget()->setMinimumHeight(
-            std::min<int>(kVisibleEntries, static_cast<int>(entries_.size())) * row + row / 2);
-    }
+void ValueListDialog::SetLabels(const std::vector<std::string>& labels) {
+    entries_->SetLabels(labels);
 }
 
 void ValueListDialog::ShowError(const std::string& text) {
@@ -82,13 +62,23 @@ void ValueListDialog::ShowError(const std::string& text) {
     ui_.buffers.messages.Show(text, MessageIcon::Error, MessageButtons::Ok);
 }
 
+bool ValueListDialog::ReadEntries() {
+    if (const auto refusal = entries_->Commit()) {
+        ShowError(refusal->message);
+        entries_->EditEntry(refusal->entry);
+        return false;
+    }
+    return true;
+}
+
+std::size_t ValueListDialog::ChosenEntry() const {
+    const int row = entries_->currentIndex().row();
+    return row < 0 ? 0 : static_cast<std::size_t>(row);
+}
+
 void ValueListDialog::accept() {
-    for (const auto& entry : entries_) {
-        if (const auto error = entry->Commit()) {
-            ShowError(*error);
-            entry->Widget()->setFocus();
-            return;
-        }
+    if (!ReadEntries()) {
+        return;
     }
     try {
         TakeEntries();

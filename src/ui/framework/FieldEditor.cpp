@@ -21,18 +21,21 @@ std::string PictureFor(const EditorSpec& spec, const masks::TMasks& masks) {
     return masks.MaskFor(spec.maskKind, spec.designMask);
 }
 
+std::optional<masks::EntryMask> EntryMaskFor(const EditorSpec& spec, const UiContext& ui) {
+    const std::string picture = PictureFor(spec, ui.masks);
+    if (spec.type == FieldType::Text && picture.empty()) {
+        return std::nullopt;
+    }
+    return masks::EntryMask(picture, EntryTypeOf(spec.type), ui.buffers.conventions);
+}
+
 FieldEditor::FieldEditor(const EditorSpec& spec, UiContext& ui, QWidget* parent) {
     QWidget* widget = nullptr;
     if (spec.type == FieldType::Choice) {
         combo_ = new FieldComboBox(spec.list, parent);
         widget = combo_;
     } else {
-        const std::string picture = PictureFor(spec, ui.masks);
-        std::optional<masks::EntryMask> mask;
-        if (!(spec.type == FieldType::Text && picture.empty())) {
-            mask.emplace(picture, EntryTypeOf(spec.type), ui.buffers.conventions);
-        }
-        edit_ = new MaskedLineEdit(std::move(mask), spec.type, ui.buffers.conventions,
+        edit_ = new MaskedLineEdit(EntryMaskFor(spec, ui), spec.type, ui.buffers.conventions,
                                    ui.buffers.messages, parent);
         edit_->SetResultField(spec.result);
         widget = edit_;

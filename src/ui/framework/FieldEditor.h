@@ -59,4 +59,8 @@ private:
 // The picture a field shows with the run's masks.
 std::string PictureFor(const EditorSpec& spec, const masks::TMasks& masks);
 
+// The entry mask of a field that is not a list, with the run's masks and conventions; none
+// for a text field without a picture (a plain text field).
+std::optional<masks::EntryMask> EntryMaskFor(const EditorSpec& spec, const UiContext& ui);
+
 } // namespace quarvex::ui

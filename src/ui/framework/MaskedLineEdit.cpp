@@ -2,7 +2,6 @@
 
 #include "framework/masks/TypedNumber.h"
 #include "platform/Messages.h"
-#include "ui/framework/FieldEntry.h"
 #include "ui/framework/MaskValidator.h"
 #include "ui/platform/MessageOwner.h"
 #include "ui/platform/QtText.h"
@@ -16,12 +15,12 @@ namespace quarvex::ui {
 MaskedLineEdit::MaskedLineEdit(std::optional<masks::EntryMask> mask, framework::FieldType type,
                                const masks::NumberConventions& conventions, Messages& messages,
                                QWidget* parent)
-    : QLineEdit(parent), mask_(std::move(mask)), type_(type), conventions_(conventions),
+    : QLineEdit(parent), text_(std::move(mask), type), conventions_(conventions),
       messages_(messages), value_(framework::ZeroValue(type)) {
-    if (mask_) {
+    if (const masks::EntryMask* entryMask = text_.Mask()) {
         setValidator(new MaskValidator(
-            *mask_, [this](const QString& text) { OnRefused(text); }, this));
-        if (masks::IsNumeric(mask_->Type())) {
+            *entryMask, [this](const QString& text) { OnRefused(text); }, this));
+        if (masks::IsNumeric(entryMask->Type())) {
             setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         }
     }
@@ -31,48 +30,20 @@ MaskedLineEdit::MaskedLineEdit(std::optional<masks::EntryMask> mask, framework::
 
 MaskedLineEdit::~MaskedLineEdit() = default;
 
-QString MaskedLineEdit::Formatted(const framework::FieldValue& value) const {
-    if (!mask_) {
-        const auto* text = std::get_if<std::string>(&value);
-        return text ? ToQString(*text) : QString();
-    }
-    return ToQString(mask_->Format(ToEntryValue(value)));
-}
-
 void MaskedLineEdit::SetValue(const framework::FieldValue& value) {
     value_ = value;
     valid_ = value;
     // A value set by the program is shown as it is, even one wider than the picture; the
     // keystroke check must not take it for the user's typing.
     settingValue_ = true;
-    setText(Formatted(value));
+    setText(text_.Format(value));
     settingValue_ = false;
     setCursorPosition(0);
 }
 
-std::optional<framework::FieldValue> MaskedLineEdit::Read(const QString& text,
-                                                          std::string* error) const {
-    const std::string typed = ToStdString(text);
-    if (!mask_) {
-        return framework::FieldValue(typed);
-    }
-    const auto parsed = mask_->Parse(typed);
-    if (!parsed.Ok()) {
-        if (error != nullptr) {
-            *error = mask_->Refusal(typed);
-        }
-        return std::nullopt;
-    }
-    auto value = ToFieldValue(*parsed.value, type_);
-    if (!value && error != nullptr) {
-        *error = "The value does not fit this field.";
-    }
-    return value;
-}
-
 std::optional<std::string> MaskedLineEdit::Commit() {
     std::string error;
-    const auto value = Read(text(), &error);
+    const auto value = text_.Read(text(), &error);
     if (!value) {
         // The text stays as typed, selected for correction; the value is the last valid one,
         // never what a part of the typing happened to make.
@@ -104,9 +75,9 @@ void MaskedLineEdit::SetResultField(bool result) {
 }
 
 void MaskedLineEdit::OnTextEdited(const QString& text) {
-    if (const auto value = Read(text, nullptr)) {
+    if (const auto value = text_.Read(text, nullptr)) {
         value_ = *value;
-    } else if (mask_ && !mask_->AcceptsPartial(ToStdString(text))) {
+    } else if (Mask() != nullptr && !Mask()->AcceptsPartial(ToStdString(text))) {
         // Text that can no longer become a value (a month 13, a tenth digit of an amount)
         // leaves the last valid value in force until it is put right.
         value_ = valid_;
@@ -147,7 +118,7 @@ void MaskedLineEdit::ShowLater(const std::string& message) {
 void MaskedLineEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
     // Leaving for another window or a menu is not leaving the field.
-    if (isReadOnly() || event->reason() == Qt::ActiveWindowFocusReason ||
+    if (readByView_ || isReadOnly() || event->reason() == Qt::ActiveWindowFocusReason ||
         event->reason() == Qt::PopupFocusReason) {
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "framework/buffer/FieldValue.h"
 #include "framework/masks/EntryMask.h"
+#include "ui/framework/FieldText.h"
 
 #include <QLineEdit>
 
@@ -53,11 +54,15 @@ public:
     // A result: read-only, reached by the mouse but skipped by Tab.
     void SetResultField(bool result);
 
+    // The editor of an entry of a view: the view reads the text when it closes the editor
+    // and says what is wrong with it, so leaving the field only leaves it.
+    void SetReadByView() { readByView_ = true; }
+
     // A refusal's message waits for the event loop; the form is not to be used meanwhile.
     bool HasPendingMessage() const { return messagePending_; }
 
-    const masks::EntryMask* Mask() const { return mask_ ? &*mask_ : nullptr; }
-    framework::FieldType Type() const { return type_; }
+    const masks::EntryMask* Mask() const { return text_.Mask(); }
+    framework::FieldType Type() const { return text_.Type(); }
 
 signals:
     void ValueEdited(const quarvex::framework::FieldValue& value);
@@ -68,14 +73,11 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    std::optional<framework::FieldValue> Read(const QString& text, std::string* error) const;
-    QString Formatted(const framework::FieldValue& value) const;
     void OnTextEdited(const QString& text);
     void OnRefused(const QString& text);
     void ShowLater(const std::string& message);
 
-    std::optional<masks::EntryMask> mask_;
-    framework::FieldType type_;
+    FieldText text_;
     masks::NumberConventions conventions_;
     Messages& messages_;
     framework::FieldValue value_;
@@ -83,6 +85,7 @@ private:
     QString entryName_;
     bool settingValue_ = false;
     bool messagePending_ = false;
+    bool readByView_ = false;
 };
 
 } // namespace quarvex::ui

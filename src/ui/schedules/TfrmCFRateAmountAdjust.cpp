@@ -6,7 +6,6 @@
 #include "ui/dialogs/TfrmFVCFRateCopy.h"
 #include "ui/framework/HelpContext.h"
 
-#include <QEvent>
 #include <QPushButton>
 
 #include <cstdio>
@@ -30,19 +29,16 @@ std::string EntryLabel(const calculators::series::EditableRows& rows, std::size_
 
 TfrmCFRateAmountAdjust::TfrmCFRateAmountAdjust(const calculators::series::EditableRows& rows,
                                                bool rates, UiContext& ui, QWidget* parent)
-    : ValueListDialog(rates ? QStringLiteral("Rate Adjust") : QStringLiteral("Amount Adjust"),
-                      kListHelp, ui, parent),
+    : ValueListDialog(
+          rates ? QStringLiteral("Rate Adjust") : QStringLiteral("Amount Adjust"), kListHelp,
+          rates ? schedule_fields::Rate(kListHelp) : schedule_fields::Money(kListHelp), ui, parent),
       rows_(rows.Clone()), rates_(rates), listed_(calculators::series::AnniversaryRows(*rows_)) {
     setObjectName(QStringLiteral("TfrmCFRateAmountAdjust"));
     std::vector<std::string> labels;
     for (const std::size_t row : listed_) {
         labels.push_back(EntryLabel(*rows_, row));
     }
-    AddEntries(labels,
-               rates ? schedule_fields::Rate(kListHelp) : schedule_fields::Money(kListHelp));
-    for (std::size_t entry = 0; entry < EntryCount(); ++entry) {
-        Entry(entry).Widget()->installEventFilter(this);
-    }
+    SetLabels(labels);
     if (auto* copy = findChild<QPushButton*>(QStringLiteral("btnCopy"))) {
         SetHelpContext(copy, kCopyHelp);
     }
@@ -51,44 +47,23 @@ TfrmCFRateAmountAdjust::TfrmCFRateAmountAdjust(const calculators::series::Editab
 
 TfrmCFRateAmountAdjust::~TfrmCFRateAmountAdjust() = default;
 
-bool TfrmCFRateAmountAdjust::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn) {
-        for (std::size_t entry = 0; entry < EntryCount(); ++entry) {
-            if (Entry(entry).Widget() == watched) {
-                chosen_ = entry;
-            }
-        }
-    }
-    return ValueListDialog::eventFilter(watched, event);
-}
-
 void TfrmCFRateAmountAdjust::ShowEntries() {
-    for (std::size_t entry = 0; entry < EntryCount(); ++entry) {
-        const std::size_t row = listed_[entry];
+    std::vector<framework::FieldValue> shown;
+    shown.reserve(listed_.size());
+    for (const std::size_t row : listed_) {
         if (rates_) {
-            Entry(entry).SetValue(static_cast<float>(rows_->Rate(row)));
+            shown.emplace_back(static_cast<float>(rows_->Rate(row)));
         } else {
-            Entry(entry).SetValue(rows_->Amount(row));
+            shown.emplace_back(rows_->Amount(row));
         }
     }
-}
-
-bool TfrmCFRateAmountAdjust::StoreEntries() {
-    for (std::size_t entry = 0; entry < EntryCount(); ++entry) {
-        if (const auto error = Entry(entry).Commit()) {
-            ShowError(*error);
-            Entry(entry).Widget()->setFocus();
-            return false;
-        }
-    }
-    TakeEntries();
-    return true;
+    ShowValues(shown);
 }
 
 void TfrmCFRateAmountAdjust::TakeEntries() {
     for (std::size_t entry = 0; entry < EntryCount(); ++entry) {
         const std::size_t row = listed_[entry];
-        const double value = framework::AsDouble(Entry(entry).Value());
+        const double value = framework::AsDouble(EntryValue(entry));
         if (!rates_) {
             rows_->SetAmount(row, value);
         } else if (static_cast<float>(rows_->Rate(row)) != static_cast<float>(value)) {
@@ -98,11 +73,12 @@ void TfrmCFRateAmountAdjust::TakeEntries() {
 }
 
 void TfrmCFRateAmountAdjust::CopyEntries() {
-    if (listed_.empty() || !StoreEntries()) {
+    if (listed_.empty() || !ReadEntries()) {
         return;
     }
+    TakeEntries(); // what was typed so far stays
     // From the row of the entry last chosen to the last row of the schedule.
-    const int from = static_cast<int>(listed_[std::min(chosen_, listed_.size() - 1)]) + 1;
+    const int from = static_cast<int>(listed_[std::min(ChosenEntry(), listed_.size() - 1)]) + 1;
     const int to = static_cast<int>(rows_->Count());
     if (rates_) {
         TfrmFVCFRateCopy::Ask(

@@ -28,17 +28,13 @@ public:
 
 protected:
     void TakeEntries() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ShowEntries();
-    // Every entry into its row; false (after telling the user) when one is not a value.
-    bool StoreEntries();
 
     std::unique_ptr<calculators::series::EditableRows> rows_;
     bool rates_ = false;
     std::vector<std::size_t> listed_;
-    std::size_t chosen_ = 0; // the entry last entered
 };
 
 } // namespace quarvex::ui

@@ -10,6 +10,7 @@
 #include "ui/amortization/TfrmAmortSum.h"
 #include "ui/amortization/TfrmPayments.h"
 #include "ui/dialogs/TfrmFVCFAmountCopy.h"
+#include "ui/dialogs/ValueListTyping.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -55,10 +56,14 @@ struct ScheduleEditingTest : AmortWindowFixture {
         QTest::keyClicks(&edit, text);
     }
 
+    static void TypeIntoEntry(ValueListDialog& dialog, std::size_t entry, const QString& text) {
+        testing::TypeIntoEntry(dialog, entry, text);
+    }
+
     // "Payments..." > "Extra" > "Periodic Adjust": `amount` typed into entry `entry`, then OK.
     static void AddExtraPayment(TcalcAmort& window, std::size_t entry, const QString& amount) {
         WhenShown<TfrmPayments>([entry, amount](TfrmPayments& dialog) {
-            TypeInto(dialog.Entry(entry), amount);
+            TypeIntoEntry(dialog, entry, amount);
             dialog.accept();
         });
         window.Item("actPayments.Extra.Periodic")->trigger();
@@ -159,7 +164,7 @@ TEST_F(ScheduleEditingTest, PaymentValuesWriteOnlyTheChangedEntriesOnOk) {
     WhenShown<TfrmPayments>([](TfrmPayments& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Regular Payment - Periodic Adjustment");
         ASSERT_EQ(dialog.EntryCount(), 12u);
-        TypeInto(dialog.Entry(4), "1200");
+        TypeIntoEntry(dialog, 4, "1200");
         dialog.reject();
     });
     window->Item("actPayments.Regular.Periodic")->trigger();
@@ -167,7 +172,7 @@ TEST_F(ScheduleEditingTest, PaymentValuesWriteOnlyTheChangedEntriesOnOk) {
     EXPECT_TRUE(window->Amort().Schedule()[5].CalcPmt) << "Cancel";
 
     WhenShown<TfrmPayments>([](TfrmPayments& dialog) {
-        TypeInto(dialog.Entry(4), "1200");
+        TypeIntoEntry(dialog, 4, "1200");
         dialog.accept();
     });
     window->Item("actPayments.Regular.Periodic")->trigger();
@@ -190,7 +195,7 @@ TEST_F(ScheduleEditingTest, AnnualRatesStartAtTheSelectedRow) {
         ASSERT_EQ(dialog.EntryCount(), 3u);
         EXPECT_TRUE(dialog.AccruedEqualsRate()->isVisible());
         dialog.AccruedEqualsRate()->setChecked(true);
-        TypeInto(dialog.Entry(0), "12");
+        TypeIntoEntry(dialog, 0, "12");
         dialog.accept();
     });
     window->Item("actRates.Regular.Annual")->trigger();
@@ -198,6 +203,82 @@ TEST_F(ScheduleEditingTest, AnnualRatesStartAtTheSelectedRow) {
     EXPECT_EQ(static_cast<float>(rows[12].Rate), 12.0f) << "January of the start row's year";
     EXPECT_EQ(static_cast<float>(rows[23].AccrualRt), 12.0f);
     EXPECT_EQ(static_cast<float>(rows[24].Rate), 10.0f);
+}
+
+TEST_F(ScheduleEditingTest, AnEntryWithNoAmountFarDownADailyLoanIsSaidAndNothingIsWritten) {
+    TcalcAmort* window = Open();
+    ASSERT_NE(window, nullptr);
+    // 250 000 at 7 % over 40 years of daily payments: the opening row and 14 600 payments.
+    Enter(*window, "250000", "14600", "7", "0", "01/01/2024", "01/02/2024");
+    Choose(*window, TcbAmort::PYR, 0);    // Daily
+    Choose(*window, TcbAmort::CmpPYR, 1); // Daily
+    Calc(*window);
+    ASSERT_EQ(window->Amort().Schedule().Count(), 14601u);
+    const amortization::TAmortSchedule before = window->Amort().Schedule();
+
+    bool answered = false;
+    WhenShown<TfrmPayments>([this, &answered, &before](TfrmPayments& dialog) {
+        answered = true;
+        [&] {
+            ASSERT_EQ(dialog.EntryCount(), 14600u);
+            // The dialog takes the keyboard, so that Enter reaches its OK as the user's would.
+            dialog.activateWindow();
+            ASSERT_TRUE(
+                QTest::qWaitFor([&dialog] { return QApplication::activeWindow() == &dialog; }));
+            TypeIntoEntry(dialog, 4, "1200"); // a good change, to be written by an OK
+            TypeIntoEntry(dialog, 9999, "."); // row 10 000: no amount
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // OK
+            QApplication::processEvents();
+            EXPECT_EQ(Messages(),
+                      std::vector<std::string>{"\".\" is not a number. Enter a number from "
+                                               "-999,999,999.99 to 999,999,999.99."})
+                << "said once";
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_EQ(dialog.EntryList()->EditedEntry(), 9999u) << "back to the entry at fault";
+            EXPECT_EQ(dialog.EntryText(9999), ".");
+            EXPECT_EQ(dialog.Values().Value(4), before[5].Pmt) << "nothing taken from the list";
+        }();
+        dialog.reject(); // whatever went wrong above
+    });
+    window->Item("actPayments.Regular.Periodic")->trigger();
+    ASSERT_TRUE(answered);
+    const auto& after = window->Amort().Schedule().Records();
+    ASSERT_EQ(after.size(), before.Records().size());
+    for (std::size_t row = 0; row < after.size(); ++row) {
+        ASSERT_EQ(after[row].Pmt, before[row].Pmt) << row;
+        ASSERT_EQ(after[row].CalcPmt, before[row].CalcPmt) << row;
+    }
+}
+
+TEST_F(ScheduleEditingTest, CopyInAPaymentListKeepsWhatWasBeingTyped) {
+    TcalcAmort* window = Calculated();
+    ASSERT_NE(window, nullptr);
+    WhenShown<TfrmPayments>([](TfrmPayments& dialog) {
+        [&] {
+            dialog.activateWindow();
+            ASSERT_TRUE(
+                QTest::qWaitFor([&dialog] { return QApplication::activeWindow() == &dialog; }));
+            TypeIntoEntry(dialog, 1, "500"); // still being typed as Copy is pressed
+            WhenShown<TfrmFVCFAmountCopy>([](TfrmFVCFAmountCopy& copy) {
+                TypeInto(copy.AmountField(), "100");
+                TypeInto(copy.FromField(), "5");
+                TypeInto(copy.ToField(), "6");
+                copy.accept();
+            });
+            QTest::mouseClick(dialog.findChild<QPushButton*>("btnCopy"), Qt::LeftButton);
+            EXPECT_EQ(dialog.EntryText(1), "$500.00");
+            EXPECT_EQ(dialog.EntryText(3), "$0.00");
+            EXPECT_EQ(dialog.EntryText(4), "$100.00");
+            EXPECT_EQ(dialog.EntryText(5), "$100.00");
+            EXPECT_EQ(dialog.EntryText(6), "$0.00");
+        }();
+        dialog.accept();
+    });
+    window->Item("actPayments.Extra.Periodic")->trigger();
+    const auto& rows = window->Amort().Schedule();
+    for (std::size_t row = 1; row <= 12; ++row) {
+        EXPECT_EQ(rows[row].ExtraPmt, row == 2 ? 500 : row == 5 || row == 6 ? 100 : 0) << row;
+    }
 }
 
 TEST_F(ScheduleEditingTest, TheListsRefuseARuleOf78sLoan) {

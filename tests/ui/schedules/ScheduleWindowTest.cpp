@@ -6,6 +6,7 @@
 #include "shell/LauncherTable.h"
 #include "ui/dialogs/AccountInfoDialog.h"
 #include "ui/dialogs/TfrmFVCFAmountCopy.h"
+#include "ui/dialogs/ValueListTyping.h"
 #include "ui/schedules/TfrmCFDetail.h"
 #include "ui/schedules/TfrmCFRateAmountAdjust.h"
 
@@ -136,7 +137,7 @@ TEST_F(ScheduleWindowTest, TheAnnualListChangesTheAnniversaryRowOnly) {
     testing::WhenShown<TfrmCFRateAmountAdjust>([](TfrmCFRateAmountAdjust& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Amount Adjust");
         EXPECT_EQ(dialog.Listed(), (std::vector<std::size_t>{0, 12, 24}));
-        TypeInto(dialog.Entry(1), "250");
+        testing::TypeIntoEntry(dialog, 1, "250");
         dialog.accept();
     });
     window->Item("actDepositsAnnually")->trigger();
