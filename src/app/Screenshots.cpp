@@ -782,7 +782,7 @@ bool ShootRefinance(ui::MainWindow& main, const QString& folder) {
     return allSaved;
 }
 
-// An advisor's window of the wizard class `Window`, opened from the launcher.
+// A window of the class `Window` (an advisor's wizard, the budget), opened from the launcher.
 template <class Window>
 Window* OpenWizard(ui::MainWindow& main, const char* stem, const QString& caption) {
     main.Launch(stem);
@@ -935,16 +935,9 @@ bool ShootBreakEven(ui::MainWindow& main, PicturePrinting& printing, const QStri
 
 // The budget calculator with a few months typed: its pages, its dialogs and its reports.
 bool ShootBudget(ui::MainWindow& main, PicturePrinting& printing, const QString& folder) {
-    main.Launch("budget");
-    Settle();
-    ui::TcalcBudget* budget = nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* window = qobject_cast<ui::TcalcBudget*>(widget); window && window->isVisible()) {
-            budget = window;
-        }
-    }
+    auto* budget =
+        OpenWizard<ui::TcalcBudget>(main, "budget", QStringLiteral("Budget Calculator 1"));
     if (budget == nullptr) {
-        std::fprintf(stderr, "Budget Calculator 1 did not open\n");
         return false;
     }
     using engines::budget::BudgetType;
