@@ -160,6 +160,46 @@ TEST_F(BudgetReports, MonthlyBudgetPrintsEachChosenMonthAndTypeOnAPageOfItsOwn) 
     EXPECT_THROW(budget.Print(), framework::EBadArgument);
 }
 
+// Courier New 10 sets twelve characters to the inch: where each printed text begins and ends.
+struct Extent {
+    double from;
+    double to;
+};
+Extent ExtentOf(const Printed& printed) {
+    const double width = static_cast<double>(printed.text.size()) / 12;
+    if (printed.how == "right") {
+        return {printed.x - width, printed.x};
+    }
+    if (printed.how == "center") {
+        return {printed.x - width / 2, printed.x + width / 2};
+    }
+    return {printed.x, printed.x + width};
+}
+
+// Every category renamed to the thirty characters a prompt holds, each amount 99 999.99: no
+// name runs into its amount, no amount into the next column.
+TEST_F(BudgetReports, MonthlyBudgetKeepsTheLongestNamesClearOfTheirAmounts) {
+    for (std::size_t category = 0; category < kCategoryCount; ++category) {
+        budget.SetPrompt(category, std::string(29, 'N') + "?");
+        budget.SetAmount(BudgetType::Projected, 0, category, 99999.99);
+    }
+    ASSERT_TRUE(budget.Print());
+    std::vector<Printed> printed = Printout();
+    std::sort(printed.begin(), printed.end(), [](const Printed& a, const Printed& b) {
+        return a.y != b.y ? a.y < b.y : ExtentOf(a).from < ExtentOf(b).from;
+    });
+    int rows = 0;
+    for (std::size_t i = 1; i < printed.size(); ++i) {
+        if (printed[i].y != printed[i - 1].y) {
+            continue;
+        }
+        rows += printed[i].text == "$99,999.99";
+        EXPECT_LT(ExtentOf(printed[i - 1]).to, ExtentOf(printed[i]).from)
+            << "'" << printed[i - 1].text << "' runs into '" << printed[i].text << "'";
+    }
+    EXPECT_EQ(rows, static_cast<int>(kCategoryCount));
+}
+
 TEST_F(BudgetReports, MonthlyBudgetCarriesThePreparedForBlockOnceConfirmed) {
     framework::TAccountDetails& account = fixture.application.EnsureAccountDetails();
     account.firstName = "Pat";

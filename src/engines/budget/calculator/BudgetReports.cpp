@@ -39,12 +39,13 @@ ReportLine Bold(ReportLine line) {
 }
 
 // The two columns of the expenses in the monthly budget: the caption's left edge and the
-// amount's right edge.
+// amount's right edge. Each is wide enough for a name of thirty characters (twelve to the
+// inch) and an amount below a million beside it.
 struct ExpenseColumn {
     double caption;
     double amount;
 };
-constexpr ExpenseColumn kExpenseColumns[] = {{0.75, 4.0}, {4.4, 7.75}};
+constexpr ExpenseColumn kExpenseColumns[] = {{0.5, 4.1}, {4.35, kHeadingRightX}};
 constexpr double kIndent = 0.15;
 // The incomes and the totals stand in the first column.
 constexpr double kSectionX = kExpenseColumns[0].caption;
