@@ -20,12 +20,12 @@ namespace quarvex::ui {
 class BudgetMenus;
 
 // The budget calculator's window: a month of projected or actual figures on two pages, the
-// expenses by group and the incomes with their totals; the prompt pages are the same two pages
-// with fields in place of the captions, on which the categories are renamed. Navigation buttons and
-// menus turn the month and the type, "&Dupe" takes the previous month's amounts, the Reports menu
-// prints the cash flows and the year's analysis, and the status bar says which month and type are
-// shown. The amounts are the masked entry fields of the calculator's field table; the window moves
-// them in and out of the buffer, which keeps the year.
+// expenses by group and the incomes with their totals; the prompt pages are the same two
+// pages with fields in place of the captions, in which the categories are renamed. Navigation
+// buttons and menus turn the month and the type, "&Dupe" takes the previous month's amounts,
+// the Reports menu prints the cash flows and the year's analysis, and the status bar says
+// which month and type are shown. The amounts are the masked entry fields of the calculator's
+// field table; the window moves them in and out of the buffer, which keeps the year.
 class TcalcBudget : public CalculatorWindow {
     Q_OBJECT
 public:
