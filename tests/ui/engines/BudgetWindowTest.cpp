@@ -203,6 +203,23 @@ TEST_F(BudgetWindow, ClosingKeepsTheMonthShownInLastBdg) {
     EXPECT_TRUE(again->Controller().OptionsForm().flags.lastCalculation);
 }
 
+TEST_F(BudgetWindow, ADamagedLastBdgIsSaidAndWhatIsTypedIsStillKept) {
+    const std::filesystem::path last =
+        std::filesystem::path(context.fixture.application.DefaultDataFolder()) / "Last.bdg";
+    std::filesystem::create_directories(last.parent_path());
+    codec::WriteWholeFile(last.string(), std::vector<std::uint8_t>(500, 7));
+    TcalcBudget* window = Open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Version Mismatch"});
+    EXPECT_EQ(Shown(*window, kGroceries), "$0.00");
+    // "Last entered calculation" stays chosen: closing keeps the new budget.
+    EXPECT_TRUE(window->Controller().OptionsForm().flags.lastCalculation);
+    Type(*window, kGroceries, "55");
+    QTest::mouseClick(window->ButtonOf(Button::Close), Qt::LeftButton);
+    testing::UiTestContext::DeleteClosedWindows();
+    EXPECT_EQ(codec::ReadWholeFile(last.string()).size(), 9710u);
+}
+
 TEST_F(BudgetWindow, CopyOffersTheMonthOrTheYear) {
     TcalcBudget* window = Open();
     ASSERT_NE(window, nullptr);
