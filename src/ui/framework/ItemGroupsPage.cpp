@@ -65,8 +65,8 @@ QWidget* ItemGroupsPage::MakeGroup(const ItemGroupsLayout& layout, const ItemGro
         controls.prompt->setValidator(new PromptValidator(layout.promptCapacity, controls.prompt));
         SetHelpContext(controls.prompt, layout.promptsHelpContext);
         controls.prompt->hide();
-        controls.caption->setFixedWidth(layout.captionWidth);
-        controls.prompt->setFixedWidth(layout.captionWidth);
+        controls.caption->setMinimumWidth(layout.captionWidth);
+        controls.prompt->setMinimumWidth(layout.captionWidth);
         grid->addWidget(controls.caption, row, 0);
         grid->addWidget(controls.prompt, row, 0);
         grid->addWidget(controls.amount->Widget(), row++, 1);
@@ -90,11 +90,14 @@ QWidget* ItemGroupsPage::MakeGroup(const ItemGroupsLayout& layout, const ItemGro
         const framework::FieldSpec& spec = layout.fields[*group.total];
         auto total = std::make_unique<FieldEditor>(EditorSpec::Of(spec), ui, box);
         auto* caption = new QLabel(ToQString(spec.prompt), box);
-        caption->setFixedWidth(layout.captionWidth);
+        caption->setMinimumWidth(layout.captionWidth);
         grid->addWidget(caption, row, 0);
         grid->addWidget(total->Widget(), row, 1);
         totals_.emplace_back(*group.total, std::move(total));
     }
+    // A box wider than its rows need widens the captions: the amounts keep their size, at the
+    // right edge as the totals under the page are.
+    grid->setColumnStretch(0, 1);
     return box;
 }
 
