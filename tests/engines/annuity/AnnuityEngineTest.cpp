@@ -223,6 +223,40 @@ TEST(TcoAnnuityBase, AClosingRemainderDoesNotBecomeThePlan) {
     EXPECT_EQ(engine.Status, "");
 }
 
+TEST(TcoAnnuityBase, AWithdrawalTypedIntoTheClosingPeriodOrBeforeItIsKept) {
+    // 10 000 drawn 500 a month at 6 % closes in period 22 with the 62.51 left. Row by row in a
+    // script (as the file's header says): 50 typed into period 22 leaves 12.51, which period
+    // 23 takes with its interest, 12.57; 50 typed into period 21 makes the remainder row 22
+    // withdraw 50 as well, and so every later period, until period 32 takes the last 27.14.
+    Inputs in;
+    in.pv = 10000;
+    in.withdrawal = 500;
+    in.rate = 6;
+    TcoAnnuityBase engine = Calculated(in);
+    const std::vector<TAnnuityRow> calculated = engine.Schedule().Records();
+    ASSERT_EQ(calculated.size(), 22u);
+
+    std::vector<TAnnuityRow> rows = calculated;
+    rows[21].Withdrawal = 50;
+    engine.CalculateAdjusted(rows);
+    const auto& closing = engine.Schedule().Records();
+    ASSERT_EQ(closing.size(), 23u);
+    EXPECT_DOUBLE_EQ(closing[21].Withdrawal, 50);
+    EXPECT_DOUBLE_EQ(closing[21].EndBalance, 12.51);
+    EXPECT_DOUBLE_EQ(closing[22].Withdrawal, 12.57);
+
+    rows = calculated;
+    rows[20].Withdrawal = 50;
+    engine.CalculateAdjusted(rows);
+    const auto& before = engine.Schedule().Records();
+    ASSERT_EQ(before.size(), 32u);
+    for (std::size_t k = 20; k < 31; ++k) {
+        EXPECT_DOUBLE_EQ(before[k].Withdrawal, 50) << k;
+    }
+    EXPECT_DOUBLE_EQ(before[31].Withdrawal, 27.14);
+    EXPECT_DOUBLE_EQ(engine.TotalReturned, 10577.14);
+}
+
 TEST(TcoAnnuityBase, AnAdjustedScheduleMustWithdrawInItsFirstPeriod) {
     TcoAnnuityBase engine = Calculated({});
     std::vector<TAnnuityRow> rows = engine.Schedule().Records();
