@@ -91,6 +91,49 @@ TEST(TcoAnnuityBase, InAdvanceTheBalanceEarnsLessAndRunsOutNoLater) {
     }
 }
 
+TEST(TcoAnnuityBase, PayoutsOfEveryKindEndAsARowByRowScriptEndsThem) {
+    // Payment periods from daily to annually, compounding continuous (once a payment period),
+    // simple, as often as paid or more or less often (the periodic rate (1 + r/c)^(c/p) - 1),
+    // with inflation, in arrears and in advance: the number of payments, the last withdrawal,
+    // the total returned and the interest earned of the script named above.
+    const struct {
+        double pv, withdrawal;
+        float rate, inflation;
+        std::uint8_t payment, compounding, timing;
+        int periods;
+        double last, total, interest;
+    } cases[] = {
+        {100000, 1000, 6, 3, kMonthly, kMonthlyCompounding, kAdvance, 115, 1115.46, 132831.13,
+         32831.13},
+        {50000, 400, 7.5f, 2, kWeekly, 2, kArrears, 135, 82.06, 55076.46, 5076.46},
+        {50000, 400, 7.5f, 2, kWeekly, kMonthlyCompounding, kAdvance, 134, 402.11, 54975.52,
+         4975.52},
+        {20000, 1500, 5, 4, 10, 10, kArrears, 15, 2478.39, 29916.27, 9916.27},
+        {20000, 1500, 5, 4, 8, kMonthlyCompounding, kAdvance, 14, 931.64, 21645.64, 1645.64},
+        {10000, 30, 4, 0, 1, 1, kArrears, 340, 17.78, 10187.78, 187.78},
+        {250000, 2000, 8, 3, 4, 11, kArrears, 146, 318.00, 318044.66, 68044.66},
+        {250000, 2000, 8, 3, 5, 0, kAdvance, 170, 1926.45, 414734.83, 164734.83},
+    };
+    for (const auto& c : cases) {
+        Inputs in;
+        in.pv = c.pv;
+        in.withdrawal = c.withdrawal;
+        in.rate = c.rate;
+        in.inflation = c.inflation;
+        in.payment = c.payment;
+        in.compounding = c.compounding;
+        in.timing = c.timing;
+        const TcoAnnuityBase engine = Calculated(in);
+        SCOPED_TRACE(testing::Message() << "payment " << int(c.payment) << " compounding "
+                                        << int(c.compounding) << " timing " << int(c.timing));
+        EXPECT_EQ(engine.NumPayments, c.periods);
+        EXPECT_DOUBLE_EQ(engine.Schedule().Records().back().Withdrawal, c.last);
+        EXPECT_DOUBLE_EQ(engine.TotalReturned, c.total);
+        EXPECT_DOUBLE_EQ(engine.InterestEarned, c.interest);
+        EXPECT_EQ(engine.Status, "");
+    }
+}
+
 TEST(TcoAnnuityBase, AWithdrawalAboveTheFirstBalanceTakesWhatIsLeft) {
     // 1 000 with 1 500 a month at 12 %: in arrears the month's interest of 10 comes first and the
     // withdrawal takes the 1 010 there is; in advance it takes the 1 000 and nothing earns.
