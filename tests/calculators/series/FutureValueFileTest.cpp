@@ -77,6 +77,17 @@ TEST_F(FVFileTest, AFileReadBackGivesTheSameInputsRowsAndBytes) {
     EXPECT_EQ(other.Rows()[5].Deposit, 777);
 }
 
+TEST_F(FVFileTest, TheStartingDayIsTheStartingDatesWhateverTheFileSays) {
+    Calculate36();
+    Bytes bytes = SavedBytes();
+    const std::string stored = std::string(1, '\x08') + "Blursday"; // a day that is none
+    std::copy(stored.begin(), stored.end(), bytes.begin() + 66);
+    TcbFV other(fixture.context);
+    other.InitData();
+    ASSERT_TRUE(other.ReadDataFile(Written(bytes)));
+    EXPECT_EQ(other.Data().Get<std::string>(TcbFV::StartingDay), "Monday"); // 1 January 2001
+}
+
 TEST_F(FVFileTest, ADamagedFileIsRefusedWithNothingChanged) {
     Calculate36();
     const Bytes good = SavedBytes();
