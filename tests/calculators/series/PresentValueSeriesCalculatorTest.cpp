@@ -125,14 +125,14 @@ TEST_F(PVTest, AFileOfAnotherKindOrShortOfRowsChangesNothing) {
     testing::PutInt16(onePeriod, 28, 1);
     Bytes rowDate = good;
     testing::PutInt32(rowDate, 60 + 2 * 48 + 8, start); // the third row on the first's day
-    TcbPVSeries other(fixture.context);
-    other.InitData();
-    const auto before = other.Data();
-    for (const Bytes& bytes : {fv, shortOfRows, minor, compounding, onePeriod, rowDate}) {
-        EXPECT_FALSE(other.ReadDataFile(Written(bytes)));
-        EXPECT_TRUE(other.Data() == before);
-        EXPECT_FALSE(other.HasSchedule());
-    }
+    ExpectEachRefused({
+        {"another kind", fv},
+        {"a missing row", shortOfRows},
+        {"another version", minor},
+        {"a compounding", compounding},
+        {"one period", onePeriod},
+        {"a row's date", rowDate},
+    });
 }
 
 } // namespace

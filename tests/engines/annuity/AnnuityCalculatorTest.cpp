@@ -162,28 +162,21 @@ TEST_F(AnnuityTest, ADamagedFileIsRefusedWithNothingChanged) {
     Bytes fewerRows = good;
     PutInt32(fewerRows, 112, rows - 1);
     const Bytes shortFile(good.begin(), good.end() - 1);
-    const struct {
-        const char* name;
-        Bytes bytes;
-    } cases[] = {
-        {"another kind", signature},    {"another version", version},
-        {"a timing", timing},           {"a payment period", period},
-        {"a compounding", compounding}, {"a starting date", startDate},
-        {"a withdrawal", withdrawal},   {"a period's date", rowDate},
-        {"a period's year", rowYear},   {"a row more than counted", fewerRows},
+    ExpectEachRefused({
+        {"another kind", signature},
+        {"another version", version},
+        {"a timing", timing},
+        {"a payment period", period},
+        {"a compounding", compounding},
+        {"a starting date", startDate},
+        {"a withdrawal", withdrawal},
+        {"a period's date", rowDate},
+        {"a period's year", rowYear},
+        {"a row more than counted", fewerRows},
         {"a short file", shortFile},
-    };
+    });
     TcbAnnuity other(fixture.context);
     other.InitData();
-    const auto before = other.Data();
-    for (const auto& c : cases) {
-        fixture.messages.shown.clear();
-        EXPECT_FALSE(other.ReadDataFile(Written(c.bytes))) << c.name;
-        EXPECT_TRUE(other.Data() == before) << c.name;
-        EXPECT_FALSE(other.HasSchedule()) << c.name;
-        ASSERT_EQ(fixture.messages.shown.size(), 1u) << c.name;
-        EXPECT_EQ(fixture.messages.shown[0].text, "Version Mismatch") << c.name;
-    }
     EXPECT_TRUE(other.ReadDataFile(Written(good)));
 }
 
