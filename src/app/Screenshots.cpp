@@ -668,9 +668,57 @@ ui::TcalcBaseCF* ShootSchedule(ui::MainWindow& main, const char* stem, const QSt
     return window;
 }
 
+// The period detail a double click on the grid's line opens, saved as `name`.png.
+bool ShootPeriodDetail(ui::TcalcBaseCF& window, int line, const QString& folder,
+                       const QString& name) {
+    window.Grid()->selectRow(line);
+    return WhileModalWindow(folder, name, [&window] { window.OpenPeriodDetail(); });
+}
+
+// The printout of the page shown: the schedule page's offers the account information first,
+// which is filled in for a borrower and confirmed (`name`-account.png); the pages are
+// `name`.png, `name`-2.png and on.
+bool ShootSchedulePrintout(ui::TcalcBaseCF& window, PicturePrinting& printing,
+                           const QString& folder, const QString& name) {
+    const int jobs = printing.Jobs();
+    printing.NameJobs(name);
+    bool allSaved = true;
+    const auto print = [&window] {
+        window.ButtonOf(framework::Button::Print)->click();
+    };
+    if (window.SchedulePageShown()) {
+        allSaved = WhileModalDo(
+            name,
+            [&](QWidget& dialog) {
+                for (const auto& [field, text] :
+                     {std::pair{"oedFName", "Pat"}, std::pair{"oedLName", "Saver"}}) {
+                    if (auto* edit = dialog.findChild<QLineEdit*>(QString::fromLatin1(field))) {
+                        edit->setText(QString::fromLatin1(text));
+                    }
+                }
+                const bool saved = Save(dialog, folder, name + QStringLiteral("-account.png"));
+                if (auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("btnOK"))) {
+                    ok->click();
+                }
+                return saved;
+            },
+            print);
+    } else {
+        print();
+    }
+    printing.NameJobs(QStringLiteral("loan-print"));
+    if (printing.Jobs() != jobs + 1) {
+        std::fprintf(stderr, "%s was not printed\n", qPrintable(name));
+        allSaved = false;
+    }
+    return allSaved;
+}
+
 // The future value, present value of a series and annuity schedules, the future value's
-// Period Detail with its Amount Copy and Interest Rate Copy, and its Amount Adjust list.
-bool ShootSchedules(ui::MainWindow& main, const QString& folder) {
+// Period Detail with its Amount Copy and Interest Rate Copy, and its Amount Adjust list; the
+// Period Detail of the other two; the future value's printed inputs page and the annuity's
+// printed schedule; an annuity that outlasts the longest payout.
+bool ShootSchedules(ui::MainWindow& main, PicturePrinting& printing, const QString& folder) {
     using F = calculators::series::TcbFV;
     using P = calculators::series::TcbPVSeries;
     using A = engines::TcbAnnuity;
@@ -706,6 +754,10 @@ bool ShootSchedules(ui::MainWindow& main, const QString& folder) {
             [fv] { fv->OpenPeriodDetail(); });
         allSaved &= WhileModalWindow(folder, QStringLiteral("future-value-amount-adjust"),
                                      [fv] { fv->Item("actDepositsAnnually")->trigger(); });
+        fv->ScheduleButton()->click();
+        Settle();
+        allSaved &=
+            ShootSchedulePrintout(*fv, printing, folder, QStringLiteral("future-value-print"));
         fv->ButtonOf(framework::Button::Close)->click();
         Settle();
     }
@@ -716,6 +768,8 @@ bool ShootSchedules(ui::MainWindow& main, const QString& folder) {
                            {P::Rate, "12"},
                            {P::StartDate, "03152001"}},
                           folder, QStringLiteral("present-value-of-a-series"), allSaved)) {
+        allSaved &= ShootPeriodDetail(*pv, 12, folder,
+                                      QStringLiteral("present-value-of-a-series-period-detail"));
         pv->ButtonOf(framework::Button::Close)->click();
         Settle();
     }
@@ -732,6 +786,19 @@ bool ShootSchedules(ui::MainWindow& main, const QString& folder) {
         allSaved &= Save(*annuity, folder, QStringLiteral("annuity-schedule-2002.png"));
         allSaved &= WhileModalWindow(folder, QStringLiteral("annuity-rate-adjust"),
                                      [annuity] { annuity->Item("actRatesAnnually")->trigger(); });
+        annuity->Years()->setCurrentIndex(0);
+        Settle();
+        allSaved &=
+            ShootPeriodDetail(*annuity, 13, folder, QStringLiteral("annuity-period-detail"));
+        allSaved &=
+            ShootSchedulePrintout(*annuity, printing, folder, QStringLiteral("annuity-print"));
+        // A withdrawal below the interest: the balance outlasts the longest payout.
+        annuity->ScheduleButton()->click();
+        Settle();
+        TypeKeys(annuity->Editor(A::Withdrawal).Widget(), QStringLiteral("400"));
+        annuity->ButtonOf(framework::Button::Calc)->click();
+        Settle();
+        allSaved &= Save(*annuity, folder, QStringLiteral("annuity-beyond-maximum-term.png"));
         annuity->ButtonOf(framework::Button::Close)->click();
         Settle();
     }
@@ -1024,7 +1091,7 @@ int TakeScreenshots(Program& program, PicturePrinting& printing, const QString& 
     allSaved &= ShootBusiness(main, folder);
     allSaved &= ShootBonds(main, folder);
     allSaved &= ShootRentalAnalysis(main, folder);
-    allSaved &= ShootSchedules(main, folder);
+    allSaved &= ShootSchedules(main, printing, folder);
     allSaved &= ShootRefinance(main, folder);
     allSaved &= ShootLeaseAndLoanAdvisors(main, folder);
     allSaved &= ShootBreakEven(main, printing, folder);
