@@ -78,7 +78,12 @@ void coBonds::Calculate() {
     if (Unknown != kPrice && Unknown != kYieldToMaturity) {
         throw bonds::EInternalError();
     }
-    const BondRedemption toMaturity{CouponFrequency, Settlement, Maturity, CouponRate, Redemption};
+    const BondRedemption toMaturity{.frequency = CouponFrequency,
+                                    .settlement = Settlement,
+                                    .date = Maturity,
+                                    .couponRate = CouponRate,
+                                    .value = Redemption,
+                                    .par = Redemption};
     // The interest accrued since the last coupon belongs to the maturity schedule, whatever
     // the searches below evaluate.
     CouponDates(Settlement, Maturity, CouponFrequency);
@@ -94,10 +99,14 @@ void coBonds::Calculate() {
         throw bonds::EZeroPrice();
     }
     // A call date that has passed leaves no yield to call.
-    YieldToCall =
-        CallDate <= Settlement
-            ? 0
-            : YieldFromPrice({CouponFrequency, Settlement, CallDate, CouponRate, CallPrice}, Price);
+    YieldToCall = 0;
+    if (CallDate > Settlement) {
+        // Repaid at the call price on the call date; the coupons until then are the same.
+        BondRedemption toCall = toMaturity;
+        toCall.date = CallDate;
+        toCall.value = CallPrice;
+        YieldToCall = YieldFromPrice(toCall, Price);
+    }
     AccruedInterest = accrued;
     CurrentYield = Redemption * CouponRate * 0.01 / Price * 100;
 }

@@ -26,13 +26,14 @@ struct BondInputs {
 };
 
 // The bond's payments up to one redemption: maturity and the par value, or the call date and
-// the call price.
+// the call price. The coupons are paid on the par value whichever it is.
 struct BondRedemption {
     std::uint8_t frequency = 9;
     dates::DayNumber settlement = dates::kNoDate;
     dates::DayNumber date = dates::kNoDate;
-    double couponRate = 0; // annual, percent
-    double value = 0;
+    double couponRate = 0; // annual, percent of the par value
+    double value = 0;      // repaid on `date`
+    double par = 0;        // what the coupons are paid on
 };
 
 // A coupon bond between coupon dates: its clean price from its yield to maturity or the

@@ -116,13 +116,15 @@ TEST(BondPricing, AtParTheYieldIsTheCouponRate) {
 
 TEST(BondPricing, YieldToCall) {
     // Callable at 102 on a coupon date, and between coupon dates (its own schedule then pays
-    // on 1 April and 1 October); the yield is worked as for maturity, to the call.
+    // on 1 April and 1 October); the yield is worked as for maturity, to the call, with the
+    // coupons still paid on the par value of 100 (on 102 the yields would be 4.9773 and
+    // 5.0594).
     struct CallCase {
         dates::DayNumber callDate;
         double yield;
     };
-    for (const CallCase& c : {CallCase{Day(2027, 7, 15), 4.977311086053481},
-                              CallCase{Day(2027, 10, 1), 5.059423993735534}}) {
+    for (const CallCase& c :
+         {CallCase{Day(2027, 7, 15), 4.861434332777}, CallCase{Day(2027, 10, 1), 4.943400348987}}) {
         BondEngine engine;
         BondInputs bond = testing::JulyBond(Day(2025, 3, 20), 6);
         bond.price = 104.25;
@@ -130,6 +132,49 @@ TEST(BondPricing, YieldToCall) {
         bond.callPrice = 102;
         EXPECT_NEAR(static_cast<double>(engine.Solve(bond).YieldToCall), c.yield, 1e-9);
         EXPECT_NEAR(static_cast<double>(engine.bonds.YieldToMaturity), 5.0764058511, 1e-9);
+    }
+}
+
+TEST(BondPricing, PublishedExamples) {
+    // A spreadsheet's documented PRICE and YIELD examples (30/360 US, semiannual, par 100):
+    // 5.75 % from 15 February 2008 to 15 November 2017 at 6.5 % is 94.63436162; at
+    // 95.04287, to 15 November 2016, it yields 6.5 % (6.50000068808 % for the price as
+    // rounded). The interest accrued since 15 November is 90 days' worth: 1.4375.
+    BondEngine engine;
+    BondInputs bond = testing::JulyBond(Day(2008, 2, 15), 5.75);
+    bond.maturity = Day(2017, 11, 15);
+    bond.yieldToMaturity = 6.5;
+    EXPECT_NEAR(engine.Solve(bond).Price, 94.63436162, 5e-9);
+    EXPECT_NEAR(engine.bonds.AccruedInterest, 1.4375, 1e-12);
+    bond.maturity = Day(2016, 11, 15);
+    bond.yieldToMaturity = 0;
+    bond.price = 95.04287;
+    EXPECT_NEAR(static_cast<double>(engine.Solve(bond).YieldToMaturity), 6.50000068808, 1e-9);
+
+    // A textbook exercise: a 30-year 8 % bond paying semiannually, par 1,000, at a yield to
+    // maturity of 7 % sells for 1,124.72. Callable in five years at 1,100 it yields 6.736 % to
+    // the call; at 1,050, 5.952 %; callable in two years at 1,100, 6.062 %. (Full figures as
+    // worked outside the program: 1,124.72367059; 6.7358094009, 5.9525174352, 6.0624897432.)
+    struct CallCase {
+        dates::DayNumber callDate;
+        double callPrice;
+        double yield;
+    };
+    for (const CallCase& c : {CallCase{Day(2030, 1, 15), 1100, 6.7358094009},
+                              CallCase{Day(2030, 1, 15), 1050, 5.9525174352},
+                              CallCase{Day(2027, 1, 15), 1100, 6.0624897432}}) {
+        SCOPED_TRACE(c.callPrice);
+        BondEngine textbook;
+        BondInputs callable = testing::JulyBond(Day(2025, 1, 15), 8);
+        callable.maturity = Day(2055, 1, 15);
+        callable.redemption = 1000;
+        callable.yieldToMaturity = 7;
+        callable.callDate = c.callDate;
+        callable.callPrice = c.callPrice;
+        textbook.Solve(callable);
+        EXPECT_NEAR(textbook.bonds.Price, 1124.72367059, 5e-9);
+        EXPECT_NEAR(static_cast<double>(textbook.bonds.YieldToCall), c.yield, 1e-9);
+        EXPECT_TRUE(textbook.messages.shown.empty());
     }
 }
 
