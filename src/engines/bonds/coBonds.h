@@ -99,7 +99,8 @@ public:
     };
     PeriodCount Periods(dates::DayNumber settlement, dates::DayNumber redemption,
                         std::uint8_t frequency);
-    // Days from d1 to a later d2, less than a year apart, counting every month as 30 days.
+    // Days from d1 to d2 on the 30/360 US (NASD) basis: every month 30 days, a 31st as the
+    // 30th where the count starts, and where it ends when it starts on the 30th or 31st.
     static int Days30360(dates::DayNumber d1, dates::DayNumber d2);
 
     // The clean price at an annual yield in percent; 0 for a yield not above 0 or a

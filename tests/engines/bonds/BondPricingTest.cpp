@@ -59,6 +59,12 @@ const BondCase kPriceCases[] = {
      1.925},
     {"annual, actual days", Day(2027, 4, 5), Day(2031, 12, 15), kAnnual, kActual, 3, 3.75,
      96.8132077739, 0.9123287671},
+    // 30/360 around the 31st, the days accrued counted as a spreadsheet's ACCRINT counts them
+    // from the last coupon: 30 from 30 June to 31 July, 150 from 31 January to 30 June.
+    {"settled on the 31st", Day(2025, 7, 31), Day(2030, 12, 30), kSemi, k30, 6, 5.5,
+     102.3093146245, 0.5},
+    {"coupon on the 31st", Day(2025, 6, 30), Day(2030, 7, 31), kSemi, k30, 6, 5.5,
+     102.1856171435, 2.5},
 };
 
 TEST(BondPricing, PriceFromYieldAndBackAgain) {
