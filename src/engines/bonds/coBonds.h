@@ -75,13 +75,20 @@ public:
     // Stores the inputs, clears the results and decides the unknown: the price or the yield
     // left at 0, else the one solved last. Raises ETooManyUnknowns when both are 0 (and
     // forgets the last unknown), ENoUnknowns when neither is and none was solved yet, and
-    // EBondInput for dates or amounts that describe no bond.
+    // EBondInput for dates or amounts that describe no bond. The call date may be left empty
+    // (kNoDate): the bond has no call.
     std::uint8_t Init(const BondInputs& inputs);
-    // Solves for the unknown, then the yield to call (0 for a call date on or before
-    // settlement), the accrued interest and the current yield. Raises EInternalError before
-    // a successful Init, EZeroPrice when the price comes to 0. A yield the search cannot find
-    // is shown as "Rate calculation out of range." and the search's last rate is kept.
+    // Solves for the unknown, then the yield to call (0 for a bond with no call), the accrued
+    // interest and the current yield. Raises EInternalError before a successful Init,
+    // EZeroPrice when the price comes to 0. A yield the search cannot find is shown as "Rate
+    // calculation out of range." and the search's last rate is kept.
     void Calculate();
+
+    // Whether the bond can still be called before it matures: a call date after settlement
+    // and before maturity, at a call price above 0. A bond without one (no call date, a call
+    // that has passed, a call on the maturity date, where the bond is repaid anyway) has no
+    // yield to call.
+    bool HasCall() const;
 
     // Coupons per year of a frequency code.
     static int CouponsPerYear(std::uint8_t frequency) { return frequency == kAnnually ? 1 : 2; }

@@ -61,10 +61,10 @@ const BondCase kPriceCases[] = {
      96.8132077739, 0.9123287671},
     // 30/360 around the 31st, the days accrued counted as a spreadsheet's ACCRINT counts them
     // from the last coupon: 30 from 30 June to 31 July, 150 from 31 January to 30 June.
-    {"settled on the 31st", Day(2025, 7, 31), Day(2030, 12, 30), kSemi, k30, 6, 5.5,
-     102.3093146245, 0.5},
-    {"coupon on the 31st", Day(2025, 6, 30), Day(2030, 7, 31), kSemi, k30, 6, 5.5,
-     102.1856171435, 2.5},
+    {"settled on the 31st", Day(2025, 7, 31), Day(2030, 12, 30), kSemi, k30, 6, 5.5, 102.3093146245,
+     0.5},
+    {"coupon on the 31st", Day(2025, 6, 30), Day(2030, 7, 31), kSemi, k30, 6, 5.5, 102.1856171435,
+     2.5},
 };
 
 TEST(BondPricing, PriceFromYieldAndBackAgain) {
@@ -184,15 +184,37 @@ TEST(BondPricing, PublishedExamples) {
     }
 }
 
-TEST(BondPricing, NoCallLeftGivesNoYieldToCall) {
-    for (const auto callDate : {Day(2025, 3, 20), Day(2024, 12, 1)}) {
-        BondEngine engine;
-        BondInputs bond = testing::JulyBond(Day(2025, 3, 20), 6);
-        bond.price = 104.25;
-        bond.callDate = callDate;
-        bond.callPrice = 102;
-        EXPECT_EQ(engine.Solve(bond).YieldToCall, 0);
-        EXPECT_TRUE(engine.messages.shown.empty());
+TEST(BondPricing, BondWithNoCallHasNoYieldToCallAndNoMessage) {
+    // No call date, a call that has passed, a call on the maturity date (where the bond is
+    // repaid anyway) or one at no price: the yield to call is 0 and nothing is searched, at a
+    // premium and at a discount alike.
+    struct Case {
+        const char* name;
+        dates::DayNumber callDate;
+        double callPrice;
+    };
+    const Case cases[] = {
+        {"no call date", dates::kNoDate, 100},
+        {"on the settlement date", Day(2025, 3, 20), 102},
+        {"before settlement", Day(2024, 12, 1), 102},
+        {"on the maturity date", Day(2030, 7, 15), 102},
+        {"at no price", Day(2027, 7, 15), 0},
+    };
+    for (const Case& c : cases) {
+        for (const double price : {104.25, 92.0}) {
+            SCOPED_TRACE(std::string(c.name) + (price > 100 ? ", premium" : ", discount"));
+            BondEngine engine;
+            BondInputs bond = testing::JulyBond(Day(2025, 3, 20), 6);
+            bond.price = price;
+            bond.callDate = c.callDate;
+            bond.callPrice = c.callPrice;
+            engine.bonds.Init(bond);
+            EXPECT_FALSE(engine.bonds.HasCall());
+            engine.bonds.Calculate();
+            EXPECT_EQ(engine.bonds.YieldToCall, 0);
+            EXPECT_GT(engine.bonds.YieldToMaturity, 0);
+            EXPECT_TRUE(engine.messages.shown.empty()) << engine.messages.Texts().front();
+        }
     }
 }
 
