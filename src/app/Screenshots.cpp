@@ -1,6 +1,7 @@
 #include "app/Screenshots.h"
 
 #include "app/Program.h"
+#include "app/UnansweredModals.h"
 #include "calculators/Loan.h"
 #include "calculators/RentalAnalysis.h"
 #include "calculators/series/TcbFV.h"
@@ -52,6 +53,7 @@
 #include <QTableView>
 #include <QTimer>
 
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <tuple>
@@ -61,6 +63,10 @@
 namespace quarvex::app {
 
 namespace {
+
+// The steps answer each dialog they open within half a second; one still showing after this
+// long waits for an answer that will never come.
+constexpr std::chrono::seconds kUnansweredModalLimit{15};
 
 // Lets the windows lay themselves out and paint.
 void Settle(int milliseconds = 300) {
@@ -931,6 +937,9 @@ bool ShootBreakEven(ui::MainWindow& main, PicturePrinting& printing, const QStri
 } // namespace
 
 int TakeScreenshots(Program& program, PicturePrinting& printing, const QString& folder) {
+    // A box the steps below do not answer (a message they did not expect) is closed after a
+    // while and named, so that the run ends, and fails.
+    const UnansweredModals unanswered(kUnansweredModalLimit);
     bool allSaved = true;
     ui::MainWindow& main = program.Window();
     Settle(800);
@@ -1081,6 +1090,11 @@ int TakeScreenshots(Program& program, PicturePrinting& printing, const QString& 
     ReportPlace("main window at closing", main);
     main.close();
     Settle(50);
+    if (unanswered.Closed() > 0) {
+        std::fprintf(stderr, "%d modal window(s) showed that no step answered\n",
+                     unanswered.Closed());
+        allSaved = false;
+    }
     return allSaved ? 0 : 1;
 }
 
