@@ -241,7 +241,9 @@ TEST_F(BondsCalculatorTest, LeavingADateKeepsTheCallWithinMaturity) {
 }
 
 TEST_F(BondsCalculatorTest, LastEntriesComeBackWhole) {
+    // With no call date: it comes back empty, as stored, and is not refused.
     EnterJulyBond(0, 5.5);
+    buffer.Data().Set(B::CallDate, Date{dates::kNoDate});
     buffer.Calculate();
     buffer.SaveLast();
     TcbBonds reopened(fixture.context);
@@ -253,6 +255,7 @@ TEST_F(BondsCalculatorTest, LastEntriesComeBackWhole) {
     for (std::size_t field = 0; field < B::YieldToCall; ++field) {
         EXPECT_EQ(reopened.Data().Value(field), buffer.Data().Value(field)) << field;
     }
+    EXPECT_EQ(reopened.Data().Get<Date>(B::CallDate).day, dates::kNoDate);
 }
 
 } // namespace
