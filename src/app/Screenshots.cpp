@@ -582,7 +582,8 @@ bool ShootBusiness(ui::MainWindow& main, const QString& folder) {
     return allSaved;
 }
 
-// The Bond Calculator pricing a 6 % bond at 5.5 %, callable at 102, and its options page.
+// The Bond Calculator pricing a 6 % bond at 5.5 %, first with no call date, then callable at
+// 102, and its options page.
 bool ShootBonds(ui::MainWindow& main, const QString& folder) {
     using B = engines::TcbBonds;
     ui::TcalcBase* window = Open(main, "bonds", QStringLiteral("Bond Calculator 1"));
@@ -595,15 +596,24 @@ bool ShootBonds(ui::MainWindow& main, const QString& folder) {
         {B::CouponRate, "6"},
         {B::Settlement, "01/20/2025"},
         {B::Maturity, "07/15/2030"},
-        {B::CallDate, "07/15/2027"},
-        {B::CallPrice, "102"},
+        {B::CallPrice, "100"},
     };
     for (const auto& [field, text] : typed) {
         TypeKeys(window->Editor(field).Widget(), QString::fromLatin1(text));
     }
+    // The call date emptied as the user would (a second start opens on the last one typed).
+    QWidget* callDate = window->Editor(B::CallDate).Widget();
+    TypeKeys(callDate, QString());
+    QKeyEvent erase(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+    QApplication::sendEvent(callDate, &erase);
     window->ButtonOf(framework::Button::Calc)->click();
     Settle();
-    bool allSaved = Save(*window, folder, QStringLiteral("bond-calculator.png"));
+    bool allSaved = Save(*window, folder, QStringLiteral("bond-calculator-no-call.png"));
+    TypeKeys(callDate, QStringLiteral("07/15/2027"));
+    TypeKeys(window->Editor(B::CallPrice).Widget(), QStringLiteral("102"));
+    window->ButtonOf(framework::Button::Calc)->click();
+    Settle();
+    allSaved &= Save(*window, folder, QStringLiteral("bond-calculator.png"));
     window->ButtonOf(framework::Button::Options)->click();
     Settle();
     allSaved &= Save(*window, folder, QStringLiteral("bond-calculator-options.png"));
