@@ -1,6 +1,7 @@
 #include "app/Screenshots.h"
 
 #include "app/Program.h"
+#include "app/UnansweredModals.h"
 #include "calculators/Loan.h"
 #include "calculators/RentalAnalysis.h"
 #include "calculators/series/TcbFV.h"
@@ -52,6 +53,7 @@
 #include <QTableView>
 #include <QTimer>
 
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <tuple>
@@ -61,6 +63,10 @@
 namespace quarvex::app {
 
 namespace {
+
+// The steps answer each dialog they open within half a second; one still showing after this
+// long waits for an answer that will never come.
+constexpr std::chrono::seconds kUnansweredModalLimit{15};
 
 // Lets the windows lay themselves out and paint.
 void Settle(int milliseconds = 300) {
@@ -576,7 +582,8 @@ bool ShootBusiness(ui::MainWindow& main, const QString& folder) {
     return allSaved;
 }
 
-// The Bond Calculator pricing a 6 % bond at 5.5 %, callable at 102, and its options page.
+// The Bond Calculator pricing a 6 % bond at 5.5 %, first with no call date, then callable at
+// 102, and its options page.
 bool ShootBonds(ui::MainWindow& main, const QString& folder) {
     using B = engines::TcbBonds;
     ui::TcalcBase* window = Open(main, "bonds", QStringLiteral("Bond Calculator 1"));
@@ -589,15 +596,24 @@ bool ShootBonds(ui::MainWindow& main, const QString& folder) {
         {B::CouponRate, "6"},
         {B::Settlement, "01/20/2025"},
         {B::Maturity, "07/15/2030"},
-        {B::CallDate, "07/15/2027"},
-        {B::CallPrice, "102"},
+        {B::CallPrice, "100"},
     };
     for (const auto& [field, text] : typed) {
         TypeKeys(window->Editor(field).Widget(), QString::fromLatin1(text));
     }
+    // The call date emptied as the user would (a second start opens on the last one typed).
+    QWidget* callDate = window->Editor(B::CallDate).Widget();
+    TypeKeys(callDate, QString());
+    QKeyEvent erase(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+    QApplication::sendEvent(callDate, &erase);
     window->ButtonOf(framework::Button::Calc)->click();
     Settle();
-    bool allSaved = Save(*window, folder, QStringLiteral("bond-calculator.png"));
+    bool allSaved = Save(*window, folder, QStringLiteral("bond-calculator-no-call.png"));
+    TypeKeys(callDate, QStringLiteral("07/15/2027"));
+    TypeKeys(window->Editor(B::CallPrice).Widget(), QStringLiteral("102"));
+    window->ButtonOf(framework::Button::Calc)->click();
+    Settle();
+    allSaved &= Save(*window, folder, QStringLiteral("bond-calculator.png"));
     window->ButtonOf(framework::Button::Options)->click();
     Settle();
     allSaved &= Save(*window, folder, QStringLiteral("bond-calculator-options.png"));
@@ -998,6 +1014,9 @@ bool ShootBreakEven(ui::MainWindow& main, PicturePrinting& printing, const QStri
 } // namespace
 
 int TakeScreenshots(Program& program, PicturePrinting& printing, const QString& folder) {
+    // A box the steps below do not answer (a message they did not expect) is closed after a
+    // while and named, so that the run ends, and fails.
+    const UnansweredModals unanswered(kUnansweredModalLimit);
     bool allSaved = true;
     ui::MainWindow& main = program.Window();
     Settle(800);
@@ -1148,6 +1167,11 @@ int TakeScreenshots(Program& program, PicturePrinting& printing, const QString& 
     ReportPlace("main window at closing", main);
     main.close();
     Settle(50);
+    if (unanswered.Closed() > 0) {
+        std::fprintf(stderr, "%d modal window(s) showed that no step answered\n",
+                     unanswered.Closed());
+        allSaved = false;
+    }
     return allSaved ? 0 : 1;
 }
 
