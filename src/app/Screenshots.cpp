@@ -1,6 +1,7 @@
 #include "app/Screenshots.h"
 
 #include "app/Program.h"
+#include "app/UnansweredModals.h"
 #include "calculators/Loan.h"
 #include "calculators/RentalAnalysis.h"
 #include "calculators/series/TcbFV.h"
@@ -57,6 +58,7 @@
 #include <QTableView>
 #include <QTimer>
 
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <tuple>
@@ -66,6 +68,10 @@
 namespace quarvex::app {
 
 namespace {
+
+// The steps answer each dialog they open within half a second; one still showing after this
+// long waits for an answer that will never come.
+constexpr std::chrono::seconds kUnansweredModalLimit{15};
 
 // Lets the windows lay themselves out and paint.
 void Settle(int milliseconds = 300) {
@@ -581,7 +587,8 @@ bool ShootBusiness(ui::MainWindow& main, const QString& folder) {
     return allSaved;
 }
 
-// The Bond Calculator pricing a 6 % bond at 5.5 %, callable at 102, and its options page.
+// The Bond Calculator pricing a 6 % bond at 5.5 %, first with no call date, then callable at
+// 102, and its options page.
 bool ShootBonds(ui::MainWindow& main, const QString& folder) {
     using B = engines::TcbBonds;
     ui::TcalcBase* window = Open(main, "bonds", QStringLiteral("Bond Calculator 1"));
@@ -594,15 +601,24 @@ bool ShootBonds(ui::MainWindow& main, const QString& folder) {
         {B::CouponRate, "6"},
         {B::Settlement, "01/20/2025"},
         {B::Maturity, "07/15/2030"},
-        {B::CallDate, "07/15/2027"},
-        {B::CallPrice, "102"},
+        {B::CallPrice, "100"},
     };
     for (const auto& [field, text] : typed) {
         TypeKeys(window->Editor(field).Widget(), QString::fromLatin1(text));
     }
+    // The call date emptied as the user would (a second start opens on the last one typed).
+    QWidget* callDate = window->Editor(B::CallDate).Widget();
+    TypeKeys(callDate, QString());
+    QKeyEvent erase(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+    QApplication::sendEvent(callDate, &erase);
     window->ButtonOf(framework::Button::Calc)->click();
     Settle();
-    bool allSaved = Save(*window, folder, QStringLiteral("bond-calculator.png"));
+    bool allSaved = Save(*window, folder, QStringLiteral("bond-calculator-no-call.png"));
+    TypeKeys(callDate, QStringLiteral("07/15/2027"));
+    TypeKeys(window->Editor(B::CallPrice).Widget(), QStringLiteral("102"));
+    window->ButtonOf(framework::Button::Calc)->click();
+    Settle();
+    allSaved &= Save(*window, folder, QStringLiteral("bond-calculator.png"));
     window->ButtonOf(framework::Button::Options)->click();
     Settle();
     allSaved &= Save(*window, folder, QStringLiteral("bond-calculator-options.png"));
@@ -673,9 +689,57 @@ ui::TcalcBaseCF* ShootSchedule(ui::MainWindow& main, const char* stem, const QSt
     return window;
 }
 
+// The period detail a double click on the grid's line opens, saved as `name`.png.
+bool ShootPeriodDetail(ui::TcalcBaseCF& window, int line, const QString& folder,
+                       const QString& name) {
+    window.Grid()->selectRow(line);
+    return WhileModalWindow(folder, name, [&window] { window.OpenPeriodDetail(); });
+}
+
+// The printout of the page shown: the schedule page's offers the account information first,
+// which is filled in for a borrower and confirmed (`name`-account.png); the pages are
+// `name`.png, `name`-2.png and on.
+bool ShootSchedulePrintout(ui::TcalcBaseCF& window, PicturePrinting& printing,
+                           const QString& folder, const QString& name) {
+    const int jobs = printing.Jobs();
+    printing.NameJobs(name);
+    bool allSaved = true;
+    const auto print = [&window] {
+        window.ButtonOf(framework::Button::Print)->click();
+    };
+    if (window.SchedulePageShown()) {
+        allSaved = WhileModalDo(
+            name,
+            [&](QWidget& dialog) {
+                for (const auto& [field, text] :
+                     {std::pair{"oedFName", "Pat"}, std::pair{"oedLName", "Saver"}}) {
+                    if (auto* edit = dialog.findChild<QLineEdit*>(QString::fromLatin1(field))) {
+                        edit->setText(QString::fromLatin1(text));
+                    }
+                }
+                const bool saved = Save(dialog, folder, name + QStringLiteral("-account.png"));
+                if (auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("btnOK"))) {
+                    ok->click();
+                }
+                return saved;
+            },
+            print);
+    } else {
+        print();
+    }
+    printing.NameJobs(QStringLiteral("loan-print"));
+    if (printing.Jobs() != jobs + 1) {
+        std::fprintf(stderr, "%s was not printed\n", qPrintable(name));
+        allSaved = false;
+    }
+    return allSaved;
+}
+
 // The future value, present value of a series and annuity schedules, the future value's
-// Period Detail with its Amount Copy and Interest Rate Copy, and its Amount Adjust list.
-bool ShootSchedules(ui::MainWindow& main, const QString& folder) {
+// Period Detail with its Amount Copy and Interest Rate Copy, and its Amount Adjust list; the
+// Period Detail of the other two; the future value's printed inputs page and the annuity's
+// printed schedule; an annuity that outlasts the longest payout.
+bool ShootSchedules(ui::MainWindow& main, PicturePrinting& printing, const QString& folder) {
     using F = calculators::series::TcbFV;
     using P = calculators::series::TcbPVSeries;
     using A = engines::TcbAnnuity;
@@ -711,6 +775,10 @@ bool ShootSchedules(ui::MainWindow& main, const QString& folder) {
             [fv] { fv->OpenPeriodDetail(); });
         allSaved &= WhileModalWindow(folder, QStringLiteral("future-value-amount-adjust"),
                                      [fv] { fv->Item("actDepositsAnnually")->trigger(); });
+        fv->ScheduleButton()->click();
+        Settle();
+        allSaved &=
+            ShootSchedulePrintout(*fv, printing, folder, QStringLiteral("future-value-print"));
         fv->ButtonOf(framework::Button::Close)->click();
         Settle();
     }
@@ -721,6 +789,8 @@ bool ShootSchedules(ui::MainWindow& main, const QString& folder) {
                            {P::Rate, "12"},
                            {P::StartDate, "03152001"}},
                           folder, QStringLiteral("present-value-of-a-series"), allSaved)) {
+        allSaved &= ShootPeriodDetail(*pv, 12, folder,
+                                      QStringLiteral("present-value-of-a-series-period-detail"));
         pv->ButtonOf(framework::Button::Close)->click();
         Settle();
     }
@@ -737,6 +807,19 @@ bool ShootSchedules(ui::MainWindow& main, const QString& folder) {
         allSaved &= Save(*annuity, folder, QStringLiteral("annuity-schedule-2002.png"));
         allSaved &= WhileModalWindow(folder, QStringLiteral("annuity-rate-adjust"),
                                      [annuity] { annuity->Item("actRatesAnnually")->trigger(); });
+        annuity->Years()->setCurrentIndex(0);
+        Settle();
+        allSaved &=
+            ShootPeriodDetail(*annuity, 13, folder, QStringLiteral("annuity-period-detail"));
+        allSaved &=
+            ShootSchedulePrintout(*annuity, printing, folder, QStringLiteral("annuity-print"));
+        // A withdrawal below the interest: the balance outlasts the longest payout.
+        annuity->ScheduleButton()->click();
+        Settle();
+        TypeKeys(annuity->Editor(A::Withdrawal).Widget(), QStringLiteral("400"));
+        annuity->ButtonOf(framework::Button::Calc)->click();
+        Settle();
+        allSaved &= Save(*annuity, folder, QStringLiteral("annuity-beyond-maximum-term.png"));
         annuity->ButtonOf(framework::Button::Close)->click();
         Settle();
     }
@@ -1035,6 +1118,9 @@ bool ShootBudget(ui::MainWindow& main, PicturePrinting& printing, const QString&
 } // namespace
 
 int TakeScreenshots(Program& program, PicturePrinting& printing, const QString& folder) {
+    // A box the steps below do not answer (a message they did not expect) is closed after a
+    // while and named, so that the run ends, and fails.
+    const UnansweredModals unanswered(kUnansweredModalLimit);
     bool allSaved = true;
     ui::MainWindow& main = program.Window();
     Settle(800);
@@ -1128,7 +1214,7 @@ int TakeScreenshots(Program& program, PicturePrinting& printing, const QString& 
     allSaved &= ShootBusiness(main, folder);
     allSaved &= ShootBonds(main, folder);
     allSaved &= ShootRentalAnalysis(main, folder);
-    allSaved &= ShootSchedules(main, folder);
+    allSaved &= ShootSchedules(main, printing, folder);
     allSaved &= ShootRefinance(main, folder);
     allSaved &= ShootLeaseAndLoanAdvisors(main, folder);
     allSaved &= ShootBreakEven(main, printing, folder);
@@ -1186,6 +1272,11 @@ int TakeScreenshots(Program& program, PicturePrinting& printing, const QString& 
     ReportPlace("main window at closing", main);
     main.close();
     Settle(50);
+    if (unanswered.Closed() > 0) {
+        std::fprintf(stderr, "%d modal window(s) showed that no step answered\n",
+                     unanswered.Closed());
+        allSaved = false;
+    }
     return allSaved ? 0 : 1;
 }
 

@@ -33,6 +33,10 @@ void TcbFV::RequireSavable() const {
     RequireRowsOfHeader(RowCount(), Data().Get<std::int16_t>(NumPmts));
 }
 
+void TcbFV::FileTaken() {
+    ShowWeekday(Data());
+}
+
 void TcbFV::WriteHeader(codec::RecordWriter& writer) const {
     const framework::DataRecord& data = Data();
     codec::WriteFileHeader(writer, kHeader);

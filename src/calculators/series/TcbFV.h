@@ -58,6 +58,8 @@ protected:
     std::vector<Row> Compute(framework::DataRecord& record, const std::vector<Row>* rows) override;
 
     void RequireSavable() const override;
+    // The starting day a file keeps is that of its starting date again.
+    void FileTaken() override;
     void WriteHeader(codec::RecordWriter& writer) const override;
     std::size_t HeaderSize() const override { return kHeaderSize; }
     std::size_t RowsInFile(const framework::DataRecord& record,

@@ -8,7 +8,6 @@
 #include "engines/annuity/AnnuityErrors.h"
 #include "framework/dates/DateLabels.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace quarvex::engines {
@@ -22,6 +21,7 @@ constexpr int kYearsAtMost = 31;
 // The most a payout may return before its status says the balance keeps growing.
 constexpr double kLargestTotal = 99999999;
 constexpr double kFixedPointScale = 10000.0;
+constexpr double kHalfCent = 0.005;
 constexpr std::string_view kWithdrawalBelowZero = "Withdrawal amount can't be less than zero.";
 
 double Cents(double amount) {
@@ -104,19 +104,28 @@ void TcoAnnuityBase::CalculateAdjusted(const std::vector<TAnnuityRow>& adjusted)
     }
     const double growth = Growth();
     const int rows = static_cast<int>(adjusted.size());
-    const bool closedEarly = !(adjusted.back().EndBalance > 0);
+    const bool remainder = TookWhatWasLeft(adjusted);
     Run([&](int period, double last) {
         if (period > rows) {
             return Plan{last * (1 + growth), Rate};
         }
         const TAnnuityRow& row = adjusted[static_cast<std::size_t>(period - 1)];
-        double withdrawal = row.Withdrawal;
-        if (period == rows && closedEarly) {
-            const double planned = period == 1 ? Withdrawal : last * (1 + growth);
-            withdrawal = std::max(withdrawal, planned);
+        if (period == rows && remainder) {
+            return Plan{period == 1 ? Withdrawal : last * (1 + growth), row.PeriodRate};
         }
-        return Plan{withdrawal, row.PeriodRate};
+        return Plan{row.Withdrawal, row.PeriodRate};
     });
+}
+
+bool TcoAnnuityBase::TookWhatWasLeft(const std::vector<TAnnuityRow>& adjusted) const {
+    const TAnnuityRow& closing = adjusted.back();
+    if (closing.EndBalance > 0) {
+        return false;
+    }
+    const double before = adjusted.size() > 1 ? adjusted[adjusted.size() - 2].EndBalance : PV;
+    const double left =
+        engine::IsAdvance(PmtMthd) ? before : Cents(before + closing.PeriodInterest);
+    return std::fabs(closing.Withdrawal - left) < kHalfCent;
 }
 
 template <class Planner> void TcoAnnuityBase::Run(Planner plan) {

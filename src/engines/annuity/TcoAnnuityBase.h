@@ -60,9 +60,11 @@ public:
 
     // Builds the schedule with the withdrawal and the annual rate of every period that
     // `adjusted` has; later periods grow the last withdrawal by inflation at the input rate.
-    // The closing period of `adjusted` (its last row, its balance used up) withdrew what was
-    // left, not what was planned: it withdraws at least the planned amount again. Raises
-    // EInvalidInput when the first period withdraws nothing.
+    // A closing period of `adjusted` that withdrew what was left of the balance (its last row,
+    // its balance used up, its withdrawal as calculated) took a remainder, not a planned
+    // amount: it withdraws the one grown from the period before it, as a later period would.
+    // A withdrawal typed into it is kept. Raises EInvalidInput when the first period withdraws
+    // nothing.
     void CalculateAdjusted(const std::vector<TAnnuityRow>& adjusted);
 
     // The most periods a payout runs for the payment code, M + 1.
@@ -77,6 +79,9 @@ private:
         float rate = 0;
     };
     void RequireInputs() const;
+    // Whether the last row of `adjusted` closed the payout with the balance there was left
+    // (in arrears with its interest), rather than with a withdrawal typed over it.
+    bool TookWhatWasLeft(const std::vector<TAnnuityRow>& adjusted) const;
     // Runs the periods; plan(k, last) gives period k's withdrawal and rate from the last
     // period's planned withdrawal.
     template <class Planner> void Run(Planner plan);

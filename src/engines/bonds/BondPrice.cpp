@@ -16,7 +16,7 @@ double coBonds::PriceFromYield(const BondRedemption& bond, long double yield) {
     const int perYear = CouponsPerYear(bond.frequency);
     const long double v = 1 + yield * 0.01L / perYear;
     const long double coupon =
-        static_cast<long double>(bond.value) * bond.couponRate * 0.01L / perYear;
+        static_cast<long double>(bond.par) * bond.couponRate * 0.01L / perYear;
 
     // What the bond is worth on the next coupon date: that coupon, the later ones and the
     // redemption paid with the last of them (in the last period, with the next coupon).

@@ -3,7 +3,8 @@
 #include "engines/bonds/coBonds.h"
 
 #include "framework/dates/DateArithmetic.h"
-#include "framework/dates/MonthHelpers.h"
+
+#include <algorithm>
 
 namespace quarvex::engines {
 
@@ -56,10 +57,15 @@ coBonds::PeriodCount coBonds::Periods(dates::DayNumber settlement, dates::DayNum
     double fraction = 0;
     if (settlement != NextCoupon) {
         if (DayBasis == kBasis30360) {
+            // The days accrued are counted from the last coupon, as accrued interest is; the
+            // rest of the period's 30-day months are still to run. (Counted from settlement
+            // to the next coupon instead, a settlement on the 31st would lose a day.) A coupon
+            // on the last day of February can count a day or two more than the period has:
+            // the period is then all accrued.
             const int periodDays = 360 / perYear;
-            const int toNext = Days30360(settlement, NextCoupon);
-            fraction = static_cast<double>(toNext) / periodDays;
-            count.accrualDays = periodDays - toNext;
+            const int accrued = std::clamp(Days30360(PrevCoupon, settlement), 0, periodDays);
+            fraction = static_cast<double>(periodDays - accrued) / periodDays;
+            count.accrualDays = accrued;
         } else {
             const int toNext = NextCoupon - settlement;
             const int periodDays = NextCoupon - PrevCoupon;
@@ -72,17 +78,14 @@ coBonds::PeriodCount coBonds::Periods(dates::DayNumber settlement, dates::DayNum
 }
 
 int coBonds::Days30360(dates::DayNumber d1, dates::DayNumber d2) {
-    const int firstDay = dates::DayNumberToDMY(d1).day;
-    if (firstDay == 1) {
-        const auto span = dates::DateDifference(d1, d2);
-        return span ? span->days + 30 * span->months : 0;
-    }
-    const dates::DayNumber nextMonth = dates::FirstOfNextMonth(d1);
-    if (d2 >= nextMonth) {
-        const auto span = dates::DateDifference(nextMonth, d2);
-        return span ? (30 - firstDay) + 1 + span->days + 30 * span->months : 0;
-    }
-    return d2 - d1; // the same month: its actual days
+    const dates::CalendarDate from = dates::DayNumberToDMY(d1);
+    const dates::CalendarDate to = dates::DayNumberToDMY(d2);
+    // The 31st counts as the 30th when the count starts on it, and when it ends on it after
+    // starting on the 30th or 31st; ending on the 31st after an earlier day, it counts as
+    // the 1st of the next month.
+    const int fromDay = std::min(from.day, 30);
+    const int toDay = to.day == 31 && fromDay == 30 ? 30 : to.day;
+    return 360 * (to.year - from.year) + 30 * (to.month - from.month) + (toDay - fromDay);
 }
 
 } // namespace quarvex::engines

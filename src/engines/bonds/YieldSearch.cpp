@@ -31,8 +31,9 @@ long double coBonds::YieldFromPrice(const BondRedemption& bond, double price) {
     const double g = bond.couponRate * 0.01 / perYear; // periodic coupon rate
     CouponDates(bond.settlement, bond.date, bond.frequency);
     const double periods = Periods(bond.settlement, bond.date, bond.frequency).periods;
-    const double coupon = bond.value * g;
-    if (std::fabs(price - bond.value) <= kParTolerance) {
+    const double coupon = bond.par * g;
+    const bool repaidAtPar = std::fabs(bond.value - bond.par) <= kParTolerance;
+    if (repaidAtPar && std::fabs(price - bond.value) <= kParTolerance) {
         return bond.couponRate; // at par the yield is the coupon rate
     }
     // The estimate: level coupons over the periods left, without the fraction of the current
@@ -41,6 +42,10 @@ long double coBonds::YieldFromPrice(const BondRedemption& bond, double price) {
         const double discount = std::pow(1 + r, -periods);
         return coupon * (1 - discount) / r + bond.value * discount;
     };
+    // The estimate at the coupon rate: a price above it yields less than the coupon, one below
+    // it more. Repaid at par that is par itself; repaid above or below par (a call price), it
+    // is not.
+    const double atCouponRate = g > 0 && !repaidAtPar ? estimate(g) : bond.value;
     const auto annual = [perYear](double r) {
         return static_cast<long double>(perYear) * r * 100;
     };
@@ -53,7 +58,7 @@ long double coBonds::YieldFromPrice(const BondRedemption& bond, double price) {
     double rate = g;
     double estimated = price;
     bool bracketed = false;
-    if (price > bond.value && g != 0) {
+    if (price > atCouponRate && g != 0) {
         // A premium: the yield is below the coupon rate. Step down from it to the floor.
         for (;; rate = std::max(rate - kBracketStep, kLowestRate)) {
             estimated = estimate(rate);
@@ -66,7 +71,7 @@ long double coBonds::YieldFromPrice(const BondRedemption& bond, double price) {
                 break;
             }
         }
-    } else if (price < bond.value) {
+    } else if (price < atCouponRate) {
         // A discount: the yield is above the coupon rate. Step up from it to the ceiling.
         if (g == 0) {
             lo = hi = rate = kLowestRate;

@@ -46,15 +46,14 @@ void coBonds::Validate(const BondInputs& inputs) const {
     if (inputs.dayBasis != kBasis30360 && inputs.dayBasis != kBasisActual) {
         throw bonds::EInternalError();
     }
-    if (!dates::IsValidDayNumber(inputs.settlement) || !dates::IsValidDayNumber(inputs.callDate) ||
-        !dates::IsValidDayNumber(inputs.maturity)) {
-        throw EBondInput("Enter a settlement date, a call date and a maturity date.");
+    if (!dates::IsValidDayNumber(inputs.settlement) || !dates::IsValidDayNumber(inputs.maturity)) {
+        throw EBondInput("Enter a settlement date and a maturity date.");
     }
     // A bond that has matured has no price and no yield; solving for one would never end.
     if (inputs.maturity <= inputs.settlement) {
         throw EBondInput("The maturity date must be after the settlement date.");
     }
-    if (inputs.callDate > inputs.maturity) {
+    if (dates::IsValidDayNumber(inputs.callDate) && inputs.callDate > inputs.maturity) {
         throw EBondInput("The call date can't be after the maturity date.");
     }
     if (inputs.price < 0) {
@@ -78,7 +77,12 @@ void coBonds::Calculate() {
     if (Unknown != kPrice && Unknown != kYieldToMaturity) {
         throw bonds::EInternalError();
     }
-    const BondRedemption toMaturity{CouponFrequency, Settlement, Maturity, CouponRate, Redemption};
+    const BondRedemption toMaturity{.frequency = CouponFrequency,
+                                    .settlement = Settlement,
+                                    .date = Maturity,
+                                    .couponRate = CouponRate,
+                                    .value = Redemption,
+                                    .par = Redemption};
     // The interest accrued since the last coupon belongs to the maturity schedule, whatever
     // the searches below evaluate.
     CouponDates(Settlement, Maturity, CouponFrequency);
@@ -93,13 +97,23 @@ void coBonds::Calculate() {
     if (!(Price > 0)) {
         throw bonds::EZeroPrice();
     }
-    // A call date that has passed leaves no yield to call.
-    YieldToCall =
-        CallDate <= Settlement
-            ? 0
-            : YieldFromPrice({CouponFrequency, Settlement, CallDate, CouponRate, CallPrice}, Price);
+    YieldToCall = 0;
+    if (HasCall()) {
+        // Repaid at the call price on the call date; the coupons until then are the same.
+        BondRedemption toCall = toMaturity;
+        toCall.date = CallDate;
+        toCall.value = CallPrice;
+        YieldToCall = YieldFromPrice(toCall, Price);
+    }
     AccruedInterest = accrued;
     CurrentYield = Redemption * CouponRate * 0.01 / Price * 100;
+}
+
+bool coBonds::HasCall() const {
+    // No call date, one that has passed, or one on the maturity date (where the bond is
+    // repaid anyway) is no call; nor is a call at no price.
+    return dates::IsValidDayNumber(CallDate) && CallDate > Settlement && CallDate < Maturity &&
+           CallPrice > 0;
 }
 
 void coBonds::ReportRateOutOfRange() {

@@ -26,13 +26,14 @@ struct BondInputs {
 };
 
 // The bond's payments up to one redemption: maturity and the par value, or the call date and
-// the call price.
+// the call price. The coupons are paid on the par value whichever it is.
 struct BondRedemption {
     std::uint8_t frequency = 9;
     dates::DayNumber settlement = dates::kNoDate;
     dates::DayNumber date = dates::kNoDate;
-    double couponRate = 0; // annual, percent
-    double value = 0;
+    double couponRate = 0; // annual, percent of the par value
+    double value = 0;      // repaid on `date`
+    double par = 0;        // what the coupons are paid on
 };
 
 // A coupon bond between coupon dates: its clean price from its yield to maturity or the
@@ -74,13 +75,20 @@ public:
     // Stores the inputs, clears the results and decides the unknown: the price or the yield
     // left at 0, else the one solved last. Raises ETooManyUnknowns when both are 0 (and
     // forgets the last unknown), ENoUnknowns when neither is and none was solved yet, and
-    // EBondInput for dates or amounts that describe no bond.
+    // EBondInput for dates or amounts that describe no bond. The call date may be left empty
+    // (kNoDate): the bond has no call.
     std::uint8_t Init(const BondInputs& inputs);
-    // Solves for the unknown, then the yield to call (0 for a call date on or before
-    // settlement), the accrued interest and the current yield. Raises EInternalError before
-    // a successful Init, EZeroPrice when the price comes to 0. A yield the search cannot find
-    // is shown as "Rate calculation out of range." and the search's last rate is kept.
+    // Solves for the unknown, then the yield to call (0 for a bond with no call), the accrued
+    // interest and the current yield. Raises EInternalError before a successful Init,
+    // EZeroPrice when the price comes to 0. A yield the search cannot find is shown as "Rate
+    // calculation out of range." and the search's last rate is kept.
     void Calculate();
+
+    // Whether the bond can still be called before it matures: a call date after settlement
+    // and before maturity, at a call price above 0. A bond without one (no call date, a call
+    // that has passed, a call on the maturity date, where the bond is repaid anyway) has no
+    // yield to call.
+    bool HasCall() const;
 
     // Coupons per year of a frequency code.
     static int CouponsPerYear(std::uint8_t frequency) { return frequency == kAnnually ? 1 : 2; }
@@ -98,7 +106,8 @@ public:
     };
     PeriodCount Periods(dates::DayNumber settlement, dates::DayNumber redemption,
                         std::uint8_t frequency);
-    // Days from d1 to a later d2, less than a year apart, counting every month as 30 days.
+    // Days from d1 to d2 on the 30/360 US (NASD) basis: every month 30 days, a 31st as the
+    // 30th where the count starts, and where it ends when it starts on the 30th or 31st.
     static int Days30360(dates::DayNumber d1, dates::DayNumber d2);
 
     // The clean price at an annual yield in percent; 0 for a yield not above 0 or a

@@ -46,17 +46,25 @@ TEST_F(FVTest, DepositsGrowAsTheAnnuityFormulasSayForEveryFrequencyAndTiming) {
     // 1 000 and 100 a period at 6 % for about two years, compounded as often as paid: FV =
     // 1000 (1+i)^n + 100 ((1+i)^n - 1) / i, times (1+i) on the deposits made at period starts
     // (computed outside the program). Each row is rounded to cents, so the schedule may stand
-    // up to half a cent a row (grown to the end) from the formula.
+    // up to half a cent a row (grown to the end) from the formula. To the cent, the schedule
+    // is that of a script that grows each row's balance exactly, to ten-thousandths (halves to
+    // even), then to cents (halves up), as the future-value object keeps money.
     const struct {
         int payment;
         std::int16_t periods;
-        double atEnds, atStarts;
+        double atEnds, atStarts;                   // the formula
+        double scheduledAtEnds, scheduledAtStarts; // row by row, to the cent
     } cases[] = {
-        {0, 730, 78681.3062, 78694.0548}, {1, 104, 12170.3864, 12183.1283},
-        {2, 52, 6645.4504, 6658.1845},    {3, 48, 6220.4489, 6233.1817},
-        {4, 26, 3882.8741, 3895.5927},    {5, 24, 3670.3553, 3683.0713},
-        {6, 12, 2395.0753, 2407.7578},    {7, 8, 1969.7765, 1982.4258},
-        {8, 4, 1543.8715, 1556.4224},     {9, 2, 1329.6, 1341.96},
+        {0, 730, 78681.3062, 78694.0548, 78681.31, 78694.07},
+        {1, 104, 12170.3864, 12183.1283, 12170.41, 12183.08},
+        {2, 52, 6645.4504, 6658.1845, 6645.46, 6658.17},
+        {3, 48, 6220.4489, 6233.1817, 6220.46, 6233.18},
+        {4, 26, 3882.8741, 3895.5927, 3882.88, 3895.60},
+        {5, 24, 3670.3553, 3683.0713, 3670.34, 3683.09},
+        {6, 12, 2395.0753, 2407.7578, 2395.07, 2407.76},
+        {7, 8, 1969.7765, 1982.4258, 1969.78, 1982.43},
+        {8, 4, 1543.8715, 1556.4224, 1543.87, 1556.42},
+        {9, 2, 1329.6, 1341.96, 1329.60, 1341.96},
     };
     for (const auto& c : cases) {
         for (const int timing : {kArrears, kAdvance}) {
@@ -65,8 +73,11 @@ TEST_F(FVTest, DepositsGrowAsTheAnnuityFormulasSayForEveryFrequencyAndTiming) {
             buffer.Calculate();
             const double p = engine::kPeriodsPerYear[static_cast<std::size_t>(c.payment)];
             const double growth = std::pow(1 + 0.06 / p, c.periods);
-            const double expected = timing == kAdvance ? c.atStarts : c.atEnds;
-            EXPECT_NEAR(buffer.Data().Get<double>(TcbFV::FV), expected, 0.005 * c.periods * growth)
+            const bool advance = timing == kAdvance;
+            const double fv = buffer.Data().Get<double>(TcbFV::FV);
+            EXPECT_NEAR(fv, advance ? c.atStarts : c.atEnds, 0.005 * c.periods * growth)
+                << "payment " << c.payment << " timing " << timing;
+            EXPECT_DOUBLE_EQ(fv, advance ? c.scheduledAtStarts : c.scheduledAtEnds)
                 << "payment " << c.payment << " timing " << timing;
             EXPECT_DOUBLE_EQ(buffer.Data().Get<double>(TcbFV::Principal), 1000 + 100.0 * c.periods);
             EXPECT_NEAR(buffer.Data().Get<float>(TcbFV::Term), c.periods / p, 1e-6);

@@ -77,6 +77,17 @@ TEST_F(FVFileTest, AFileReadBackGivesTheSameInputsRowsAndBytes) {
     EXPECT_EQ(other.Rows()[5].Deposit, 777);
 }
 
+TEST_F(FVFileTest, TheStartingDayIsTheStartingDatesWhateverTheFileSays) {
+    Calculate36();
+    Bytes bytes = SavedBytes();
+    const std::string stored = std::string(1, '\x08') + "Blursday"; // a day that is none
+    std::copy(stored.begin(), stored.end(), bytes.begin() + 66);
+    TcbFV other(fixture.context);
+    other.InitData();
+    ASSERT_TRUE(other.ReadDataFile(Written(bytes)));
+    EXPECT_EQ(other.Data().Get<std::string>(TcbFV::StartingDay), "Monday"); // 1 January 2001
+}
+
 TEST_F(FVFileTest, ADamagedFileIsRefusedWithNothingChanged) {
     Calculate36();
     const Bytes good = SavedBytes();
@@ -102,26 +113,18 @@ TEST_F(FVFileTest, ADamagedFileIsRefusedWithNothingChanged) {
     Bytes rowDate = good;
     testing::PutInt32(rowDate, 140 + 92 + 8, start); // the second row before the first
     Bytes shortFile(good.begin(), good.end() - 1);
-    const struct {
-        const char* name;
-        Bytes bytes;
-    } cases[] = {
-        {"another kind", pvs},         {"another version", version}, {"one period", onePeriod},
-        {"too many periods", tooMany}, {"a missing row", moreRows},  {"a list index", listIndex},
-        {"a row's code", rowCode},     {"a row's year", rowYear},    {"a row's date", rowDate},
+    ExpectEachRefused({
+        {"another kind", pvs},
+        {"another version", version},
+        {"one period", onePeriod},
+        {"too many periods", tooMany},
+        {"a missing row", moreRows},
+        {"a list index", listIndex},
+        {"a row's code", rowCode},
+        {"a row's year", rowYear},
+        {"a row's date", rowDate},
         {"a short file", shortFile},
-    };
-    TcbFV other(fixture.context);
-    other.InitData();
-    const auto before = other.Data();
-    for (const auto& c : cases) {
-        fixture.messages.shown.clear();
-        EXPECT_FALSE(other.ReadDataFile(Written(c.bytes))) << c.name;
-        EXPECT_TRUE(other.Data() == before) << c.name;
-        EXPECT_FALSE(other.HasSchedule()) << c.name;
-        ASSERT_EQ(fixture.messages.shown.size(), 1u) << c.name;
-        EXPECT_EQ(fixture.messages.shown[0].text, "Version Mismatch") << c.name;
-    }
+    });
 }
 
 TEST_F(FVFileTest, AScheduleNotYetCalculatedIsNotSaved) {

@@ -117,14 +117,22 @@ TEST_F(PVTest, AFileOfAnotherKindOrShortOfRowsChangesNothing) {
     Bytes fv = good;
     fv[0] = 2;
     Bytes shortOfRows(good.begin(), good.end() - 48);
-    TcbPVSeries other(fixture.context);
-    other.InitData();
-    const auto before = other.Data();
-    for (const Bytes& bytes : {fv, shortOfRows}) {
-        EXPECT_FALSE(other.ReadDataFile(Written(bytes)));
-        EXPECT_TRUE(other.Data() == before);
-        EXPECT_FALSE(other.HasSchedule());
-    }
+    Bytes minor = good;
+    minor[18] = 1;
+    Bytes compounding = good;
+    testing::PutInt16(compounding, 38, 12); // past "Simple"
+    Bytes onePeriod = good;
+    testing::PutInt16(onePeriod, 28, 1);
+    Bytes rowDate = good;
+    testing::PutInt32(rowDate, 60 + 2 * 48 + 8, start); // the third row on the first's day
+    ExpectEachRefused({
+        {"another kind", fv},
+        {"a missing row", shortOfRows},
+        {"another version", minor},
+        {"a compounding", compounding},
+        {"one period", onePeriod},
+        {"a row's date", rowDate},
+    });
 }
 
 } // namespace

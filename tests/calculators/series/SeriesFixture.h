@@ -9,12 +9,19 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 namespace quarvex::calculators::series::testing {
 
 using Bytes = std::vector<std::uint8_t>;
+
+// A file's bytes, named by what is wrong with them.
+struct DamagedFile {
+    const char* name;
+    Bytes bytes;
+};
 
 // A calculator buffer of the series family in a fixture of its own, titled as its first window.
 template <class Buffer> struct SeriesTest : ::testing::Test {
@@ -36,6 +43,21 @@ template <class Buffer> struct SeriesTest : ::testing::Test {
         const std::string path = (fixture.folder / name).string();
         codec::WriteWholeFile(path, bytes);
         return path;
+    }
+    // Each file is refused with "Version Mismatch" by a buffer fresh from the publisher's
+    // values, which keeps them and has no schedule.
+    void ExpectEachRefused(std::initializer_list<DamagedFile> files) {
+        Buffer other(fixture.context);
+        other.InitData();
+        const auto before = other.Data();
+        for (const DamagedFile& file : files) {
+            fixture.messages.shown.clear();
+            EXPECT_FALSE(other.ReadDataFile(Written(file.bytes))) << file.name;
+            EXPECT_TRUE(other.Data() == before) << file.name;
+            EXPECT_FALSE(other.HasSchedule()) << file.name;
+            ASSERT_EQ(fixture.messages.shown.size(), 1u) << file.name;
+            EXPECT_EQ(fixture.messages.shown[0].text, "Version Mismatch") << file.name;
+        }
     }
 };
 

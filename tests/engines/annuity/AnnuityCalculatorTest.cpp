@@ -131,5 +131,54 @@ TEST_F(AnnuityTest, TheStoredRowCountIsBoundByTheFileAndTheLongestPayout) {
     EXPECT_EQ(other.Data().Get<std::string>(A::Status), ""); // not kept in the file
 }
 
+TEST_F(AnnuityTest, ADamagedFileIsRefusedWithNothingChanged) {
+    Fill(10000, 500, 6, 3);
+    buffer.Calculate();
+    const Bytes good = SavedBytes();
+    const auto rows = static_cast<std::int32_t>(buffer.RowCount());
+    ASSERT_GT(rows, 12);
+    using calculators::series::testing::PutInt16;
+    using calculators::series::testing::PutInt32;
+    Bytes signature = good;
+    signature[1] = 'b';
+    Bytes version = good;
+    version[18] = 1;
+    Bytes timing = good;
+    PutInt16(timing, 40, 2); // past "Advance"
+    Bytes period = good;
+    PutInt16(period, 42, 10); // past "Annually"
+    Bytes compounding = good;
+    PutInt16(compounding, 44, 12); // past "Simple"
+    Bytes startDate = good;
+    PutInt32(startDate, 36, -1); // no day
+    Bytes withdrawal = good;     // the third period withdraws -1
+    ByteBuilder minusOne;
+    minusOne.Double(-1);
+    std::copy(minusOne.bytes.begin(), minusOne.bytes.end(), withdrawal.begin() + 116 + 2 * 68 + 12);
+    Bytes rowDate = good;
+    PutInt32(rowDate, 116 + 68 + 8, start); // the second period on the first's day
+    Bytes rowYear = good;
+    PutInt16(rowYear, 116 + 12 * 68 + 66, 3); // January 2002 skips a calendar year
+    Bytes fewerRows = good;
+    PutInt32(fewerRows, 112, rows - 1);
+    const Bytes shortFile(good.begin(), good.end() - 1);
+    ExpectEachRefused({
+        {"another kind", signature},
+        {"another version", version},
+        {"a timing", timing},
+        {"a payment period", period},
+        {"a compounding", compounding},
+        {"a starting date", startDate},
+        {"a withdrawal", withdrawal},
+        {"a period's date", rowDate},
+        {"a period's year", rowYear},
+        {"a row more than counted", fewerRows},
+        {"a short file", shortFile},
+    });
+    TcbAnnuity other(fixture.context);
+    other.InitData();
+    EXPECT_TRUE(other.ReadDataFile(Written(good)));
+}
+
 } // namespace
 } // namespace quarvex::engines

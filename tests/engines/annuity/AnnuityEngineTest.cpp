@@ -43,6 +43,15 @@ TcoAnnuityBase Calculated(const Inputs& in) {
     return engine;
 }
 
+// 10 000 drawn 500 a month at 6 %: 22 periods, the last withdrawing the 62.51 left.
+TcoAnnuityBase TenThousandDrawnFiveHundred() {
+    Inputs in;
+    in.pv = 10000;
+    in.withdrawal = 500;
+    in.rate = 6;
+    return Calculated(in);
+}
+
 TEST(TcoAnnuityBase, AtNoInterestTheSumLastsItsAmountOverTheWithdrawal) {
     const TcoAnnuityBase engine = Calculated({});
     EXPECT_EQ(engine.NumPayments, 100);
@@ -87,6 +96,45 @@ TEST(TcoAnnuityBase, InAdvanceTheBalanceEarnsLessAndRunsOutNoLater) {
         EXPECT_DOUBLE_EQ(engine.Schedule().Records().back().Withdrawal, c.last);
         EXPECT_DOUBLE_EQ(engine.InterestEarned, c.interest);
         EXPECT_DOUBLE_EQ(engine.Schedule().Records().back().RunningInterest, c.interest);
+        EXPECT_EQ(engine.Status, "");
+    }
+}
+
+TEST(TcoAnnuityBase, PayoutsOfEveryKindEndAsARowByRowScriptEndsThem) {
+    // Payment periods from daily to annually, compounding continuous (once a payment period),
+    // simple, as often as paid or more or less often (the periodic rate (1 + r/c)^(c/p) - 1),
+    // with inflation, in arrears and in advance: the number of payments, the last withdrawal,
+    // the total returned and the interest earned of the script named above.
+    const struct {
+        Inputs in; // pv, withdrawal, rate, inflation, timing, payment, compounding
+        int periods;
+        double last, total, interest;
+    } cases[] = {
+        {{100000, 1000, 6, 3, kAdvance, kMonthly, kMonthlyCompounding},
+         115,
+         1115.46,
+         132831.13,
+         32831.13},
+        {{50000, 400, 7.5f, 2, kArrears, kWeekly, 2}, 135, 82.06, 55076.46, 5076.46},
+        {{50000, 400, 7.5f, 2, kAdvance, kWeekly, kMonthlyCompounding},
+         134,
+         402.11,
+         54975.52,
+         4975.52},
+        {{20000, 1500, 5, 4, kArrears, 10, 10}, 15, 2478.39, 29916.27, 9916.27},
+        {{20000, 1500, 5, 4, kAdvance, 8, kMonthlyCompounding}, 14, 931.64, 21645.64, 1645.64},
+        {{10000, 30, 4, 0, kArrears, 1, 1}, 340, 17.78, 10187.78, 187.78},
+        {{250000, 2000, 8, 3, kArrears, 4, 11}, 146, 318.00, 318044.66, 68044.66},
+        {{250000, 2000, 8, 3, kAdvance, 5, 0}, 170, 1926.45, 414734.83, 164734.83},
+    };
+    for (const auto& c : cases) {
+        const TcoAnnuityBase engine = Calculated(c.in);
+        SCOPED_TRACE(testing::Message() << "payment " << int(c.in.payment) << " compounding "
+                                        << int(c.in.compounding) << " timing " << int(c.in.timing));
+        EXPECT_EQ(engine.NumPayments, c.periods);
+        EXPECT_DOUBLE_EQ(engine.Schedule().Records().back().Withdrawal, c.last);
+        EXPECT_DOUBLE_EQ(engine.TotalReturned, c.total);
+        EXPECT_DOUBLE_EQ(engine.InterestEarned, c.interest);
         EXPECT_EQ(engine.Status, "");
     }
 }
@@ -205,11 +253,7 @@ TEST(TcoAnnuityBase, AClosingRemainderDoesNotBecomeThePlan) {
     // The last of 22 periods withdrew the 62.51 left. At 12 % in every period the sum lasts 23
     // periods (22.4 by the closed form): period 22 withdraws the planned 500 again, leaving
     // 211.37, and period 23, beyond the adjusted rows, earns at the input 6 % and takes 212.43.
-    Inputs in;
-    in.pv = 10000;
-    in.withdrawal = 500;
-    in.rate = 6;
-    TcoAnnuityBase engine = Calculated(in);
+    TcoAnnuityBase engine = TenThousandDrawnFiveHundred();
     std::vector<TAnnuityRow> rows = engine.Schedule().Records();
     ASSERT_DOUBLE_EQ(rows.back().Withdrawal, 62.51);
     for (TAnnuityRow& row : rows) {
@@ -221,6 +265,36 @@ TEST(TcoAnnuityBase, AClosingRemainderDoesNotBecomeThePlan) {
     EXPECT_DOUBLE_EQ(after[21].Withdrawal, 500);
     EXPECT_DOUBLE_EQ(after[22].Withdrawal, 212.43);
     EXPECT_EQ(engine.Status, "");
+}
+
+TEST(TcoAnnuityBase, AWithdrawalTypedIntoTheClosingPeriodOrBeforeItIsKept) {
+    // 10 000 drawn 500 a month at 6 % closes in period 22 with the 62.51 left. Row by row in a
+    // script (as the file's header says): 50 typed into period 22 leaves 12.51, which period
+    // 23 takes with its interest, 12.57; 50 typed into period 21 makes the remainder row 22
+    // withdraw 50 as well, and so every later period, until period 32 takes the last 27.14.
+    TcoAnnuityBase engine = TenThousandDrawnFiveHundred();
+    const std::vector<TAnnuityRow> calculated = engine.Schedule().Records();
+    ASSERT_EQ(calculated.size(), 22u);
+
+    std::vector<TAnnuityRow> rows = calculated;
+    rows[21].Withdrawal = 50;
+    engine.CalculateAdjusted(rows);
+    const auto& closing = engine.Schedule().Records();
+    ASSERT_EQ(closing.size(), 23u);
+    EXPECT_DOUBLE_EQ(closing[21].Withdrawal, 50);
+    EXPECT_DOUBLE_EQ(closing[21].EndBalance, 12.51);
+    EXPECT_DOUBLE_EQ(closing[22].Withdrawal, 12.57);
+
+    rows = calculated;
+    rows[20].Withdrawal = 50;
+    engine.CalculateAdjusted(rows);
+    const auto& before = engine.Schedule().Records();
+    ASSERT_EQ(before.size(), 32u);
+    for (std::size_t k = 20; k < 31; ++k) {
+        EXPECT_DOUBLE_EQ(before[k].Withdrawal, 50) << k;
+    }
+    EXPECT_DOUBLE_EQ(before[31].Withdrawal, 27.14);
+    EXPECT_DOUBLE_EQ(engine.TotalReturned, 10577.14);
 }
 
 TEST(TcoAnnuityBase, AnAdjustedScheduleMustWithdrawInItsFirstPeriod) {

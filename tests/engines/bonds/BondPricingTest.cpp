@@ -59,6 +59,12 @@ const BondCase kPriceCases[] = {
      1.925},
     {"annual, actual days", Day(2027, 4, 5), Day(2031, 12, 15), kAnnual, kActual, 3, 3.75,
      96.8132077739, 0.9123287671},
+    // 30/360 around the 31st, the days accrued counted as a spreadsheet's ACCRINT counts them
+    // from the last coupon: 30 from 30 June to 31 July, 150 from 31 January to 30 June.
+    {"settled on the 31st", Day(2025, 7, 31), Day(2030, 12, 30), kSemi, k30, 6, 5.5, 102.3093146245,
+     0.5},
+    {"coupon on the 31st", Day(2025, 6, 30), Day(2030, 7, 31), kSemi, k30, 6, 5.5, 102.1856171435,
+     2.5},
 };
 
 TEST(BondPricing, PriceFromYieldAndBackAgain) {
@@ -116,13 +122,15 @@ TEST(BondPricing, AtParTheYieldIsTheCouponRate) {
 
 TEST(BondPricing, YieldToCall) {
     // Callable at 102 on a coupon date, and between coupon dates (its own schedule then pays
-    // on 1 April and 1 October); the yield is worked as for maturity, to the call.
+    // on 1 April and 1 October); the yield is worked as for maturity, to the call, with the
+    // coupons still paid on the par value of 100 (on 102 the yields would be 4.9773 and
+    // 5.0594).
     struct CallCase {
         dates::DayNumber callDate;
         double yield;
     };
-    for (const CallCase& c : {CallCase{Day(2027, 7, 15), 4.977311086053481},
-                              CallCase{Day(2027, 10, 1), 5.059423993735534}}) {
+    for (const CallCase& c :
+         {CallCase{Day(2027, 7, 15), 4.861434332777}, CallCase{Day(2027, 10, 1), 4.943400348987}}) {
         BondEngine engine;
         BondInputs bond = testing::JulyBond(Day(2025, 3, 20), 6);
         bond.price = 104.25;
@@ -133,15 +141,80 @@ TEST(BondPricing, YieldToCall) {
     }
 }
 
-TEST(BondPricing, NoCallLeftGivesNoYieldToCall) {
-    for (const auto callDate : {Day(2025, 3, 20), Day(2024, 12, 1)}) {
-        BondEngine engine;
-        BondInputs bond = testing::JulyBond(Day(2025, 3, 20), 6);
-        bond.price = 104.25;
-        bond.callDate = callDate;
-        bond.callPrice = 102;
-        EXPECT_EQ(engine.Solve(bond).YieldToCall, 0);
-        EXPECT_TRUE(engine.messages.shown.empty());
+TEST(BondPricing, PublishedExamples) {
+    // A spreadsheet's documented PRICE and YIELD examples (30/360 US, semiannual, par 100):
+    // 5.75 % from 15 February 2008 to 15 November 2017 at 6.5 % is 94.63436162; at
+    // 95.04287, to 15 November 2016, it yields 6.5 % (6.50000068808 % for the price as
+    // rounded). The interest accrued since 15 November is 90 days' worth: 1.4375.
+    BondEngine engine;
+    BondInputs bond = testing::JulyBond(Day(2008, 2, 15), 5.75);
+    bond.maturity = Day(2017, 11, 15);
+    bond.yieldToMaturity = 6.5;
+    EXPECT_NEAR(engine.Solve(bond).Price, 94.63436162, 5e-9);
+    EXPECT_NEAR(engine.bonds.AccruedInterest, 1.4375, 1e-12);
+    bond.maturity = Day(2016, 11, 15);
+    bond.yieldToMaturity = 0;
+    bond.price = 95.04287;
+    EXPECT_NEAR(static_cast<double>(engine.Solve(bond).YieldToMaturity), 6.50000068808, 1e-9);
+
+    // A textbook exercise: a 30-year 8 % bond paying semiannually, par 1,000, at a yield to
+    // maturity of 7 % sells for 1,124.72. Callable in five years at 1,100 it yields 6.736 % to
+    // the call; at 1,050, 5.952 %; callable in two years at 1,100, 6.062 %. (Full figures as
+    // worked outside the program: 1,124.72367059; 6.7358094009, 5.9525174352, 6.0624897432.)
+    struct CallCase {
+        dates::DayNumber callDate;
+        double callPrice;
+        double yield;
+    };
+    for (const CallCase& c : {CallCase{Day(2030, 1, 15), 1100, 6.7358094009},
+                              CallCase{Day(2030, 1, 15), 1050, 5.9525174352},
+                              CallCase{Day(2027, 1, 15), 1100, 6.0624897432}}) {
+        SCOPED_TRACE(c.callPrice);
+        BondEngine textbook;
+        BondInputs callable = testing::JulyBond(Day(2025, 1, 15), 8);
+        callable.maturity = Day(2055, 1, 15);
+        callable.redemption = 1000;
+        callable.yieldToMaturity = 7;
+        callable.callDate = c.callDate;
+        callable.callPrice = c.callPrice;
+        textbook.Solve(callable);
+        EXPECT_NEAR(textbook.bonds.Price, 1124.72367059, 5e-9);
+        EXPECT_NEAR(static_cast<double>(textbook.bonds.YieldToCall), c.yield, 1e-9);
+        EXPECT_TRUE(textbook.messages.shown.empty());
+    }
+}
+
+TEST(BondPricing, BondWithNoCallHasNoYieldToCallAndNoMessage) {
+    // No call date, a call that has passed, a call on the maturity date (where the bond is
+    // repaid anyway) or one at no price: the yield to call is 0 and nothing is searched, at a
+    // premium and at a discount alike.
+    struct Case {
+        const char* name;
+        dates::DayNumber callDate;
+        double callPrice;
+    };
+    const Case cases[] = {
+        {"no call date", dates::kNoDate, 100},
+        {"on the settlement date", Day(2025, 3, 20), 102},
+        {"before settlement", Day(2024, 12, 1), 102},
+        {"on the maturity date", Day(2030, 7, 15), 102},
+        {"at no price", Day(2027, 7, 15), 0},
+    };
+    for (const Case& c : cases) {
+        for (const double price : {104.25, 92.0}) {
+            SCOPED_TRACE(std::string(c.name) + (price > 100 ? ", premium" : ", discount"));
+            BondEngine engine;
+            BondInputs bond = testing::JulyBond(Day(2025, 3, 20), 6);
+            bond.price = price;
+            bond.callDate = c.callDate;
+            bond.callPrice = c.callPrice;
+            engine.bonds.Init(bond);
+            EXPECT_FALSE(engine.bonds.HasCall());
+            engine.bonds.Calculate();
+            EXPECT_EQ(engine.bonds.YieldToCall, 0);
+            EXPECT_GT(engine.bonds.YieldToMaturity, 0);
+            EXPECT_TRUE(engine.messages.shown.empty()) << engine.messages.Texts().front();
+        }
     }
 }
 

@@ -167,7 +167,9 @@ TEST(BondSolver, InputsThatDescribeNoBondAreRefused) {
         {[](BondInputs& b) { b.callDate = Day(2031, 1, 1); },
          "The call date can't be after the maturity date."},
         {[](BondInputs& b) { b.maturity = dates::kNoDate; },
-         "Enter a settlement date, a call date and a maturity date."},
+         "Enter a settlement date and a maturity date."},
+        {[](BondInputs& b) { b.settlement = dates::kNoDate; },
+         "Enter a settlement date and a maturity date."},
         {[](BondInputs& b) {
              b.price = -1;
              b.yieldToMaturity = 0;

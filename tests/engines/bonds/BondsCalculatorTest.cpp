@@ -42,9 +42,9 @@ TEST_F(BondsCalculatorTest, PublishersValuesAndInitialOptions) {
     EXPECT_EQ(data.Get<double>(B::Price), 0);
     EXPECT_EQ(data.Get<long double>(B::YieldToMaturity), 0);
     EXPECT_EQ(data.Get<float>(B::CouponRate), 5.0f);
-    // Settled the three days to settlement after today; call and maturity a day later.
+    // Settled the three days to settlement after today, maturing a day later; no call date.
     EXPECT_EQ(data.Get<Date>(B::Settlement).day, Day(2021, 3, 18));
-    EXPECT_EQ(data.Get<Date>(B::CallDate).day, Day(2021, 3, 19));
+    EXPECT_EQ(data.Get<Date>(B::CallDate).day, dates::kNoDate);
     EXPECT_EQ(data.Get<Date>(B::Maturity).day, Day(2021, 3, 19));
     EXPECT_EQ(data.Get<double>(B::CallPrice), 100);
     EXPECT_EQ(data.Get<Choice>(B::CouponFrequency).index, 0);
@@ -83,8 +83,31 @@ TEST_F(BondsCalculatorTest, LocalDefaultsDateTheBondFromToday) {
     EXPECT_EQ(data.Get<Choice>(B::CouponFrequency).index, 1);
     EXPECT_EQ(data.Get<Choice>(B::DayBasis).index, 1);
     EXPECT_EQ(data.Get<Date>(B::Settlement).day, Day(2021, 3, 20));
-    EXPECT_EQ(data.Get<Date>(B::CallDate).day, Day(2021, 3, 21));
+    EXPECT_EQ(data.Get<Date>(B::CallDate).day, dates::kNoDate);
     EXPECT_EQ(data.Get<Date>(B::Maturity).day, Day(2021, 3, 21));
+}
+
+TEST_F(BondsCalculatorTest, BondTypedWithoutACallIsCalculatedQuietly) {
+    // The opening values, settled 18 March 2021, with a maturity and a price typed over them
+    // and the call date left as it opened: no call, so no yield to call and no message, at a
+    // discount or a premium. (A call date the day after settlement made every such
+    // calculation search for a yield over one day, and fail.)
+    framework::DataRecord& data = buffer.Data();
+    data.Set(B::CouponRate, 6.0f);
+    data.Set(B::Maturity, Date{Day(2026, 7, 15)});
+    for (const double price : {95.5, 104.25}) {
+        data.Set(B::Price, price);
+        data.Set(B::YieldToMaturity, 0.0L);
+        buffer.Calculate();
+        EXPECT_EQ(data.Get<long double>(B::YieldToCall), 0);
+        EXPECT_GT(data.Get<long double>(B::YieldToMaturity), 0);
+    }
+    EXPECT_TRUE(fixture.messages.shown.empty()) << fixture.messages.Texts().front();
+    // The copied results show the call date as it is: empty (the label padded to 24, a
+    // space, an empty value 21 wide).
+    const std::string copied = buffer.CopyText();
+    const std::string emptyDate = "Call Date?:" + std::string(13 + 1 + 21, ' ') + "\r\n";
+    EXPECT_NE(copied.find(emptyDate), std::string::npos) << copied;
 }
 
 TEST_F(BondsCalculatorTest, OpeningOnThePublishersValuesTakesTheStoredDaysToSettlement) {
@@ -218,7 +241,9 @@ TEST_F(BondsCalculatorTest, LeavingADateKeepsTheCallWithinMaturity) {
 }
 
 TEST_F(BondsCalculatorTest, LastEntriesComeBackWhole) {
+    // With no call date: it comes back empty, as stored, and is not refused.
     EnterJulyBond(0, 5.5);
+    buffer.Data().Set(B::CallDate, Date{dates::kNoDate});
     buffer.Calculate();
     buffer.SaveLast();
     TcbBonds reopened(fixture.context);
@@ -230,6 +255,7 @@ TEST_F(BondsCalculatorTest, LastEntriesComeBackWhole) {
     for (std::size_t field = 0; field < B::YieldToCall; ++field) {
         EXPECT_EQ(reopened.Data().Value(field), buffer.Data().Value(field)) << field;
     }
+    EXPECT_EQ(reopened.Data().Get<Date>(B::CallDate).day, dates::kNoDate);
 }
 
 } // namespace

@@ -31,6 +31,18 @@ TEST(BondsCommandLine, PriceYieldAndParValue) {
     EXPECT_NE(thousand.out.find("$1,023.39337979"), std::string::npos) << thousand.out;
 }
 
+TEST(BondsCommandLine, BondWithoutACallDate) {
+    // No call date given: no call, and the yield to maturity alone is searched for.
+    const auto run =
+        cli::RunCli({"bonds", "CouponRate=6", "Settlement=2025-01-20", "Maturity=2030-07-15",
+                     "Price=95.5", "--json", "--today=2025-01-17"});
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_NE(run.out.find("\"CallDate\": null"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\"YieldToCall\": 0,"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\"YieldToMaturity\": 7.00164647"), std::string::npos) << run.out;
+}
+
 TEST(BondsCommandLine, DatesFollowEachOtherInTheOrderGiven) {
     // A call date after maturity takes the maturity date along; a maturity before the call
     // date brings the call date back.

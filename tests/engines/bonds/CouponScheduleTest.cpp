@@ -60,6 +60,20 @@ TEST(CouponSchedule, DatesPeriodsAndAccrualDays) {
         // A schedule ending on 31 August pays on the last day of February.
         {"month end", Day(2025, 3, 10), Day(2030, 8, 31), semi, actual, Day(2025, 2, 28),
          Day(2025, 8, 31), 10 + 174.0 / 184, 10, 365},
+        // 30/360 around the 31st: settled on 31 July after a coupon on 30 June, 30 days have
+        // accrued (the 31st counts as the 30th); settled on 30 June before a coupon on 31 July
+        // (after one on 31 January), 150; settled on 31 January after a coupon on the 15th,
+        // 16 (the 31st is the day before the 1st of February).
+        {"31st after the 30th", Day(2025, 7, 31), Day(2030, 12, 30), semi, b30, Day(2025, 6, 30),
+         Day(2025, 12, 30), 10 + 150.0 / 180, 30, 360},
+        {"30th before the 31st", Day(2025, 6, 30), Day(2030, 7, 31), semi, b30, Day(2025, 1, 31),
+         Day(2025, 7, 31), 10 + 30.0 / 180, 150, 360},
+        {"31st after the 15th", Day(2025, 1, 31), Day(2030, 7, 15), semi, b30, Day(2025, 1, 15),
+         Day(2025, 7, 15), 10 + 164.0 / 180, 16, 360},
+        // A coupon on the last day of February counts up to 182 days to 30 August: no more
+        // than the period accrues.
+        {"after the end of February", Day(2025, 8, 30), Day(2030, 8, 31), semi, b30,
+         Day(2025, 2, 28), Day(2025, 8, 31), 10, 180, 360},
     };
     for (const ScheduleCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -76,12 +90,30 @@ TEST(CouponSchedule, DatesPeriodsAndAccrualDays) {
 }
 
 TEST(CouponSchedule, ThirtyDayMonths) {
-    // From the first of a month: 30 days a month; otherwise to the end of a 30-day month,
-    // then on; within one month the calendar's days.
-    EXPECT_EQ(coBonds::Days30360(Day(2025, 2, 1), Day(2025, 7, 15)), 164);
-    EXPECT_EQ(coBonds::Days30360(Day(2025, 1, 20), Day(2025, 7, 15)), 175);
-    EXPECT_EQ(coBonds::Days30360(Day(2025, 2, 28), Day(2025, 3, 1)), 3);
-    EXPECT_EQ(coBonds::Days30360(Day(2025, 7, 2), Day(2025, 7, 15)), 13);
+    // The 30/360 US (NASD) rule as a spreadsheet's DAYS360 documents it: a count starting on
+    // the 31st starts on the 30th; one ending on the 31st ends on the 30th when it starts on
+    // the 30th or 31st, else on the 1st of the next month. The first two are that
+    // documentation's own examples; the rest counted by hand.
+    struct Case {
+        dates::DayNumber from;
+        dates::DayNumber to;
+        int days;
+    };
+    const Case cases[] = {
+        {Day(2008, 12, 20), Day(2009, 3, 31), 101}, {Day(2008, 2, 27), Day(2009, 3, 31), 394},
+        {Day(2025, 2, 1), Day(2025, 7, 15), 164},   {Day(2025, 1, 20), Day(2025, 7, 15), 175},
+        {Day(2025, 2, 28), Day(2025, 3, 1), 3},     {Day(2025, 7, 2), Day(2025, 7, 15), 13},
+        {Day(2025, 1, 31), Day(2025, 2, 1), 1},     {Day(2025, 1, 31), Day(2025, 3, 1), 31},
+        {Day(2024, 12, 31), Day(2025, 1, 1), 1},    {Day(2025, 1, 15), Day(2025, 1, 31), 16},
+        {Day(2025, 1, 30), Day(2025, 7, 31), 180},  {Day(2025, 1, 31), Day(2025, 7, 31), 180},
+        {Day(2025, 7, 30), Day(2025, 7, 31), 0},    {Day(2025, 6, 30), Day(2025, 7, 31), 30},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(coBonds::Days30360(c.from, c.to), c.days)
+            << dates::DayNumberToDMY(c.from).day << "/" << dates::DayNumberToDMY(c.from).month
+            << " to " << dates::DayNumberToDMY(c.to).day << "/"
+            << dates::DayNumberToDMY(c.to).month;
+    }
 }
 
 } // namespace

@@ -49,7 +49,7 @@ TEST_F(BondsWindowTest, OpensFromTheLauncherWithThePublishersValues) {
     EXPECT_EQ(window->PromptLabel(TcbBonds::Price)->text(), "Cu&rrent Price?:");
     // Today is 15 March 2021 in the tests; three days to settlement.
     EXPECT_EQ(Text(TcbBonds::Settlement), "03/18/2021");
-    EXPECT_EQ(Text(TcbBonds::CallDate), "03/19/2021");
+    EXPECT_EQ(Text(TcbBonds::CallDate), "") << "no call until one is typed";
     EXPECT_EQ(Text(TcbBonds::Maturity), "03/19/2021");
     EXPECT_EQ(Text(TcbBonds::CouponRate), "5.0000");
     EXPECT_EQ(Text(TcbBonds::CallPrice), "$100.00");
@@ -78,6 +78,36 @@ TEST_F(BondsWindowTest, SolvesThePriceAndMarksIt) {
     EXPECT_TRUE(marker->isVisible());
     EXPECT_EQ(marker->palette().color(QPalette::WindowText), TcalcBase::kMarkerGreen);
     EXPECT_NE(Text(TcbBonds::Price), "$102.33933798");
+}
+
+TEST_F(BondsWindowTest, BondWithNoCallIsCalculatedWithoutAMessage) {
+    // The bond typed over the opening values (settled 18 March 2021), its call date left
+    // empty: its yield from a discount price (as worked outside the program), no yield to
+    // call, and nothing to answer. The maturity date left moves no empty call date.
+    ASSERT_TRUE(WindowDriver::Activate(window));
+    Type(TcbBonds::CouponRate, "6");
+    Type(TcbBonds::Maturity, "07/15/2026");
+    QTest::keyClick(&WindowDriver::Edit(*window, TcbBonds::Maturity), Qt::Key_Tab);
+    EXPECT_EQ(Text(TcbBonds::CallDate), "");
+    Type(TcbBonds::Price, "95.5");
+    WindowDriver::Click(*window, Button::Calc);
+    EXPECT_TRUE(driver.Messages().empty()) << driver.Messages().front();
+    EXPECT_EQ(Text(TcbBonds::YieldToMaturity), "7.02486389055");
+    EXPECT_EQ(Text(TcbBonds::YieldToCall), "0.00000000000");
+
+    // A call typed, then cleared again: the bond has no call once more.
+    Type(TcbBonds::CallDate, "07/15/2025");
+    Type(TcbBonds::CallPrice, "102");
+    WindowDriver::Click(*window, Button::Calc);
+    ASSERT_TRUE(driver.Messages().empty()) << driver.Messages().front();
+    EXPECT_NE(Text(TcbBonds::YieldToCall), "0.00000000000");
+    Type(TcbBonds::CallDate, "");
+    QTest::keyClick(&WindowDriver::Edit(*window, TcbBonds::CallDate), Qt::Key_Backspace);
+    QTest::keyClick(&WindowDriver::Edit(*window, TcbBonds::CallDate), Qt::Key_Tab);
+    WindowDriver::Click(*window, Button::Calc);
+    EXPECT_TRUE(driver.Messages().empty()) << driver.Messages().front();
+    EXPECT_EQ(Text(TcbBonds::CallDate), "");
+    EXPECT_EQ(Text(TcbBonds::YieldToCall), "0.00000000000");
 }
 
 TEST_F(BondsWindowTest, RefusalKeepsWhatWasTyped) {

@@ -185,7 +185,9 @@ void TcbBonds::DateFromToday(DataRecord& data) const {
         return; // beyond the calendar: the dates stay as they are
     }
     data.Set(Settlement, Date{settlement});
-    data.Set(CallDate, Date{dayAfter});
+    // No call until one is typed: a call date left at a placeholder would be taken for a call
+    // as soon as the maturity date is typed.
+    data.Set(CallDate, Date{dates::kNoDate});
     data.Set(Maturity, Date{dayAfter});
 }
 

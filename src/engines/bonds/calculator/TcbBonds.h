@@ -38,8 +38,8 @@ public:
 
     explicit TcbBonds(framework::BufferContext& context);
 
-    // The publisher's values: settlement the days to settlement after today, call and
-    // maturity a day later.
+    // The publisher's values: settlement the days to settlement after today, maturity a day
+    // later, and no call date (no call).
     void InitData() override;
     // The local defaults, and the dates as the publisher's values set them.
     void UseLocalDefaults() override;
