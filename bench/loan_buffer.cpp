@@ -1,12 +1,7 @@
 // Target on the reference machine: a Loan calculation through its buffer (transfer the form,
 // calculate, build the copied text) <= 20 us.
 #include "calculators/Loan.h"
-#include "framework/dates/SystemClock.h"
-#include "framework/settings/ApplicationValues.h"
-#include "framework/store/RegIni.h"
-#include "platform/Clipboard.h"
-#include "platform/Messages.h"
-#include "platform/Printing.h"
+#include "support/QuietContext.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,26 +9,9 @@ namespace {
 
 using namespace quarvex;
 
-struct Silent : Messages, Clipboard, Printing {
-    MessageResult Show(const std::string&, MessageIcon, MessageButtons) override {
-        return MessageResult::Ok;
-    }
-    void SetText(const std::string&) override {}
-    bool Print(const std::string&, Kind, const std::function<void(ReportCanvas&)>&) override {
-        return false;
-    }
-};
-
 void LoanCalcThroughItsBuffer(benchmark::State& state) {
-    framework::RegIni store{std::filesystem::path()};
-    Silent services;
-    dates::FixedClock clock{150000};
-    masks::NumberConventions conventions;
-    report::ReportFont font;
-    framework::ApplicationValues application;
-    framework::BufferContext context{store, services,    services, services,
-                                     clock, conventions, font,     application};
-    calculators::TcbLoan loan(context);
+    testing::QuietContext world(150000);
+    calculators::TcbLoan loan(world.context);
     loan.SetTitle("Loan Calculator 1");
     framework::DataRecord form = loan.Data();
     form.Set(calculators::TcbLoan::PV, 10000.0);

@@ -33,6 +33,9 @@
 #include "ui/engines/TcalcCostLines.h"
 #include "ui/engines/TcalcNetWorth.h"
 #include "ui/engines/TcalcPurPwr.h"
+#include "ui/engines/budget/TcalcBudget.h"
+#include "ui/engines/budget/TfrmBdgInfo.h"
+#include "ui/engines/budget/TfrmInitialCash.h"
 #include "ui/framework/TcalcBase.h"
 #include "ui/platform/ReportRendering.h"
 #include "ui/schedules/TcalcBaseCF.h"
@@ -48,7 +51,9 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTableView>
 #include <QTimer>
@@ -860,7 +865,7 @@ bool ShootRefinance(ui::MainWindow& main, const QString& folder) {
     return allSaved;
 }
 
-// An advisor's window of the wizard class `Window`, opened from the launcher.
+// A window of the class `Window` (an advisor's wizard, the budget), opened from the launcher.
 template <class Window>
 Window* OpenWizard(ui::MainWindow& main, const char* stem, const QString& caption) {
     main.Launch(stem);
@@ -1011,6 +1016,105 @@ bool ShootBreakEven(ui::MainWindow& main, PicturePrinting& printing, const QStri
     return allSaved;
 }
 
+// The budget calculator with a few months typed: its pages, its dialogs and its reports.
+bool ShootBudget(ui::MainWindow& main, PicturePrinting& printing, const QString& folder) {
+    auto* budget =
+        OpenWizard<ui::TcalcBudget>(main, "budget", QStringLiteral("Budget Calculator 1"));
+    if (budget == nullptr) {
+        return false;
+    }
+    using engines::budget::BudgetType;
+    using engines::budget::ExpenseIndex;
+    // Three months of a household's figures: salaries, rent, groceries, car and savings.
+    const std::pair<std::size_t, const char*> month[] = {{0, "3200"},
+                                                         {2, "15.40"},
+                                                         {ExpenseIndex(0), "1250"},
+                                                         {ExpenseIndex(3), "140"},
+                                                         {ExpenseIndex(4), "65"},
+                                                         {ExpenseIndex(7), "310"},
+                                                         {ExpenseIndex(8), "120"},
+                                                         {ExpenseIndex(16), "520"},
+                                                         {ExpenseIndex(17), "90"},
+                                                         {ExpenseIndex(27), "25"},
+                                                         {ExpenseIndex(30), "300"}};
+    for (const BudgetType type : {BudgetType::Actual, BudgetType::Projected}) {
+        budget->ShowType(type);
+        for (int m = 2; m >= 0; --m) {
+            budget->GoToMonth(m);
+            for (const auto& [category, amount] : month) {
+                const QString typed = type == BudgetType::Actual && category == ExpenseIndex(16)
+                                          ? QStringLiteral("%1").arg(540 + 25 * m)
+                                          : QString::fromLatin1(amount);
+                TypeKeys(budget->AmountEditor(category).Widget(), typed);
+            }
+        }
+    }
+    bool allSaved = WhileModalDo(
+        QStringLiteral("budget-initial-cash"),
+        [&folder](QWidget& dialog) {
+            auto* cash = qobject_cast<ui::TfrmInitialCash*>(&dialog);
+            if (cash == nullptr) {
+                return false;
+            }
+            TypeKeys(cash->AmountField(), QStringLiteral("1500"));
+            const bool saved = Save(dialog, folder, QStringLiteral("budget-initial-cash.png"));
+            cash->accept();
+            return saved;
+        },
+        [budget] { budget->EditInitialCash(); });
+    Settle();
+    budget->AmountEditor(ExpenseIndex(0)).Widget()->setFocus();
+    Settle();
+    allSaved &= Save(*budget, folder, QStringLiteral("budget-expenses.png"));
+    budget->SwitchPage();
+    Settle();
+    allSaved &= Save(*budget, folder, QStringLiteral("budget-income.png"));
+    budget->ShowPage(ui::TcalcBudget::Page::ExpensePrompts);
+    Settle();
+    allSaved &= Save(*budget, folder, QStringLiteral("budget-prompts.png"));
+    budget->ShowPage(ui::TcalcBudget::Page::IncomePrompts);
+    Settle();
+    allSaved &= Save(*budget, folder, QStringLiteral("budget-income-prompts.png"));
+    budget->ShowPage(ui::TcalcBudget::Page::Expenses);
+    budget->ButtonOf(framework::Button::Options)->click();
+    Settle();
+    allSaved &= Save(*budget, folder, QStringLiteral("budget-options.png"));
+    budget->ButtonOf(framework::Button::Options)->click();
+
+    const int jobs = printing.Jobs();
+    printing.NameJobs(QStringLiteral("budget-cash-flows"));
+    budget->PrintCashFlows(BudgetType::Projected);
+    printing.NameJobs(QStringLiteral("budget-analysis"));
+    budget->PrintAnalysis();
+    printing.NameJobs(QStringLiteral("budget-print"));
+    allSaved &= WhileModalDo(
+        QStringLiteral("budget-print-dialog"),
+        [&folder](QWidget& dialog) {
+            auto* info = qobject_cast<ui::TfrmBdgInfo*>(&dialog);
+            if (info == nullptr) {
+                return false;
+            }
+            info->Field(0)->setText(QStringLiteral("Pat"));
+            info->Field(10)->setText(QStringLiteral("Saver"));
+            info->RangeButton(engines::budget::TcbBdgInfo::Range::AllMonths)->setChecked(true);
+            const bool saved = Save(dialog, folder, QStringLiteral("budget-print-dialog.png"));
+            info->RangeButton(engines::budget::TcbBdgInfo::Range::Months)->setChecked(true);
+            info->FromMonth()->setValue(1);
+            info->ToMonth()->setValue(2);
+            info->Accept();
+            return saved;
+        },
+        [budget] { budget->ButtonOf(framework::Button::Print)->click(); });
+    printing.NameJobs(QStringLiteral("loan-print"));
+    if (printing.Jobs() != jobs + 3) {
+        std::fprintf(stderr, "the budget's three reports were not all printed\n");
+        allSaved = false;
+    }
+    budget->ButtonOf(framework::Button::Close)->click();
+    Settle();
+    return allSaved;
+}
+
 } // namespace
 
 int TakeScreenshots(Program& program, PicturePrinting& printing, const QString& folder) {
@@ -1114,6 +1218,7 @@ int TakeScreenshots(Program& program, PicturePrinting& printing, const QString& 
     allSaved &= ShootRefinance(main, folder);
     allSaved &= ShootLeaseAndLoanAdvisors(main, folder);
     allSaved &= ShootBreakEven(main, printing, folder);
+    allSaved &= ShootBudget(main, printing, folder);
 
     main.OpenPreferences();
     Settle();

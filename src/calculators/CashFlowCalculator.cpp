@@ -5,6 +5,7 @@
 #include "engine/EngineTypes.h"
 #include "engine/FinanceErrors.h"
 #include "framework/buffer/FieldRange.h"
+#include "framework/buffer/NumberText.h"
 #include "framework/codec/CodecErrors.h"
 #include "framework/codec/FileHeader.h"
 #include "framework/codec/WholeFile.h"
@@ -48,12 +49,11 @@ std::vector<std::string_view> SplitList(std::string_view text) {
 }
 
 double ParseAmount(std::string_view text) {
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
+    const auto value = framework::ParseNumberText(text);
+    if (!value) {
         throw framework::EBadArgument("'" + std::string(text) + "' is not an amount");
     }
-    return value;
+    return *value;
 }
 
 std::string PeriodsMessage() {

@@ -67,6 +67,21 @@ LocalDefaultSpec DefaultOf(const FieldSpec& field, std::size_t target) {
             field.helpContext, field.publisherValue, target};
 }
 
+LocalDefaultSpec PromptFileOption(std::string_view control, int helpContext,
+                                  LocalDefaultSpec::FileChoice file) {
+    LocalDefaultSpec option{control,
+                            "&Prompt File Path:",
+                            framework::FieldType::Text,
+                            {},
+                            framework::MaskKind::None,
+                            {},
+                            helpContext,
+                            std::string(),
+                            LocalDefaultSpec::kNoTarget};
+    option.file = file;
+    return option;
+}
+
 namespace {
 
 // The options page's control of a local default: "cbxPYR" becomes "cbxDefaultPYR".

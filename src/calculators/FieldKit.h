@@ -64,6 +64,11 @@ std::array<framework::GlobalDefaultSpec, 5> LoanGlobalDefaults(const LoanFields&
 // The local default of another field: same type, list and mask, stored as "Default" + prompt.
 LocalDefaultSpec DefaultOf(const FieldSpec& field, std::size_t target);
 
+// The option "&Prompt File Path:" of a calculator whose prompts the user renames and keeps in
+// a prompts file: the file's name, empty at first, with a browse button for files of `file`.
+LocalDefaultSpec PromptFileOption(std::string_view control, int helpContext,
+                                  LocalDefaultSpec::FileChoice file);
+
 // A calculator shown in a window of its own (a schedule grid, wizard pages), with its copy
 // and printout its own, two windows at most.
 framework::CalculatorSpec OwnWindowSpec(std::string_view stem, std::string_view name, int helpTopic,

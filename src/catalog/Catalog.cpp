@@ -21,6 +21,7 @@
 #include "engines/annuity/calculator/TcbAnnuity.h"
 #include "engines/bonds/calculator/TcbBonds.h"
 #include "engines/breakeven/calculator/TcbBreakEven.h"
+#include "engines/budget/calculator/TcbBudget.h"
 #include "engines/business/calculator/TcbGrossProfit.h"
 #include "engines/business/calculator/TcbNetWorth.h"
 #include "engines/business/calculator/TcbPurPwr.h"
@@ -82,6 +83,7 @@ const CalculatorEntry kCalculators[] = {
     Entry<series::TcbFV>(),
     Entry<series::TcbPVSeries>(),
     Entry<engines::TcbAnnuity>(),
+    Entry<engines::budget::TcbBudget>(),
 };
 
 bool SameStem(std::string_view a, std::string_view b) {

@@ -39,6 +39,9 @@ struct Request {
     std::optional<std::int32_t> today;
     // Output switches of the calculator's own (--apr), in the order given.
     std::vector<const framework::OutputFlagSpec*> flags;
+    // --report NAME: one of the calculator's reports, printed in place of the copied text
+    // and written by --pdf in place of its printout.
+    const framework::ReportSpec* report = nullptr;
     // NAME=VALUE arguments in the order given; applied to the calculator once it exists.
     std::vector<std::pair<std::string, std::string>> assignments;
     FileOptions files;
@@ -115,6 +118,42 @@ const framework::OutputFlagSpec* FindFlag(const framework::CalculatorSpec& spec,
     return nullptr;
 }
 
+const framework::ReportSpec* FindReport(const framework::CalculatorSpec& spec,
+                                        std::string_view name) {
+    for (const framework::ReportSpec& report : spec.reports) {
+        if (SameName(report.name, name)) {
+            return &report;
+        }
+    }
+    std::string names;
+    for (const framework::ReportSpec& report : spec.reports) {
+        names += (names.empty() ? "" : ", ") + std::string(report.name);
+    }
+    throw BadArguments{std::string(spec.stem) + " has no report '" + std::string(name) + "'" +
+                       (names.empty() ? std::string() : "; its reports are " + names)};
+}
+
+// --report NAME or --report=NAME; false when arguments[i] is neither.
+bool TakeReport(const std::vector<std::string>& arguments, std::size_t& i, Request& request) {
+    const std::string& argument = arguments[i];
+    std::string name;
+    if (argument == "--report") {
+        if (i + 1 >= arguments.size()) {
+            throw BadArguments{"--report takes the name of a report"};
+        }
+        name = arguments[++i];
+    } else if (argument.rfind("--report=", 0) == 0) {
+        name = argument.substr(9);
+    } else {
+        return false;
+    }
+    if (request.report != nullptr) {
+        throw BadArguments{"--report is given twice"};
+    }
+    request.report = FindReport(request.calculator->Spec(), name);
+    return true;
+}
+
 // At most one output replaces the copied text (--json or a switch such as --csv); switches
 // that add to the copied text go with neither of those (JSON carries their figures anyway).
 void CheckOutputs(const Request& request) {
@@ -128,6 +167,11 @@ void CheckOutputs(const Request& request) {
         }
         slot = flag;
     }
+    if (request.report != nullptr && (request.json || replacing != nullptr)) {
+        throw BadArguments{"--report and --" +
+                           std::string(request.json ? "json" : replacing->name) +
+                           " cannot be combined"};
+    }
     if (replacing != nullptr && request.json) {
         throw BadArguments{"--json and --" + std::string(replacing->name) + " cannot be combined"};
     }
@@ -139,7 +183,7 @@ void CheckOutputs(const Request& request) {
 
 constexpr std::string_view kUsage =
     "usage: quarvex-calc --list | STEM --fields | STEM [NAME=VALUE ...] [--json] [--settings] "
-    "[--today=YYYY-MM-DD] [--load FILE] [--save FILE] [--pdf FILE]";
+    "[--today=YYYY-MM-DD] [--load FILE] [--save FILE] [--pdf FILE] [--report NAME]";
 
 constexpr std::string_view kHelp =
     "  --list            the calculators: stem, tab, name\n"
@@ -153,6 +197,8 @@ constexpr std::string_view kHelp =
     "  --load FILE       start from a calculator data file (.npv, .irr, ...)\n"
     "  --save FILE       after the calculation, write the calculator's data file\n"
     "  --pdf FILE        after the calculation, write its printout as a PDF\n"
+    "  --report NAME     one of the calculator's reports (see STEM --fields): its text,\n"
+    "                    or with --pdf FILE its printout\n"
     "  db accounts | db loans ACCOUNTNO | db search accounts COLUMN=PREFIX |\n"
     "  db search loans FIELD(=|>|<)TEXT [--continue N] | db link LOANNO ACCOUNTNO |\n"
     "  db unlink LOANNO ACCOUNTNO | db delete-loan LOANNO | db delete-account ACCOUNTNO |\n"
@@ -195,6 +241,8 @@ Request ReadRequest(const std::vector<std::string>& arguments) {
         } else if (argument == "--settings") {
             request.settings = true;
         } else if (TakeFile(arguments, i, request.files)) {
+            continue;
+        } else if (TakeReport(arguments, i, request)) {
             continue;
         } else if (argument.rfind("--today=", 0) == 0) {
             const auto day = dates::ParseIsoDate(std::string_view(argument).substr(8));
@@ -243,6 +291,9 @@ void ListFields(const framework::CalcBuffer& buffer, std::ostream& out) {
     for (const framework::OutputFlagSpec& flag : spec.outputFlags) {
         out << "--" << flag.name << '\t' << flag.help << '\n';
     }
+    for (const framework::ReportSpec& report : spec.reports) {
+        out << "--report " << report.name << '\t' << report.help << '\n';
+    }
 }
 
 // What the run prints: the copied text with the texts of the adding switches after it, the
@@ -250,6 +301,9 @@ void ListFields(const framework::CalcBuffer& buffer, std::ostream& out) {
 std::string OutputText(const Request& request, const framework::CalcBuffer& buffer) {
     if (request.json) {
         return JsonFields(buffer);
+    }
+    if (request.report != nullptr) {
+        return AsLines(buffer.ReportText(request.report->name));
     }
     for (const framework::OutputFlagSpec* flag : request.flags) {
         if (flag->replacesText) {
@@ -325,12 +379,17 @@ void UseDesktopDataFolder(framework::ApplicationValues& application,
 
 // After the calculation: the data file the window's Save writes, the printout its Print
 // prints (through the PDF service the context was given).
-void WriteFiles(const FileOptions& files, const framework::CalcBuffer& buffer) {
+void WriteFiles(const Request& request, const framework::CalcBuffer& buffer) {
+    const FileOptions& files = request.files;
     if (files.save) {
         buffer.WriteDataFile(files.save->string());
     }
     if (files.pdf) {
-        buffer.Print();
+        if (request.report != nullptr) {
+            buffer.PrintReport(request.report->name);
+        } else {
+            buffer.Print();
+        }
     }
 }
 
@@ -382,7 +441,7 @@ int Calculate(const Request& request, std::ostream& out, std::ostream& err,
     if (extension == nullptr || !extension->Calculate(*buffer)) {
         buffer->Calculate();
     }
-    WriteFiles(request.files, *buffer);
+    WriteFiles(request, *buffer);
     if (extension != nullptr && extension->Print(*buffer, out)) {
         return kExitSolved;
     }

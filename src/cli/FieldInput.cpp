@@ -1,6 +1,7 @@
 #include "cli/FieldInput.h"
 
 #include "framework/buffer/FieldStorage.h"
+#include "framework/buffer/NumberText.h"
 #include "framework/buffer/ValueConversion.h"
 #include "framework/dates/DateText.h"
 
@@ -23,15 +24,7 @@ bool SameText(std::string_view a, std::string_view b) {
     });
 }
 
-std::optional<double> ParseNumber(std::string_view text) {
-    double value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || stop != end || !std::isfinite(value)) {
-        return std::nullopt;
-    }
-    return value;
-}
+using framework::ParseNumberText;
 
 FieldInput ParseChoice(const framework::FieldSpec& field, std::string_view text) {
     for (std::size_t i = 0; i < field.list.size(); ++i) {
@@ -39,7 +32,7 @@ FieldInput ParseChoice(const framework::FieldSpec& field, std::string_view text)
             return FieldValue(framework::Choice{static_cast<std::int32_t>(i)});
         }
     }
-    const auto index = ParseNumber(text);
+    const auto index = ParseNumberText(text);
     if (index && std::trunc(*index) == *index && *index >= 0 &&
         *index < static_cast<double>(field.list.size())) {
         return FieldValue(framework::Choice{static_cast<std::int32_t>(*index)});
@@ -72,7 +65,7 @@ FieldInput ParseFieldInput(const framework::FieldSpec& field, std::string_view t
     default:
         break;
     }
-    const auto number = ParseNumber(text);
+    const auto number = ParseNumberText(text);
     const auto value =
         number ? framework::ConvertValue(FieldValue(*number), field.type) : std::nullopt;
     if (!value) {

@@ -3,7 +3,6 @@
 #include "amortization/schedule/TAmortSchedule.h"
 #include "framework/masks/NumberConventions.h"
 #include "framework/report/ReportFont.h"
-#include "framework/settings/AccountDetails.h"
 #include "platform/ReportCanvas.h"
 
 #include <string>

@@ -255,6 +255,18 @@ std::vector<std::string> CalcBuffer::PrintRows() const {
     return rows;
 }
 
+std::string CalcBuffer::ReportText(std::string_view name) const {
+    throw EBadArgument(std::string(spec_.stem) + " has no report '" + std::string(name) + "'");
+}
+
+bool CalcBuffer::PrintReport(std::string_view name) const {
+    throw EBadArgument(std::string(spec_.stem) + " has no report '" + std::string(name) + "'");
+}
+
+void CalcBuffer::TakeCalculationOf(const CalcBuffer& other) {
+    data_.CopyValuesFrom(other.Data());
+}
+
 bool CalcBuffer::Print() const {
     const std::vector<std::string> rows = PrintRows();
     return context_.printing.Print(title_, Printing::Kind::ResultPage, [&](ReportCanvas& canvas) {

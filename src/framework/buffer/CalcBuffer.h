@@ -112,6 +112,8 @@ public:
         std::string saveDescription; // save dialog filter: "Net Present (*.npv)"
         std::string openDescription; // open dialog: "Net Present Value (*.npv)"
         std::string extension;       // "npv"
+        // The file the save dialog offers (a path); empty for none.
+        std::string suggestedFile = {};
     };
     virtual std::optional<FileKind> DataFile() const { return std::nullopt; }
     // Writes the inputs to a file (atomically); raises on failure.
@@ -137,6 +139,15 @@ public:
     virtual std::vector<std::string> PrintRows() const;
     // Runs the print job of the one-page result printout; false when cancelled.
     virtual bool Print() const;
+    // One of the reports the table declares (CalculatorSpec::reports): its text, and its
+    // print job (false when cancelled). Raise for a name the calculator does not know.
+    virtual std::string ReportText(std::string_view name) const;
+    virtual bool PrintReport(std::string_view name) const;
+
+    // Takes over the calculation another window of the calculator made last (the shared last
+    // calculation): the values of its record, and whatever else a calculator keeps beside
+    // them.
+    virtual void TakeCalculationOf(const CalcBuffer& other);
 
     // The key of this calculator below the user root: "Software\...\Quarvex!\Loan Calculator".
     std::string StoreKey() const;

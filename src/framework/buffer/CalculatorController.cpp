@@ -67,7 +67,7 @@ void CalculatorController::Reload(bool useSharedLast) {
 void CalculatorController::ChooseDataSource(bool useSharedLast) {
     const CalcBuffer* shared = family_.SharedLast();
     if (useSharedLast && shared != nullptr && shared != buffer_.get()) {
-        buffer_->Data().CopyValuesFrom(shared->Data());
+        buffer_->TakeCalculationOf(*shared);
     } else {
         buffer_->UseOpeningValues();
     }
@@ -228,6 +228,19 @@ bool CalculatorController::Print() {
     }
 }
 
+bool CalculatorController::Apply(const std::function<void(CalcBuffer&)>& command) {
+    TransferToBuffer();
+    bool done = true;
+    try {
+        command(*buffer_);
+    } catch (const std::exception& error) {
+        ShowError(error);
+        done = false;
+    }
+    TransferToForm();
+    return done;
+}
+
 std::string CalculatorController::RememberedFolder() const {
     return ReadDataFolder(buffer_->Context().store, buffer_->Spec().name,
                           buffer_->Context().application.DefaultDataFolder());
@@ -245,6 +258,13 @@ bool CalculatorController::SaveToFile(FileDialogs& dialogs) {
         request.filter = kind->saveDescription;
         request.defaultExtension = kind->extension;
         request.initialFolder = RememberedFolder();
+        if (!kind->suggestedFile.empty()) {
+            const std::string folder = FolderPart(kind->suggestedFile);
+            request.initialName = kind->suggestedFile.substr(folder.size());
+            if (!folder.empty()) {
+                request.initialFolder = folder;
+            }
+        }
         const std::string chosen = dialogs.ChooseSaveFile(request);
         if (chosen.empty()) {
             return false;

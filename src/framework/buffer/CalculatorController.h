@@ -3,6 +3,7 @@
 #include "framework/buffer/CalcBuffer.h"
 #include "framework/buffer/CalculatorFamily.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -77,6 +78,11 @@ public:
     // Copy and Print first take what the form shows. False when nothing was done.
     bool Copy();
     bool Print();
+    // A command of the calculator's own on what the form shows (a budget turned to another
+    // month): the form goes to the buffer, the command runs on it, and the buffer's values and
+    // prompts come back to the form. False after an error (shown); the form then shows what
+    // the buffer holds.
+    bool Apply(const std::function<void(CalcBuffer&)>& command);
     // Save and Load of calculators that keep their inputs in files: the file dialog starts in
     // the calculator's remembered folder, which follows the chosen file. False when nothing
     // was saved or loaded (cancelled, or an error that was shown).

@@ -45,6 +45,13 @@ struct OutputFlagSpec {
     bool replacesText = false;
 };
 
+// A printout of a calculator's own besides its Print (a report of its Reports menu): the
+// command line's --report NAME prints its text, or with --pdf writes it.
+struct ReportSpec {
+    std::string_view name; // "cashflows"
+    std::string_view help; // for the --fields listing
+};
+
 // Everything that makes one calculator: its name, fields, defaults and output rows.
 struct CalculatorSpec {
     std::string_view stem; // command-line name: "loan"
@@ -68,6 +75,8 @@ struct CalculatorSpec {
     // A new window of the calculator starts from the last calculation of another window
     // (false: from what its options say, as the first window does).
     bool sharesLastCalculation = true;
+    // Reports beyond the printout of Print.
+    std::span<const ReportSpec> reports = {};
 };
 
 } // namespace quarvex::framework

@@ -16,4 +16,17 @@ std::string Caption(std::string_view prompt) {
     return StripFirstChar('&', prompt);
 }
 
+std::string ShownCaption(std::string_view prompt) {
+    std::string shown;
+    for (std::size_t i = 0; i < prompt.size(); ++i) {
+        if (prompt[i] != '&') {
+            shown += prompt[i];
+        } else if (i + 1 < prompt.size() && prompt[i + 1] == '&') {
+            shown += '&';
+            ++i;
+        }
+    }
+    return shown;
+}
+
 } // namespace quarvex::framework

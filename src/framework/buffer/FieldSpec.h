@@ -48,4 +48,8 @@ struct FieldSpec {
 // The caption of a prompt in copied and printed results: the prompt without its first '&'.
 std::string Caption(std::string_view prompt);
 
+// A prompt as its label shows it: "&&" is one '&', any other '&' marks the accelerator and is
+// not shown ("Car &Repairs && Maintenance?:" reads "Car Repairs & Maintenance?:").
+std::string ShownCaption(std::string_view prompt);
+
 } // namespace quarvex::framework

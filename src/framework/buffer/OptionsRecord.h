@@ -10,8 +10,18 @@ namespace quarvex::framework {
 // A local default on a calculator's options page: the value it puts into `target`, a field of
 // the data record, when the calculator opens with "Defaults" and "Local". A target of kNoTarget
 // makes it an option of the calculator's own (a check box such as "Use exact day calculation
-// method"): a Choice of 0 or 1 stored like the other local defaults, filling no field.
+// method"): a Choice of 0 or 1 stored like the other local defaults, filling no field, or a value
+// of any other type (a par value, the name of a file).
 struct LocalDefaultSpec {
+    // What the browse button beside an option that names a file offers: its file dialog's
+    // filter and extension.
+    struct FileChoice {
+        std::string_view filter; // "Budget Calculator Prompts (*.bdp)"
+        std::string_view extension;
+
+        bool Browses() const { return !filter.empty(); }
+    };
+
     static constexpr std::size_t kNoTarget = static_cast<std::size_t>(-1);
 
     std::string_view control; // "cbxDefaultPYR"
@@ -29,6 +39,8 @@ struct LocalDefaultSpec {
     // A list stored by its entries' codes instead of their positions: the first entry's code.
     // The options record holds the position, as every list field does.
     int firstCode = 0;
+    // An option that names a file: chosen with a browse button beside its field as well.
+    FileChoice file = {};
 
     bool IsOption() const { return target == kNoTarget; }
 };

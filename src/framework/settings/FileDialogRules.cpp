@@ -42,6 +42,13 @@ std::string FolderPart(std::string_view fileName) {
                                            : std::string(fileName.substr(0, slash + 1));
 }
 
+std::string InFolderUnlessNamed(std::string_view fileName, std::string_view folder) {
+    if (fileName.find('/') != std::string_view::npos) {
+        return std::string(fileName);
+    }
+    return std::string(folder) + std::string(fileName);
+}
+
 std::string StripFirstChar(char character, std::string_view text) {
     std::string result(text);
     if (const std::size_t at = result.find(character); at != std::string::npos) {

@@ -21,6 +21,10 @@ std::string OpenDialogFileName(std::string_view extension);
 // The folder part of a file name, up to and including its last '/'; empty when it has none.
 std::string FolderPart(std::string_view fileName);
 
+// A file an option names: the name as it is when it has a folder, else the file of that name
+// in `folder` (ending in '/').
+std::string InFolderUnlessNamed(std::string_view fileName, std::string_view folder);
+
 // The text without the first occurrence of the character; used with '&' to turn a prompt
 // into a printable caption.
 std::string StripFirstChar(char character, std::string_view text);

@@ -95,13 +95,14 @@ TfrmAcntInfo::TfrmAcntInfo(UiContext& ui, framework::TAccountDetails& details, Q
     help->setObjectName("btnHelp");
     connect(ok, &QPushButton::clicked, this, [this] { Accept(); });
     connect(skip, &QPushButton::clicked, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this,
-            [this] { ui_.help.ShowContext(framework::kAccountInfoHelpContext); });
+    connect(help, &QPushButton::clicked, this, [this] { ui_.help.ShowContext(helpContext_); });
+    help_ = help;
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(ok);
     buttons->addWidget(skip);
     buttons->addWidget(help);
+    buttons_ = buttons;
 
     layout_ = new QVBoxLayout(this);
     layout_->addLayout(grid);
@@ -111,6 +112,10 @@ TfrmAcntInfo::TfrmAcntInfo(UiContext& ui, framework::TAccountDetails& details, Q
 
 void TfrmAcntInfo::InsertSection(QWidget* section) {
     layout_->insertWidget(layout_->count() - 1, section);
+}
+
+void TfrmAcntInfo::AddButton(QPushButton* button) {
+    buttons_->insertWidget(buttons_->indexOf(help_), button);
 }
 
 void TfrmAcntInfo::TakeFields() {

@@ -6,6 +6,7 @@
 
 #include <array>
 
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -41,6 +42,10 @@ protected:
     framework::TAccountDetails& Details() const { return details_; }
     void InsertSection(QWidget* section);
     QPushButton* SecondButton() const { return second_; }
+    // A button of the dialog's own, placed before "&Help".
+    void AddButton(QPushButton* button);
+    // The help page "&Help" opens (the Account Information page at first).
+    void SetHelpPage(int context) { helpContext_ = context; }
     // The fields as typed, after each row's entry rule.
     void TakeFields();
     // The buffer's values shown in the fields again.
@@ -55,6 +60,9 @@ private:
     std::array<QLineEdit*, framework::kAccountInfoRowCount> fields_{};
     QVBoxLayout* layout_ = nullptr;
     QPushButton* second_ = nullptr;
+    QHBoxLayout* buttons_ = nullptr;
+    QPushButton* help_ = nullptr;
+    int helpContext_ = framework::kAccountInfoHelpContext;
 };
 
 // Shows the dialog modally over the run's account details (made on first use). True when the

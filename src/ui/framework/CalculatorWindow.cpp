@@ -351,6 +351,7 @@ void CalculatorWindow::CloseWindow() {
         return;
     }
     closing_ = true;
+    Guarded([this] { BeforeClosing(); });
     Guarded([this] {
         const QPoint client = ClientPosition(this);
         controller_->Close({client.x(), client.y()});

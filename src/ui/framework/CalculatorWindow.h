@@ -95,6 +95,9 @@ protected:
     // shows, calculated or not, the calculator's last entry; false (the message shown) when a
     // field holds no value.
     bool KeepFormAsLastEntry();
+    // The window's last word before its close handling stores what the options ask for, also
+    // when the program's own closing closes it (a budget keeps the month shown).
+    virtual void BeforeClosing() {}
 
     // Runs a handler of the user's action; an error is shown, never thrown into Qt.
     void Guarded(const std::function<void()>& action);

@@ -1,5 +1,8 @@
 #include "ui/framework/OptionsPanel.h"
 
+#include "framework/settings/ApplicationValues.h"
+#include "framework/settings/FileDialogRules.h"
+#include "platform/FileDialogs.h"
 #include "ui/framework/GuardedCall.h"
 #include "ui/framework/HelpContext.h"
 #include "ui/platform/QtText.h"
@@ -167,7 +170,41 @@ std::unique_ptr<FieldEditor> OptionsPanel::MakeLocalEditor(const LocalDefaultSpe
     editor->OnEdited(this, [this, index](const framework::FieldValue& value) {
         Guarded([this, index, &value] { controller_.EditLocalDefault(index, value); });
     });
+    if (spec.file.Browses()) {
+        auto* browse = new QPushButton(tr("B&rowse..."), group);
+        browse->setObjectName(ToQString(spec.control) + "Browse");
+        browse->setAutoDefault(false);
+        browse->setToolTip(tr("Choose the file"));
+        SetHelpContext(browse, spec.helpContext);
+        grid->addWidget(browse, row, 2);
+        connect(browse, &QPushButton::clicked, this,
+                [this, index] { Guarded([this, index] { BrowseForFile(index); }); });
+    }
     return editor;
+}
+
+void OptionsPanel::BrowseForFile(std::size_t index) {
+    const LocalDefaultSpec& spec = controller_.Buffer().Spec().localDefaults[index];
+    FieldEditor& editor = LocalDefaultEditor(index);
+    const framework::FieldValue value = editor.Value();
+    const auto* named = std::get_if<std::string>(&value);
+    const std::string dataFolder = controller_.Buffer().Context().application.DefaultDataFolder();
+    FileDialogRequest request;
+    request.filter = framework::OpenDialogFilter(spec.file.filter, spec.file.extension);
+    request.defaultExtension = std::string(spec.file.extension);
+    request.initialFolder = dataFolder;
+    request.initialName = framework::OpenDialogFileName(spec.file.extension);
+    if (named != nullptr && !named->empty()) {
+        const std::string path = framework::InFolderUnlessNamed(*named, dataFolder);
+        request.initialFolder = framework::FolderPart(path);
+        request.initialName = path.substr(request.initialFolder.size());
+    }
+    const std::string chosen = ui_.fileDialogs.ChooseOpenFile(request);
+    if (chosen.empty()) {
+        return;
+    }
+    editor.SetValue(chosen);
+    controller_.EditLocalDefault(index, chosen);
 }
 
 FieldEditor& OptionsPanel::LocalDefaultEditor(std::size_t index) {

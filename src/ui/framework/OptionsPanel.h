@@ -25,8 +25,8 @@ namespace quarvex::ui {
 // local defaults, generated from its list of them. The calculator's own options
 // (LocalDefaultSpec::IsOption) are in a group "Other Option(s)" and apply whatever the defaults
 // choice: check boxes, and labelled entry fields for options that hold a value (a par value, a
-// file's name). It edits the controller's options form; the window stores it when the user goes
-// back.
+// file's name, with a button that browses for the file). It edits the
+// controller's options form; the window stores it when the user goes back.
 class OptionsPanel : public QWidget {
     Q_OBJECT
 public:
@@ -61,6 +61,8 @@ private:
     std::unique_ptr<FieldEditor> MakeLocalEditor(const framework::LocalDefaultSpec& spec,
                                                  std::size_t index, QWidget* group,
                                                  QGridLayout* grid);
+    // The browse button of an option that names a file: the chosen file becomes its value.
+    void BrowseForFile(std::size_t index);
     void Guarded(const std::function<void()>& action);
     void UpdateEnabling();
 

@@ -23,8 +23,9 @@ struct UiContext {
     FileDialogs& fileDialogs;
     const framework::WindowOptions& windowOptions;
     const masks::TMasks& masks;
-    // The run's values that windows change (the account details the schedule database window
-    // hands back); null where nothing may change them.
+    // The run's values that windows change (the account details "Account Information" edits and
+    // the schedule database window hands back; the buffers see them through `buffers`); null
+    // where nothing may change them.
     framework::ApplicationValues* application = nullptr;
 };
 

@@ -8,6 +8,7 @@
 #include "ui/calculators/TcalcRentalAnalysis.h"
 #include "ui/engines/BusinessWindows.h"
 #include "ui/engines/TcalcDepreciation.h"
+#include "ui/engines/budget/TcalcBudget.h"
 #include "ui/schedules/ScheduleWindows.h"
 
 namespace quarvex::ui {
@@ -22,6 +23,7 @@ void RegisterAllWindows() {
     RegisterBreakEvenWindow();
     RegisterBusinessWindows();
     RegisterScheduleWindows();
+    RegisterBudgetWindow();
 }
 
 } // namespace quarvex::ui

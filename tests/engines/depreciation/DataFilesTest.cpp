@@ -4,6 +4,7 @@
 #include "engines/depreciation/calculator/TcbSumofYears.h"
 #include "framework/codec/WholeFile.h"
 #include "support/BufferFixture.h"
+#include "support/FileLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -19,25 +20,7 @@ using framework::Date;
 
 const std::int32_t kPlaced = dates::DMYToDayNumber(12, 4, 2021);
 
-// The bytes of a file laid out by hand: values put at their offsets in a zeroed buffer.
-struct Layout {
-    Bytes bytes;
-    explicit Layout(std::size_t size) : bytes(size, 0) {}
-    void Text(std::size_t offset, std::string_view text) {
-        bytes.at(offset) = static_cast<std::uint8_t>(text.size());
-        std::memcpy(&bytes.at(offset + 1), text.data(), text.size());
-    }
-    template <class T> void Number(std::size_t offset, T value) {
-        static_assert(std::endian::native == std::endian::little);
-        bytes.at(offset + sizeof(T) - 1); // inside the file
-        std::memcpy(&bytes[offset], &value, sizeof(T));
-    }
-    void Header(std::string_view signature) {
-        Text(0, signature);
-        bytes[17] = 1;
-        bytes[18] = 0;
-    }
-};
+using Layout = testing::FileLayout;
 
 constexpr std::size_t kH = 19; // the header before a record
 

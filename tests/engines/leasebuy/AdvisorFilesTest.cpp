@@ -2,6 +2,7 @@
 #include "engines/leasebuy/calculator/TcbadvLeaseBuy.h"
 #include "framework/codec/WholeFile.h"
 #include "support/BufferFixture.h"
+#include "support/FileLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -20,29 +21,7 @@ using P = TcbLoanComp;
 
 constexpr std::size_t kH = 19; // the header before a record
 
-// The bytes of a file laid out by hand: values put at their offsets in a zeroed buffer.
-struct Layout {
-    Bytes bytes;
-    explicit Layout(std::size_t size) : bytes(size, 0) {}
-    void Text(std::size_t offset, std::string_view text) {
-        bytes.at(offset) = static_cast<std::uint8_t>(text.size());
-        std::memcpy(&bytes.at(offset + 1), text.data(), text.size());
-    }
-    template <class T> void Number(std::size_t offset, T value) {
-        static_assert(std::endian::native == std::endian::little);
-        bytes.at(offset + sizeof(T) - 1); // inside the file
-        std::memcpy(&bytes[offset], &value, sizeof(T));
-    }
-    void Header(std::string_view signature, std::uint8_t major, std::uint8_t minor) {
-        Text(0, signature);
-        bytes[17] = major;
-        bytes[18] = minor;
-    }
-    void Choice(std::size_t offset, std::int32_t index, std::string_view text) {
-        Number(offset, index);
-        Text(offset + 4, text);
-    }
-};
+using Layout = testing::FileLayout;
 
 struct AdvisorFiles : ::testing::Test {
     testing::BufferFixture fixture;

@@ -109,6 +109,8 @@ const std::map<std::string, std::pair<std::vector<std::string>, std::string>> kQ
     {"pvseries", {{"CashFlowAmount=100", "NumPmts=12", "Rate=12"}, "$1,125.51"}},
     // 100 000 drawn 1 000 a month at no interest: 100 000 in all.
     {"annuity", {{"PV=100000", "Withdrawal=1000", "Rate=0"}, "$100,000.00"}},
+    // The monthly budget of the month shown: its salaries and its total income.
+    {"budget", {{"Salaries=3000", "Groceries=450"}, "$3,000.00"}},
 };
 
 // Upper case, as a schedule's own title may print the calculator's name.

@@ -47,7 +47,6 @@ constexpr double kItemX = 0.75;
 constexpr double kAmountX = 5.0;
 constexpr double kTotalX = 0.5;
 constexpr double kTotalAmountX = 7.0;
-constexpr double kHeaderLeftX = 0.3;
 constexpr double kHeaderRightX = 7.8;
 constexpr int kLinesBeforeNewPage = 5;
 
@@ -97,31 +96,22 @@ bool TcbNetWorth::Print() const {
     const auto money = [&](std::size_t field) {
         return report::Format("%m", {data.Get<double>(field)}, conventions);
     };
-    std::string preparedFor;
+    report::PageHeading heading;
+    heading.title = Title();
+    heading.preparedBy = application.PreparedBy();
+    heading.preparedOn = dates::FormatUsDate(Context().clock.Today(), dates::YearDigits::Two);
     std::vector<std::string> preparedForLines;
     if (const auto& account = application.AccountDetails()) {
-        preparedFor = report::PreparedForName(*account);
+        heading.preparedForName = report::PreparedForName(*account);
         if (printPreparedFor_) {
             preparedForLines = report::PreparedForLines(*account, application.PreparedBy(),
                                                         "%-18s %30s", conventions);
         }
     }
-    const std::string preparedOn =
-        dates::FormatUsDate(Context().clock.Today(), dates::YearDigits::Two);
 
     return Context().printing.Print(Title(), Printing::Kind::Schedule, [&](ReportCanvas& canvas) {
         const auto header = [&] {
-            canvas.PrintLeft("Prepared For: " + preparedFor, kHeaderLeftX);
-            canvas.PrintRight("Prepared By: " + application.PreparedBy(), kHeaderRightX);
-            canvas.NewLine();
-            canvas.SetBold(true);
-            canvas.PrintLeft("Prepared On: " + preparedOn, kHeaderLeftX);
-            canvas.PrintCenter(Title(), report::PageWidth / 2);
-            canvas.PrintRight("Page: " + std::to_string(canvas.PageNumber()), kHeaderRightX);
-            canvas.SetBold(false);
-            for (int i = 0; i < 3; ++i) {
-                canvas.NewLine();
-            }
+            report::PrintPageHeading(canvas, heading, kHeaderRightX);
         };
         const auto line = [&](const std::function<void()>& print) {
             if (canvas.LinesLeft() < kLinesBeforeNewPage) {

@@ -4,6 +4,7 @@
 #include "engines/business/calculator/BusinessHelp.h"
 #include "framework/codec/WholeFile.h"
 #include "framework/settings/ApplicationValues.h"
+#include "framework/settings/FileDialogRules.h"
 #include "platform/Messages.h"
 
 #include <filesystem>
@@ -101,15 +102,8 @@ std::array<framework::FieldSpec, N::NetWorth + 1> MakeFields() {
 const framework::CalculatorSpec& TcbNetWorth::Definition() {
     static const auto fields = MakeFields();
     static const framework::LocalDefaultSpec locals[] = {
-        {"oedDefaultPromptFile",
-         "&Prompt File Path:",
-         framework::FieldType::Text,
-         {},
-         framework::MaskKind::None,
-         {},
-         help::kNetWorthPrompts,
-         std::string(),
-         framework::LocalDefaultSpec::kNoTarget},
+        calculators::kit::PromptFileOption("oedDefaultPromptFile", help::kNetWorthPrompts,
+                                           {"Net Worth Prompts(*.nwp)", "nwp"}),
     };
     static const framework::CalculatorSpec spec = {
         .stem = "networth",
@@ -175,11 +169,8 @@ std::string TcbNetWorth::StoredName(std::size_t field) const {
 
 std::string TcbNetWorth::PromptFilePath() const {
     const std::string& named = std::get<std::string>(Options().localDefaults.at(PromptFile));
-    const std::filesystem::path name(named.empty() ? std::string(kDefaultPromptFile) : named);
-    if (name.has_parent_path()) {
-        return name.string();
-    }
-    return Context().application.DefaultDataFolder() + name.string();
+    return framework::InFolderUnlessNamed(named.empty() ? kDefaultPromptFile : named,
+                                          Context().application.DefaultDataFolder());
 }
 
 void TcbNetWorth::OptionsLoaded() {
@@ -210,7 +201,9 @@ void TcbNetWorth::UsePrompts(const std::array<std::string, kNetWorthItems>& prom
 
 std::optional<framework::CalcBuffer::FileKind> TcbNetWorth::DataFile() const {
     if (promptFiles_) {
-        return FileKind{"Net Worth Prompts(*.nwp)", "Net Worth Prompts(*.nwp)", "nwp"};
+        // Save offers the file the window reads its names from when it opens.
+        return FileKind{"Net Worth Prompts(*.nwp)", "Net Worth Prompts(*.nwp)", "nwp",
+                        PromptFilePath()};
     }
     return TcbBusiness::DataFile();
 }

@@ -1,0 +1,18 @@
+#include "framework/buffer/NumberText.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace quarvex::framework {
+
+std::optional<double> ParseNumberText(std::string_view text) {
+    double value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || stop != end || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+} // namespace quarvex::framework
