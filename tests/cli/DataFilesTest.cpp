@@ -1,5 +1,5 @@
-#include "catalog/Catalog.h"
 #include "calculators/NetPV.h"
+#include "catalog/Catalog.h"
 #include "cli/CliRun.h"
 #include "support/BufferFixture.h"
 

@@ -38,7 +38,7 @@ std::set<int> ContextsOf(const framework::CalculatorSpec& spec) {
 constexpr std::string_view kDocumented[] = {
     "loan",   "payreq",      "preval",  "intrate",  "equrate", "interest",
     "secmor", "accpmt",      "ballpmt", "affhse",   "eoq",     "netpv",
-    "irr",    "grossprofit", "wtavg",   "networth", "purpwr", "bonds",
+    "irr",    "grossprofit", "wtavg",   "networth", "purpwr",  "bonds",
 };
 
 TEST(CalculatorHelpTest, EveryContextOfTheCalculatorsHasItsPageAndAnchor) {
