@@ -2,6 +2,7 @@
 
 #include "engine/EngineTypes.h"
 #include "engine/FinanceErrors.h"
+#include "engine/cashflow/AprRate.h"
 #include "engine/cashflow/DiscountRoot.h"
 #include "engine/cashflow/TCalcNPV.h"
 
@@ -95,17 +96,7 @@ long double TcalcIRR::DatedIRR(std::span<const TDatedCashFlow> list, double /*PY
 
 long double TcalcIRR::AprIRR(std::span<const TOffsetCashFlow> list, double offset, double PYR,
                              long double guess) const {
-    if (!std::isfinite(offset)) {
-        return kAprFailed;
-    }
-    std::vector<double> ticks(list.size());
-    std::vector<double> amounts(list.size());
-    for (std::size_t k = 0; k < list.size(); ++k) {
-        ticks[k] = k == 0 ? 0.0 : offset + static_cast<double>(k - 1);
-        amounts[k] = list[k].Amount;
-    }
-    const cashflow::DiscountRoot root(ticks, amounts, 1.0);
-    const std::optional<long double> x = PeriodicRateOf(root, StartU(guess, -1.0L, 1.0L));
+    const std::optional<long double> x = AprPeriodicRate(list, offset, guess);
     if (!x) {
         return kAprFailed;
     }

@@ -13,7 +13,8 @@ namespace quarvex::engine {
 // followed by returns, or the reverse): the rate is then unique and is found whatever the guess.
 // A list whose flows never change sign has no rate, and one whose sign changes more than once
 // can have several; for both, as for a rate below -99.99 % a period or beyond any sensible
-// size, IRR and DatedIRR raise EFinError "Sorry, can't derive IRR." and AprIRR returns 101.
+// size, IRR and DatedIRR raise EFinError "Sorry, can't derive IRR.". AprIRR returns 101 when
+// it finds no rate.
 // Every search is capped; none returns a non-number.
 class TcalcIRR {
 public:
@@ -27,8 +28,10 @@ public:
     long double DatedIRR(std::span<const TDatedCashFlow> list, double PYR, long double guess) const;
 
     // Flows of a loan whose first payment lies `offset` periods after record 0 and each further
-    // one a period later: the annual rate in percent (periodic rate x PYR x 100), or 101 when no
-    // rate can be derived.
+    // one a period later, discounted by the general equation of the actuarial method (the
+    // fraction of a period at simple interest, AprRate.h): the annual rate in percent (periodic
+    // rate x PYR x 100), or 101 when no rate can be derived. Flows that change sign more than
+    // once give the root Newton's iteration reaches from the guess.
     long double AprIRR(std::span<const TOffsetCashFlow> list, double offset, double PYR,
                        long double guess) const;
 };

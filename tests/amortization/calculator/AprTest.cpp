@@ -20,9 +20,8 @@ std::vector<engine::TOffsetCashFlow> LevelFlows(double received, double payment,
 
 // The worked examples of Regulation Z, Appendix J (c)(1): a single advance repaid by level
 // payments with a regular, long or short first period. The published APRs are to two
-// decimals; the APR to six decimals is our own computation of the same equation apart from
-// the program (the first period's fraction discounted as a power, as the program does; the
-// regulation's simple-interest fraction gives the same two decimals).
+// decimals; the APR to many decimals is our own computation of the regulation's equation apart
+// from the program (the first period's fraction at simple interest).
 TEST(Apr, RegulationZWorkedExamples) {
     const struct {
         const char* example;
@@ -35,12 +34,13 @@ TEST(Apr, RegulationZWorkedExamples) {
         double published;
         double independent;
     } cases[] = {
-        {"(i) monthly, regular first period", 5000, 230, 24, 6, 1, 0, 9.69, 9.68570806228},
-        {"(ii) monthly, long first period", 6000, 200, 36, 6, 1, 19.0 / 30, 11.82, 11.8172549748},
+        {"(i) monthly, regular first period", 5000, 230, 24, 6, 1, 0, 9.69, 9.6857080622808},
+        {"(ii) monthly, long first period", 6000, 200, 36, 6, 1, 19.0 / 30, 11.82, 11.816508290826},
         {"(iii) semimonthly, short first period", 5000, 219.17, 24, 4, 0, 6.0 / 15, 10.34,
-         10.3383599914},
-        {"(iv) quarterly, long first period", 10000, 385, 40, 8, 1, 39.0 / 90, 8.97, 8.97214200561},
-        {"(v) weekly, long first period", 500, 17.60, 30, 2, 4, 4.0 / 7, 14.96, 14.9625022239},
+         10.337902911127},
+        {"(iv) quarterly, long first period", 10000, 385, 40, 8, 1, 39.0 / 90, 8.97,
+         8.970769647801},
+        {"(v) weekly, long first period", 500, 17.60, 30, 2, 4, 4.0 / 7, 14.96, 14.962222692846},
     };
     for (const auto& c : cases) {
         AprInputs inputs;
@@ -173,7 +173,8 @@ TEST(Apr, PointsAndFeesRaiseTheRate) {
 // 12 months, 2 points): with origination 9 800 received, 12.844829 %; with the first payment
 // (1 079.16) 12.803644 %; amortized (payments of 896.70) 12.768722 %. A long first period of
 // 1.5 months whose 37.43 of odd-days interest are paid at origination: 9 962.57 received,
-// 9.002312 %; paid with the first payment (916.15) instead, 8.987293 %.
+// 9.001086 %; paid with the first payment (916.15) instead, 8.986067 % (the half month at simple
+// interest).
 TEST(Apr, WhatIsPaidAtOriginationComesOffTheAmountOnce) {
     const struct {
         const char* loan;
@@ -186,10 +187,10 @@ TEST(Apr, WhatIsPaidAtOriginationComesOffTheAmountOnce) {
          12.803644172},
         {"Pmt=896.70 Points=2 PointsPaidMthd=3 OrgDate=2024-01-15 FirstPmtDate=2024-02-15", 10000,
          12.7687224189},
-        {"Pmt=879.16 OrgDate=2024-01-01 FirstPmtDate=2024-02-16", 9962.57, 9.00231210288},
+        {"Pmt=879.16 OrgDate=2024-01-01 FirstPmtDate=2024-02-16", 9962.57, 9.00108565897},
         {"Pmt=879.16 OrgDate=2024-01-01 FirstPmtDate=2024-02-16 LongInterestPmtMthd=2 "
          "LongInterestCalcMthd=3",
-         10000, 8.98729294949},
+         10000, 8.98606711441},
     };
     for (const auto& c : cases) {
         AmortFixture f;
