@@ -1,11 +1,16 @@
 #include "AmortCalcTestSupport.h"
 #include "amortization/calculator/AmortCalcErrors.h"
 #include "amortization/calculator/AprFlows.h"
+#include "amortization/calculator/AprRefusals.h"
+#include "amortization/editing/RowEdits.h"
+#include "cli/CalcCommand.h"
 #include "engine/FinanceErrors.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <sstream>
 
 namespace quarvex::amortization::testing {
 namespace {
@@ -372,6 +377,93 @@ TEST(Apr, DetailFiguresAndTheirCopiedText) {
               "       0\r\n\r\n\r\n"
               "Quoted Nominal Rate (%):            9.0000\tDisclosed Rate (APR) (%):            "
               "  9.0000\r\n");
+}
+
+// Payments that leave part of the loan unpaid are not disclosed with an APR, whatever rate
+// their flows would give: 10 000 at 10 % over 12 months owes 879.13 in its last row (worked
+// out by hand); a last payment typed as 800 leaves 79.13, and payments of 870 without a
+// last-period adjustment leave 115.07. The window's APR Detail and statement, the command line
+// and its JSON all say so.
+TEST(Apr, NoAprForPaymentsThatLeaveABalanceUnpaid) {
+    const struct {
+        const char* loan;
+        const char* edit;
+        const char* message;
+    } cases[] = {
+        {"Pmt=879.16", "Row.12.Pmt=800",
+         "No APR can be disclosed: the payments leave 79.13 of the loan unpaid."},
+        {"Pmt=870 AdjustLastMthd=0", "",
+         "No APR can be disclosed: the payments leave 115.07 of the loan unpaid."},
+    };
+    const std::string common = "PV=10000 NumPmts=12 Rate=10 ForcePmtCalc=no OptimizePmts=no "
+                               "OrgDate=2024-01-01 FirstPmtDate=2024-02-01 ";
+    for (const auto& c : cases) {
+        AmortFixture f;
+        f.Calc(common + c.loan);
+        const std::string edit = c.edit;
+        if (!edit.empty()) {
+            const auto equals = edit.find('=');
+            editing::ApplyRowEdit(
+                f.buffer.EditableSchedule(),
+                *editing::ParseRowEdit(edit.substr(0, equals), edit.substr(equals + 1)));
+            f.buffer.Recalc();
+        }
+        const std::function<void()> asks[] = {
+            [&] { f.buffer.DeriveApr(); },
+            [&] { f.buffer.MakeAprDetail(); },
+            [&] { f.buffer.MakeDisclosureFigures(); },
+            [&] { DeriveApr(f.buffer.Schedule(), f.buffer.AprInputsOf()); },
+        };
+        for (const auto& ask : asks) {
+            try {
+                ask();
+                ADD_FAILURE() << c.loan << ": an APR was disclosed";
+            } catch (const EAprNotDisclosed& error) {
+                EXPECT_EQ(error.Message(), c.message) << c.loan;
+            }
+        }
+
+        std::vector<std::string> arguments = {"amort"};
+        std::istringstream words(common + c.loan + " " + c.edit);
+        for (std::string word; words >> word;) {
+            arguments.push_back(word);
+        }
+        for (const char* output : {"--apr", "--json"}) {
+            std::ostringstream out;
+            std::ostringstream err;
+            std::vector<std::string> run = arguments;
+            run.push_back(output);
+            const int code = cli::RunQuarvexCalc(
+                run, out, err, [](const std::string&) { return std::optional<std::string>(); });
+            if (std::string(output) == "--apr") {
+                EXPECT_EQ(code, 1) << c.loan;
+                EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+            } else {
+                EXPECT_NE(
+                    out.str().find(std::string("\"apr\": null, \"aprError\": \"") + c.message),
+                    std::string::npos)
+                    << out.str().substr(0, 400);
+            }
+        }
+    }
+}
+
+// Payments of 99 a month for a year repay 1 188 of 1 200 received: a rate of -1.8514 % (the
+// annuity's closed form solved apart from the program), which no APR discloses. A rate that
+// shows as 0.0000 % is 0.
+TEST(Apr, NoAprBelowZero) {
+    AprInputs inputs;
+    inputs.PV = 1200;
+    try {
+        DeriveApr(LevelFlows(1200, 99, 12), inputs);
+        FAIL() << "a negative APR was disclosed";
+    } catch (const EAprNotDisclosed& error) {
+        EXPECT_EQ(error.Message(), "No APR can be disclosed: the payments return less than the "
+                                   "amount financed (a rate of -1.85 %).");
+    }
+    EXPECT_EQ(RequireNonNegativeApr(-0.00004L), 0);
+    EXPECT_EQ(RequireNonNegativeApr(0.00004L), 0.00004L);
+    EXPECT_THROW(RequireNonNegativeApr(-0.00006L), EAprNotDisclosed);
 }
 
 } // namespace
