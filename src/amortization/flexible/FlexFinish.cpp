@@ -96,6 +96,10 @@ void coFlexAmort::PublishResults() {
         return;
     }
     const TTransRec& last = rows.back();
+    if (rows.size() == 2) {
+        // The first payment is also the last: it pays what the last-period adjustment made it.
+        Results.FirstPmt = last.Pmt;
+    }
     Results.LastTransNo = last.TransNo;
     Results.LastPmtDate = last.TransDate;
     Results.LastPmt = last.Pmt;

@@ -466,5 +466,26 @@ TEST(Apr, NoAprBelowZero) {
     EXPECT_THROW(RequireNonNegativeApr(-0.00006L), EAprNotDisclosed);
 }
 
+// A loan of one payment: its first payment is its last, as the last-period adjustment left
+// it. 1 000 at 11 %: a month later 1 009.17 (a month's interest, 9.17); 255 days later,
+// compounded daily, 1 079.87 (1 000 x ((1 + 0.11/365)^255 - 1) = 79.87).
+TEST(Apr, TheFirstPaymentOfASinglePaymentLoanIsItsOnlyPayment) {
+    const struct {
+        const char* loan;
+        double payment;
+    } cases[] = {
+        {"OrgDate=2024-01-15 FirstPmtDate=2024-02-15", 1009.17},
+        {"PYR=Daily CmpPYR=Daily OrgDate=1978-01-03 FirstPmtDate=1978-09-15", 1079.87},
+    };
+    for (const auto& c : cases) {
+        AmortFixture f;
+        f.Calc(std::string("PV=1000 NumPmts=1 Rate=11 Pmt=1080 ForcePmtCalc=no ") + c.loan);
+        const AprDetail d = f.buffer.MakeAprDetail();
+        EXPECT_DOUBLE_EQ(d.FirstPaymentAmount, c.payment) << c.loan;
+        EXPECT_DOUBLE_EQ(d.LastPaymentAmount, c.payment) << c.loan;
+        EXPECT_DOUBLE_EQ(f.buffer.Schedule()[1].Pmt, c.payment) << c.loan;
+    }
+}
+
 } // namespace
 } // namespace quarvex::amortization::testing
