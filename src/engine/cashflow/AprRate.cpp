@@ -29,6 +29,11 @@ bool Finished(long double step, long double rate) {
     return std::fabs(step) <= kFinish * std::max(1.0L, std::fabs(rate));
 }
 
+// A root at an end of the bracket is where the search stopped, not a rate of the flows.
+bool Within(long double rate) {
+    return !Finished(rate - kLowestRate, rate) && !Finished(kHighestRate - rate, rate);
+}
+
 // Flows that change sign once: the value moves one way across the whole range of rates, so
 // the bracket's ends have opposite signs and its one root is found from any start.
 std::optional<long double> BracketedRoot(const AprEquation& equation, long double guess) {
@@ -36,16 +41,11 @@ std::optional<long double> BracketedRoot(const AprEquation& equation, long doubl
     const auto signOf = [&](const AprEquation::Point& p) {
         return std::isfinite(p.value) ? SignOf(p.value) : equation.SignNearMinusOne();
     };
+    // The value has one sign near -100 % and the other at rates without bound; a root beyond
+    // the rates searched draws the steps to an end of the bracket.
     long double low = kLowestRate;
     long double high = kHighestRate;
-    const int lowSign = signOf(equation.At(low));
-    const int highSign = signOf(equation.At(high));
-    if (lowSign == 0 || highSign == 0) {
-        return lowSign == 0 ? low : high;
-    }
-    if (lowSign == highSign) {
-        return std::nullopt; // the root lies outside the rates searched
-    }
+    const int lowSign = equation.SignNearMinusOne();
     long double x = std::clamp(guess, low, high);
     long double step = high - low;
     long double previousStep = step;
@@ -66,7 +66,7 @@ std::optional<long double> BracketedRoot(const AprEquation& equation, long doubl
         previousStep = step;
         step = next - x;
         if ((newton && Finished(step, next)) || Finished(high - low, next)) {
-            return next;
+            return Within(next) ? std::optional<long double>(next) : std::nullopt;
         }
         x = next;
     }
@@ -139,6 +139,9 @@ AprEquation::AprEquation(std::span<const TOffsetCashFlow> flows, double offset) 
     int previous = SignOf(first);
     signHigh_ = previous;
     signLow_ = previous;
+    // The amounts and their moments in time before and after the first sign change.
+    long double sums[2] = {std::fabs(first), 0};
+    long double moments[2] = {0, 0};
     for (; k < flows.size(); ++k) {
         const int sign = SignOf(flows[k].Amount);
         if (sign == 0) {
@@ -152,6 +155,15 @@ AprEquation::AprEquation(std::span<const TOffsetCashFlow> flows, double offset) 
         }
         previous = sign;
         signLow_ = sign;
+        const int group = signChanges_ == 0 ? 0 : 1;
+        const long double time = static_cast<long double>(offset) + static_cast<long double>(k - 1);
+        sums[group] += std::fabs(flows[k].Amount);
+        moments[group] += std::fabs(flows[k].Amount) * time;
+    }
+    if (signChanges_ == 1 && sums[0] > 0 && sums[1] > 0) {
+        const long double span = moments[1] / sums[1] - moments[0] / sums[0];
+        const long double rate = (sums[1] / sums[0] - 1) / span;
+        simpleRate_ = std::isfinite(rate) && rate > kLowestRate ? rate : 0;
     }
 }
 
@@ -191,7 +203,9 @@ std::optional<long double> AprPeriodicRate(std::span<const TOffsetCashFlow> flow
     case 0:
         return std::nullopt;
     case 1:
-        return BracketedRoot(equation, start);
+        // One root, whatever the start: the simple-interest rate lies near it.
+        return BracketedRoot(
+            equation, equation.SimpleInterestRate() != 0 ? equation.SimpleInterestRate() : start);
     default:
         return NewtonFromGuess(equation, start);
     }

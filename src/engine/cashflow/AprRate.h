@@ -41,6 +41,11 @@ public:
     int SignNearMinusOne() const { return signLow_; }
     int SignAtInfinity() const { return signHigh_; }
 
+    // For flows that change sign once, the rate at which the later flows repay the earlier
+    // ones at simple interest over the time between their mean dates: near the root, and a
+    // start from which Newton's steps need few corrections. 0 when there is no such rate.
+    long double SimpleInterestRate() const { return simpleRate_; }
+
 private:
     std::span<const TOffsetCashFlow> flows_;
     long double whole_ = 0;    // t
@@ -48,13 +53,15 @@ private:
     int signChanges_ = 0;
     int signLow_ = 0;
     int signHigh_ = 0;
+    long double simpleRate_ = 0;
 };
 
 // The rate i (a decimal fraction per unit period) at which the equation holds, searched from
 // the starting rate `guess` (0 means IrrStart); nothing when the search finds no root.
 //  - Flows that change sign once (an advance repaid by payments) have exactly one root above
-//    -100 % a period, and it is found whatever the guess: Newton steps kept inside a bracket of
-//    the root, halving the bracket where a step would leave it.
+//    -100 % a period, and it is found whatever the guess: Newton steps from the
+//    simple-interest rate, kept inside a bracket of the root, halving the bracket where a step
+//    would leave it or discount factors overflow.
 //  - Flows that change sign more than once may have several roots: the one Newton's iteration
 //    reaches from the guess, as the rate iterations have always run (a numerical derivative,
 //    rates at or below -100 % taken as -99.99 %, at most MaxTries steps, done once a step is

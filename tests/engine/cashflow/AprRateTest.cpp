@@ -129,20 +129,30 @@ TEST(AprRate, SeveralSignChangesGiveTheRootNewtonReachesFromTheGuess) {
     EXPECT_NEAR(static_cast<double>(solver.AprIRR(flows, 1, 1, 0.1L)), 10, 1e-12);
 }
 
-// An advance repaid by payments has one rate, and every guess finds it, even one far off: from
-// -90 % a day, 20 000 daily payments overflow every discount factor, and the search still
-// closes in (1 000 000 repaid by 60 a day: 0.001882107309723 % a day, by the annuity's closed
-// form).
+// An advance repaid by payments has one rate, and every guess finds it. Long lists of daily
+// payments hold discount factors that overflow far below 0, which the search steps back from
+// (the annuities' closed forms solved apart from the program: 1 000 000 repaid by 60 a day over
+// 20 000 days, 0.001882107309723 % a day; by 1 a day, -0.02822823572963 % a day; 1 repaid by
+// 10^-200 a day, -2.257753595366 % a day, where a step to -50 % overflows).
 TEST(AprRate, OneSignChangeFindsItsOneRateFromAnyGuess) {
-    const auto loan = LoanFlows(6000, {{200, 36}});
-    const auto daily = LoanFlows(1000000, {{60, 20000}});
-    for (const long double guess : {-0.9L, -0.5L, 0.0L, 0.01L, 0.1L, 3.0L, 1e5L}) {
-        const auto rate = AprPeriodicRate(loan, 1 + 19.0 / 30, guess);
-        ASSERT_TRUE(rate.has_value()) << static_cast<double>(guess);
-        EXPECT_NEAR(static_cast<double>(*rate * 1200), 11.816508290826, 1e-9);
-        const auto dailyRate = AprPeriodicRate(daily, 1, guess);
-        ASSERT_TRUE(dailyRate.has_value()) << static_cast<double>(guess);
-        EXPECT_NEAR(static_cast<double>(*dailyRate), 0.00001882107309723096, 1e-17);
+    const struct {
+        const char* loan;
+        std::vector<TOffsetCashFlow> flows;
+        double offset;
+        double rate;
+        double tolerance;
+    } cases[] = {
+        {"(c)(1)(ii)", LoanFlows(6000, {{200, 36}}), 1 + 19.0 / 30, 11.816508290826 / 1200, 1e-13},
+        {"60 a day", LoanFlows(1000000, {{60, 20000}}), 1, 0.00001882107309723096, 1e-17},
+        {"1 a day", LoanFlows(1000000, {{1, 20000}}), 1, -0.0002822823572962934, 1e-16},
+        {"10^-200 a day", LoanFlows(1, {{1e-200, 20000}}), 1, -0.02257753595365851860, 1e-15},
+    };
+    for (const auto& c : cases) {
+        for (const long double guess : {-0.9L, -0.5L, 0.0L, 0.01L, 0.1L, 3.0L, 1e5L}) {
+            const auto rate = AprPeriodicRate(c.flows, c.offset, guess);
+            ASSERT_TRUE(rate.has_value()) << c.loan << " from " << static_cast<double>(guess);
+            EXPECT_NEAR(static_cast<double>(*rate), c.rate, c.tolerance) << c.loan;
+        }
     }
 }
 
