@@ -5,8 +5,8 @@
 //   IrrOf361PeriodicFlows: ratio <= 1.5 to a bare Newton (Horner's scheme for the present value
 //     and its derivative, from a zero rate, until the step is below 1e-12).
 //   DatedIrrOf10000Flows: at least twice the speed of a vectorised numpy Newton on the same
-//     flows from the same guess. Measured by hand, numpy takes 0.60 times as long as the bare
-//     Newton here (one power per flow per pass), so the goal is ratio <= 0.30.
+//     flows from the same guess. Measured by hand, numpy takes 0.42 times as long as the bare
+//     Newton here (one power per flow per pass), so the goal is ratio <= 0.21.
 #include "engine/EngineTypes.h"
 #include "engine/cashflow/TCalcNPV.h"
 #include "engine/cashflow/TcalcIRR.h"

@@ -14,6 +14,8 @@ namespace {
 // the rates shown carry at most a few decimals of a percent.
 constexpr double kRelativeTolerance = 1e-13;
 constexpr double kNewtonFinish = 1e-8;
+// Newton stops when the error its step leaves is estimated below this many units of u.
+constexpr double kEstimatedError = 1e-12;
 
 // What an end of the range says of the root.
 enum class End { Holds, IsRoot, RootBeyond };
@@ -27,8 +29,11 @@ DiscountRoot::DiscountRoot(std::span<const double> ticks, std::span<const double
 DiscountRoot::DiscountRoot(DiscountTerms terms) : terms_(std::move(terms)) {}
 
 void DiscountRoot::Evaluate(double u, double& psi, double& slope) const {
+    PsiOf(terms_.At(u, terms_.FirstChange()), psi, slope);
+}
+
+void DiscountRoot::PsiOf(const DiscountTerms::Sums& sums, double& psi, double& slope) {
     // With one sign change each group's sum has one sign: their sizes are the groups' values.
-    const DiscountTerms::Sums sums = terms_.At(u, terms_.FirstChange());
     const double early = std::fabs(sums.early);
     const double late = std::fabs(sums.late);
     if (early == 0 || late == 0) {
@@ -56,7 +61,7 @@ std::optional<double> DiscountRoot::Solve(double uMin, double uMax) const {
     }
     double psi = 0;
     double slope = 0;
-    Evaluate(0, psi, slope);
+    PsiOf(terms_.AtZero(), psi, slope);
     const double start = -psi / slope;
     return Search(std::isfinite(start) ? std::clamp(start, uMin, uMax) : 0, uMin, uMax);
 }
@@ -103,6 +108,9 @@ std::optional<double> DiscountRoot::Search(double u, double uMin, double uMax) c
     double slope = 0;
     double step = uMax - uMin;
     double previousStep = step;
+    // The point evaluated before, for the curvature of psi.
+    double previousU = std::numeric_limits<double>::quiet_NaN();
+    double previousSlope = 0;
     Evaluate(u, psi, slope);
     for (int tries = 0; tries < MaxTries; ++tries) {
         if (std::isnan(psi)) {
@@ -134,7 +142,14 @@ std::optional<double> DiscountRoot::Search(double u, double uMin, double uMax) c
         // Newton converges quadratically and psi is nearly straight: after a Newton step this
         // small, the next one would be far below the tolerance.
         const double finish = newtonUsable ? kNewtonFinish * scale : kRelativeTolerance * scale;
-        if (std::fabs(step) <= finish || high - low <= kRelativeTolerance * scale) {
+        // Newton's error after a step s is about |psi'' / (2 psi')| s^2, psi'' taken from the
+        // slopes of the last two points (and the estimate taken four times, to be safe).
+        const double curvature = std::fabs((slope - previousSlope) / (u - previousU));
+        const bool closeEnough = newtonUsable && 2 * curvature * step * step <=
+                                                     kEstimatedError * scale * std::fabs(slope);
+        previousU = u;
+        previousSlope = slope;
+        if (std::fabs(step) <= finish || closeEnough || high - low <= kRelativeTolerance * scale) {
             // A root found at an end of the range may lie beyond it.
             if (!endsHold(next - uMin <= finish, uMax - next <= finish)) {
                 return root;

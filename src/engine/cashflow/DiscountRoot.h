@@ -46,6 +46,7 @@ private:
     // psi(u) and its derivative. psi is +infinity when the later group's value is negligible
     // beside the earlier one's and -infinity in the opposite case; the slope is then not finite.
     void Evaluate(double u, double& psi, double& slope) const;
+    static void PsiOf(const DiscountTerms::Sums& sums, double& psi, double& slope);
     // Newton's steps from u, kept within [uMin, uMax].
     std::optional<double> Search(double u, double uMin, double uMax) const;
 

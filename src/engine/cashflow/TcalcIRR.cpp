@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace quarvex::engine {
@@ -103,7 +104,8 @@ TRatesOfReturn PeriodicRates(std::span<const TPeriodicCashFlow> list, double pyr
         ticks[k] = static_cast<double>(k);
         amounts[k] = list[k].Amount;
     }
-    const cashflow::DiscountRoot root(ticks, amounts, 1.0);
+    const cashflow::DiscountRoot root(
+        cashflow::DiscountTerms(std::move(ticks), std::move(amounts), 1.0));
     return RatesOf(root, {StartRate(guess, -1.0L, 1.0L), ZeroTolerance,
                           100.0L * static_cast<long double>(pyr), withOthers});
 }
@@ -124,7 +126,8 @@ TRatesOfReturn DatedRates(std::span<const TDatedCashFlow> list, long double gues
         ticks[k] = static_cast<double>(days);
         amounts[k] = static_cast<double>(list[k].Amount);
     }
-    const cashflow::DiscountRoot root(ticks, amounts, static_cast<double>(kYearsPerDay));
+    const cashflow::DiscountRoot root(cashflow::DiscountTerms(std::move(ticks), std::move(amounts),
+                                                              static_cast<double>(kYearsPerDay)));
     // Dated rates are in percent: the guess, its floor, the iteration's tolerance and the
     // result alike.
     return RatesOf(root,
