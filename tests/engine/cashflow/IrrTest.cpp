@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -151,6 +152,69 @@ TEST(TcalcIRR, FlowsChangingSignMoreThanOnce) {
         for (std::size_t i = 0; i < c.others.size(); ++i) {
             EXPECT_NEAR(static_cast<double>(rates.OtherRates[i]), c.others[i], 1e-6) << c.name;
         }
+    }
+}
+
+// The amounts of a list whose present value, as a polynomial in v = 1 / (1 + x), is
+// 1000 x the product of (v - 1 / (1 + rate)) over the rates and of `factor` (ascending powers of
+// v; one without positive roots), so that its rates are exactly the ones given.
+std::vector<double> AmountsWithRates(const std::vector<double>& rates,
+                                     const std::vector<double>& factor) {
+    std::vector<double> product = {1000};
+    const auto multiply = [&product](const std::vector<double>& by) {
+        std::vector<double> result(product.size() + by.size() - 1, 0.0);
+        for (std::size_t i = 0; i < product.size(); ++i) {
+            for (std::size_t j = 0; j < by.size(); ++j) {
+                result[i + j] += product[i] * by[j];
+            }
+        }
+        product = result;
+    };
+    for (const double rate : rates) {
+        multiply({-1 / (1 + rate / 100), 1});
+    }
+    multiply(factor);
+    return product;
+}
+
+TEST(TcalcIRR, ListsBuiltFromTheirRatesGiveThemAllBack) {
+    // 1 + v^60 has no positive root: the list runs over 62 periods with twice as many sign
+    // changes as rates.
+    std::vector<double> long60(61, 0.0);
+    long60.front() = long60.back() = 1;
+    struct Case {
+        const char* name;
+        std::vector<double> rates; // percent, ascending
+        std::vector<double> factor;
+    };
+    const std::vector<Case> cases = {
+        {"three rates", {5, 15, 40}, {1, 2, 1}},
+        {"negative, zero and large", {-50, 0, 100}, {1, 0, 1}},
+        // Closer together than one step of the scan: found where the value turns.
+        {"two rates a hundredth of a percent apart", {2, 2.01}, {1, 3, 3, 1}},
+        {"two rates over a long list", {0.5, 1}, long60},
+        {"four rates", {-20, 3, 12, 250}, {1}},
+    };
+    const TcalcIRR irr;
+    for (const Case& c : cases) {
+        const auto amounts = AmountsWithRates(c.rates, c.factor);
+        const TRatesOfReturn found = irr.IRRs(Periodic(amounts), 1, IrrStart);
+        std::vector<double> all = {static_cast<double>(found.Rate)};
+        for (const long double other : found.OtherRates) {
+            all.push_back(static_cast<double>(other));
+        }
+        std::sort(all.begin(), all.end());
+        ASSERT_EQ(all.size(), c.rates.size()) << c.name;
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            EXPECT_NEAR(all[i], c.rates[i], 1e-7) << c.name;
+        }
+        // The same list dated a year of 365 days apart gives the same rates.
+        std::vector<TDatedCashFlow> dated;
+        for (std::size_t k = 0; k < amounts.size(); ++k) {
+            dated.push_back({DMYToDayNumber(1, 1, 1900) + static_cast<int>(365 * k), amounts[k]});
+        }
+        const TRatesOfReturn yearly = irr.DatedIRRs(dated, 1, IrrStart);
+        EXPECT_EQ(yearly.OtherRates.size() + 1, c.rates.size()) << c.name;
     }
 }
 
