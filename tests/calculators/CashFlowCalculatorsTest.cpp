@@ -216,11 +216,18 @@ TEST_F(CashFlowTest, CopyTextListsTheFlows) {
                               "Periodic Cash Flow?:              Monthly\r\n\r\n"
                               "02/01/2001                         600.00\r\n"
                               "03/01/2001                         600.00\r\n"
-                              "\r\nInternal Rate of Return (IRR) (%):         156.7949\r\n");
+                              "\r\nInternal Rate of Return (IRR) (%):         156.7949\r\n"
+                              // (1 + 10 % / 12) x 600 + 600 after two months from 1 000:
+                              // sqrt(1.205) - 1 a month.
+                              "Modified IRR (MIRR) (%):                   117.2699\r\n"
+                              "Finance Rate (%):                           10.0000\r\n"
+                              "Reinvestment Rate (%):                      10.0000\r\n");
     ASSERT_TRUE(irr.Print());
     const auto& printed = fixture.printing.canvas.printed;
-    ASSERT_FALSE(printed.empty());
-    EXPECT_EQ(printed.back().text.find("\tInternal Rate of Return (IRR) (%):"), 0u);
+    ASSERT_GE(printed.size(), 4u);
+    EXPECT_EQ(printed[printed.size() - 4].text.find("\tInternal Rate of Return (IRR) (%):"), 0u);
+    EXPECT_EQ(printed[printed.size() - 3].text.find("\tModified IRR (MIRR) (%):"), 0u);
+    EXPECT_EQ(printed.back().text.find("\tReinvestment Rate (%):"), 0u);
 }
 
 } // namespace
