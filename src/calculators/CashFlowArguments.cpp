@@ -192,13 +192,30 @@ bool TcbCashFlows::ImportFlows(const std::string& path, DataRecord& record) cons
     if (!dated) {
         return true;
     }
-    const auto& series = record.Series();
-    for (std::size_t i = 1; i < flows.size(); ++i) {
-        if (series[i - 1].date != flows[i].date) {
-            return false;
+    const auto datedAsInFile = [&flows](const DataRecord& candidate) {
+        const auto& series = candidate.Series();
+        for (std::size_t i = 1; i < flows.size(); ++i) {
+            if (series[i - 1].date != flows[i].date) {
+                return false;
+            }
+        }
+        return true;
+    };
+    if (datedAsInFile(record)) {
+        return true;
+    }
+    // Dates one period apart of another payment period (a year, a quarter) bring that period.
+    const framework::FieldSpec& period = record.Spec(layout_.period);
+    for (std::size_t index = 0; index < period.list.size(); ++index) {
+        DataRecord candidate = record;
+        candidate.Set(layout_.period, framework::Choice{static_cast<std::int32_t>(index)});
+        RebuildSeries(candidate, true);
+        if (datedAsInFile(candidate)) {
+            record = std::move(candidate);
+            return true;
         }
     }
-    return true;
+    return false;
 }
 
 void TcbCashFlows::ExportFlows(const std::string& path, const DataRecord& record) const {

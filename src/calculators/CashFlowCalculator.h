@@ -63,10 +63,11 @@ public:
     std::vector<std::string> ArgumentHelp() const override;
 
     // The flows of a cash-flow text file put into `record`: the first is the initial amount,
-    // the others its flows, and the count follows them. A file with dates gives the start date;
-    // false when its other dates are not the ones the record's payment period gives (the
-    // amounts then stand at the record's dates). Raises, naming the file, for a file it cannot
-    // read or take (fewer than 2 or more than kMaxPeriods flows, an amount out of range).
+    // the others its flows, and the count follows them. A file with dates gives the start date,
+    // and the payment period when its dates are one such period apart (a year, a quarter);
+    // false when they are not one period apart at all (the amounts then stand at the dates of
+    // the record's period). Raises, naming the file, for a file it cannot read or take (fewer
+    // than 2 or more than kMaxPeriods flows, an amount out of range).
     bool ImportFlows(const std::string& path, framework::DataRecord& record) const;
     // The initial amount and the shown flows of `record` with their dates, as such a file.
     void ExportFlows(const std::string& path, const framework::DataRecord& record) const;

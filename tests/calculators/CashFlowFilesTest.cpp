@@ -166,6 +166,13 @@ TEST_F(CashFlowTest, FlowsExportedAreImportedAsTheyWere) {
     EXPECT_EQ(dated.Series()[0].amount, 500);
     EXPECT_EQ(dated.Series()[0].date, dates::DMYToDayNumber(1, 2, 2001));
 
+    // Dates a year apart: the payment period becomes yearly.
+    std::ofstream(Path("yearly.csv")) << "2001-01-01,-1000\n2002-01-01,500\n2003-01-01,600\n";
+    auto yearly = other.Data();
+    EXPECT_TRUE(other.ImportFlows(Path("yearly.csv"), yearly));
+    EXPECT_EQ(yearly.Get<framework::Choice>(TcbIRR::PYR).index, 9); // Annually
+    EXPECT_EQ(yearly.Series()[1].date, dates::DMYToDayNumber(1, 1, 2003));
+
     // Amounts only: the start date stays.
     std::ofstream(Path("amounts.txt")) << "-700\n350\n350\n350\n";
     auto amounts = other.Data();

@@ -8,6 +8,8 @@ FlowEntries::FlowEntries(EntryGrid* grid, const EditorSpec& entry, UiContext& ui
     : QObject(grid), grid_(grid), list_(new EntryListView(entry, ui, grid->parentWidget())) {
     list_->setObjectName(QStringLiteral("FlowList"));
     list_->SetVisibleRows(EntryGrid::kVisibleRows);
+    // In the grid's place, so that the window keeps its size whichever shows.
+    list_->setFixedSize(grid_->minimumSize());
     list_->hide();
     connect(grid_, &EntryGrid::EntryEdited, this,
             [this](std::size_t entry, const framework::FieldValue& value) {

@@ -101,7 +101,8 @@ void TcalcCashFlows::ImportFlows() {
             return;
         }
     }
-    for (const std::size_t field : {Shape().pv, Shape().numPmts, Shape().startDate}) {
+    for (const std::size_t field :
+         {Shape().pv, Shape().numPmts, Shape().startDate, Shape().period}) {
         controller_->EditField(field, form.Value(field));
     }
     controller_->EditSeries(form.Series());
