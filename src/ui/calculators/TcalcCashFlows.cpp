@@ -23,8 +23,12 @@ using framework::SeriesEntry;
 namespace {
 
 // What Import and Export offer: the text files a spreadsheet writes and reads.
-constexpr std::string_view kFlowFilesFilter =
-    "Cash Flows (*.csv;*.txt)|*.csv;*.txt|All files (*.*)|*.*";
+FileDialogRequest FlowFileRequest() {
+    FileDialogRequest request;
+    request.filter = "Cash Flows (*.csv;*.txt)|*.csv;*.txt|All files (*.*)|*.*";
+    request.defaultExtension = "csv";
+    return request;
+}
 
 // Each shown cash flow is an amount of money.
 EditorSpec FlowEntry() {
@@ -84,10 +88,7 @@ QWidget* TcalcCashFlows::MakeFileButtons() {
 }
 
 void TcalcCashFlows::ImportFlows() {
-    FileDialogRequest request;
-    request.filter = kFlowFilesFilter;
-    request.defaultExtension = "csv";
-    const std::string path = ui_.fileDialogs.ChooseOpenFile(request);
+    const std::string path = ui_.fileDialogs.ChooseOpenFile(FlowFileRequest());
     if (path.empty()) {
         return;
     }
@@ -114,10 +115,7 @@ void TcalcCashFlows::ExportFlows() {
     if (!CommitForm()) {
         return;
     }
-    FileDialogRequest request;
-    request.filter = kFlowFilesFilter;
-    request.defaultExtension = "csv";
-    const std::string path = ui_.fileDialogs.ChooseSaveFile(request);
+    const std::string path = ui_.fileDialogs.ChooseSaveFile(FlowFileRequest());
     if (path.empty()) {
         return;
     }
