@@ -65,6 +65,13 @@ const BondCase kPriceCases[] = {
      0.5},
     {"coupon on the 31st", Day(2025, 6, 30), Day(2030, 7, 31), kSemi, k30, 6, 5.5, 102.1856171435,
      2.5},
+    // Maturing on the last day of February: the coupons fall on the last days of February and
+    // August, so the one before 15 May 2024 was paid on 29 February, counted as the 30th on
+    // 30/360: 75 days accrued, 1.25 (76 actual days of 366 on the actual basis).
+    {"month end, 30/360", Day(2024, 5, 15), Day(2030, 2, 28), kSemi, k30, 6, 5, 104.9660934605,
+     1.25},
+    {"month end, actual days", Day(2024, 5, 15), Day(2030, 2, 28), kSemi, kActual, 6, 5,
+     104.9674607231, 1.2459016393},
 };
 
 TEST(BondPricing, PriceFromYieldAndBackAgain) {
@@ -184,10 +191,34 @@ TEST(BondPricing, PublishedExamples) {
     }
 }
 
+TEST(BondPricing, CallOnTheMaturityDateIsACall) {
+    // A 5.5 % bond settled 15 April 2012, maturing and callable on 15 October 2020, at 101:
+    // repaid at the call price of 104 it yields 5.7218 % (a spreadsheet's YIELD of the bond
+    // redeemed at 104, 5.72175529479 % worked outside the program); called at par, it is
+    // repaid as at maturity and the yield to call is the yield to maturity, 5.35202999387 %.
+    struct Case {
+        double callPrice;
+        double yieldToCall;
+    };
+    for (const Case& c : {Case{104, 5.72175529479}, Case{100, 5.35202999387}}) {
+        SCOPED_TRACE(c.callPrice);
+        BondEngine engine;
+        BondInputs bond = testing::JulyBond(Day(2012, 4, 15), 5.5);
+        bond.maturity = Day(2020, 10, 15);
+        bond.callDate = bond.maturity;
+        bond.callPrice = c.callPrice;
+        bond.price = 101;
+        engine.Solve(bond);
+        EXPECT_TRUE(engine.bonds.HasCall());
+        EXPECT_NEAR(static_cast<double>(engine.bonds.YieldToCall), c.yieldToCall, 1e-9);
+        EXPECT_NEAR(static_cast<double>(engine.bonds.YieldToMaturity), 5.35202999387, 1e-9);
+        EXPECT_TRUE(engine.messages.shown.empty());
+    }
+}
+
 TEST(BondPricing, BondWithNoCallHasNoYieldToCallAndNoMessage) {
-    // No call date, a call that has passed, a call on the maturity date (where the bond is
-    // repaid anyway) or one at no price: the yield to call is 0 and nothing is searched, at a
-    // premium and at a discount alike.
+    // No call date, a call that has passed or one at no price: the yield to call is 0 and
+    // nothing is searched, at a premium and at a discount alike.
     struct Case {
         const char* name;
         dates::DayNumber callDate;
@@ -197,7 +228,6 @@ TEST(BondPricing, BondWithNoCallHasNoYieldToCallAndNoMessage) {
         {"no call date", dates::kNoDate, 100},
         {"on the settlement date", Day(2025, 3, 20), 102},
         {"before settlement", Day(2024, 12, 1), 102},
-        {"on the maturity date", Day(2030, 7, 15), 102},
         {"at no price", Day(2027, 7, 15), 0},
     };
     for (const Case& c : cases) {
