@@ -46,6 +46,26 @@ TEST(AdvisorCommandLine, LeaseBuyPrintsTheNarrativeAndWithMoreTheTable) {
     EXPECT_NE(more.out.find("() indicates outflow\n"), std::string::npos);
 }
 
+TEST(AdvisorCommandLine, LeaseSalesTaxPaidLastIsPaidAndDeductedInTheLastYear) {
+    // The cash case for a business at 30 % tax and an 8 % discount rate, with 6 % sales tax
+    // on the lease paid last: 1 800 paid and deducted in year 3. The lease's flows are -5 040
+    // a year and -6 300 in the last, worth 13 988.80 today (the plain lease 12 988.57 and the
+    // tax 1 260 / 1.08^3 = 1 000.23, computed with the closed forms).
+    const auto run = cli::RunCli(With(kCashCase, {"BusinessUse=100", "TaxRate=30", "DiscountRate=8",
+                                                  "LeaseSalesTax=6", "TaxWhen=Last", "--more"}));
+    ASSERT_EQ(run.code, 0) << run.err;
+    for (const char* line :
+         {"Sales Tax Deduction:                           $0           $0           $0       "
+          "$1,800\n",
+          "Sales Tax on Lease:                            $0           $0           $0     "
+          "($1,800)\n",
+          "Total Lease Cash Flow:                         $0     ($5,040)     ($5,040)     "
+          "($6,300)\n",
+          "Present Value of Cost:                  ($13,989)\n", "that\nequals $13,988.80."}) {
+        EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
+    }
+}
+
 TEST(AdvisorCommandLine, RefusalsAreTheAdvisorsMessages) {
     const auto frequency = cli::RunCli(With(kCashCase, {"LeasePYR=Quarterly"}));
     EXPECT_EQ(frequency.code, 1);

@@ -62,5 +62,18 @@ TEST(RentalAndAdvisorPdf, AdvisorNarrativesPrintWhole) {
         << loans;
 }
 
+// The lease-versus-buy advisor with its lease's sales tax paid last: 1 800 at 30 % tax paid
+// and deducted in the third year, so the lease is worth 12 988.57 + 1 000.23 today (the
+// closed forms of AdvisorCommandLineTest).
+TEST(RentalAndAdvisorPdf, LeaseWithItsSalesTaxPaidLast) {
+    const std::string text = PrintedText(
+        {"leasebuy", "Asset=Delivery Van", "Price=30000", "DownPayment=5000", "LoanRate=12",
+         "PurchasePmts=60", "LeasePmt=600", "LeasePmts=36", "OptionPrice=20000", "Life=5",
+         "BusinessUse=100", "TaxRate=30", "DiscountRate=8", "LeaseSalesTax=6", "TaxWhen=Last"});
+    EXPECT_NE(text.find("Last"), std::string::npos) << text;
+    EXPECT_NE(text.find("equals $13,988.80."), std::string::npos) << text;
+    EXPECT_NE(text.find("($20,649.12 vs. $13,988.80)"), std::string::npos) << text;
+}
+
 } // namespace
 } // namespace quarvex::ui
