@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace quarvex::engines {
 namespace {
 
@@ -131,6 +133,23 @@ TEST(AdvisorCommandLine, RefinanceAndRentalRoundTripThroughSaveAndLoad) {
         ASSERT_EQ(loaded.code, 0) << loaded.err;
         EXPECT_EQ(loaded.out, saved.out);
     }
+}
+
+// The refinance example with a larger loan of 110 000: the extra 10 000 earns at 6 % more
+// than it costs at 7 % after tax, a gain of 535.57 that the bottom line counts (the figures
+// of RefinanceEngineTest's worked larger loans).
+TEST(AdvisorCommandLine, RefinanceCountsTheExtraCashBorrowed) {
+    std::vector<std::string> arguments = testing::RefinanceExampleArguments();
+    std::replace(arguments.begin(), arguments.end(), std::string("NewAmount=90000"),
+                 std::string("NewAmount=110000"));
+    const auto run = cli::RunCli(arguments);
+    ASSERT_EQ(run.code, 0) << run.err;
+    std::string text = run.out;
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    EXPECT_NE(text.find("you will have a GAIN of $535.57."), std::string::npos) << run.out;
+    EXPECT_NE(text.find("Bottom line? Your total net SAVINGS will be $8,317.59."),
+              std::string::npos)
+        << run.out;
 }
 
 TEST(AdvisorCommandLine, LoanComparisonCopiesBothLoansThenTheNarrative) {
