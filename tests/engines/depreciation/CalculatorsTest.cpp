@@ -130,6 +130,22 @@ TEST(DepreciationCommandLine, DecliningBalanceOnTheAdjustedBasis) {
                        "2025,296.00,1000.00\n");
 }
 
+TEST(DepreciationCommandLine, BusinessUseTakesAHundredAndNoMore) {
+    for (const char* stem : {"sldep", "sumofyears", "macrs"}) {
+        SCOPED_TRACE(stem);
+        const auto whole =
+            cli::RunCli({stem, "BookValue=10000", "RecoveryPeriod=5", "BusinessUse=100", "--csv"});
+        EXPECT_EQ(whole.code, 0) << whole.err;
+        const auto over =
+            cli::RunCli({stem, "BookValue=10000", "RecoveryPeriod=5", "BusinessUse=101", "--csv"});
+        EXPECT_EQ(over.code, 1);
+        EXPECT_NE(over.err.find("Business Use? (%) takes a percentage from 0 to 100.\n"),
+                  std::string::npos)
+            << over.err;
+        EXPECT_EQ(over.out, "");
+    }
+}
+
 TEST(DepreciationCommandLine, SalvageAboveTheBookValueIsRefusedInEachCalculator) {
     for (const char* stem : {"sldep", "sumofyears", "decbal"}) {
         const auto run = cli::RunCli(

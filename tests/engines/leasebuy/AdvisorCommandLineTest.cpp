@@ -68,6 +68,33 @@ TEST(AdvisorCommandLine, LeaseSalesTaxPaidLastIsPaidAndDeductedInTheLastYear) {
     }
 }
 
+// A share of a whole takes 0 to 100, 100 included: a business deducts all its interest.
+// Above 100 (or below 0) the calculation is refused naming the field.
+TEST(AdvisorCommandLine, PercentagesOfTheAdvisorsTakeAHundred) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string field;
+        std::string caption;
+    };
+    const std::vector<std::string> refinance = testing::RefinanceExampleArguments();
+    const Case cases[] = {
+        {kCashCase, "BusinessUse", "Percentage used for business? (%)"},
+        {kCashCase, "TaxRate", "Marginal tax rate on ordinary income? (%)"},
+        {kCashCase, "SaleTaxRate", "Marginal tax rate on sale of asset? (%)"},
+        {kCashCase, "IntDeductible", "Percent of interest that is deductible? (%)"},
+        {refinance, "TaxBracket", "Projected Tax Bracket?"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        const auto whole = cli::RunCli(With(c.arguments, {c.field + "=100", "--json"}));
+        EXPECT_EQ(whole.code, 0) << whole.err;
+        EXPECT_NE(whole.out.find("\"" + c.field + "\": 100,"), std::string::npos) << whole.out;
+        const auto over = cli::RunCli(With(c.arguments, {c.field + "=101"}));
+        EXPECT_EQ(over.code, 1);
+        EXPECT_EQ(over.err, c.caption + " takes a percentage from 0 to 100.\n");
+    }
+}
+
 TEST(AdvisorCommandLine, RefusalsAreTheAdvisorsMessages) {
     const auto frequency = cli::RunCli(With(kCashCase, {"LeasePYR=Quarterly"}));
     EXPECT_EQ(frequency.code, 1);

@@ -117,6 +117,33 @@ TEST_F(LeaseBuyWizard, ARefusalStaysOnTheStepAndTheOverrideBoxFreesTheResale) {
     EXPECT_EQ(window->Controller().Form().Get<framework::Choice>(L::LeaseResaleOverride).index, 1);
 }
 
+// A business deducts all its interest: 100 is typed in each share of a whole, and the
+// advisor compares; more than 100 is refused with the field's name, on the step it is on.
+TEST_F(LeaseBuyWizard, PercentagesTakeAHundred) {
+    Type(*window, L::BusinessUse, "100");
+    Type(*window, L::TaxRate, "100");
+    Type(*window, L::SaleTaxRate, "100");
+    EnterCashCase();
+    window->StepAction(1)->trigger();
+    Type(*window, L::InterestDeductible, "100");
+    window->StepAction(TadvLeaseBuy::kResultsStep)->trigger();
+    context.ProcessEvents();
+    EXPECT_EQ(window->CurrentStep(), TadvLeaseBuy::kResultsStep)
+        << (context.fixture.messages.Texts().empty() ? "" : context.fixture.messages.Texts()[0]);
+    for (const std::size_t field : {L::TaxRate, L::SaleTaxRate, L::InterestDeductible}) {
+        EXPECT_EQ(window->EditorOf(field)->LineEdit()->text(), "100.0000") << field;
+    }
+
+    window->StepAction(1)->trigger();
+    Type(*window, L::InterestDeductible, "100.5");
+    window->StepAction(TadvLeaseBuy::kResultsStep)->trigger();
+    context.ProcessEvents();
+    EXPECT_EQ(window->CurrentStep(), 1);
+    EXPECT_EQ(context.fixture.messages.Texts(),
+              std::vector<std::string>{"Percent of interest that is deductible? (%) takes a "
+                                       "percentage from 0 to 100."});
+}
+
 using LoanCompWizard = WizardTest<P, TadvLoanComp, RegisterLoanCompWindow>;
 
 TEST_F(LoanCompWizard, OnePageThenOurConclusion) {
