@@ -13,14 +13,9 @@ namespace {
 
 using testing::BondEngine;
 using testing::Day;
+using Terms = testing::BondTerms;
 
-struct SensitivityCase {
-    const char* name;
-    dates::DayNumber settlement;
-    dates::DayNumber maturity;
-    std::uint8_t frequency;
-    std::uint8_t basis;
-    double coupon;
+struct SensitivityCase : Terms {
     double yield;
     double macaulay;
     double modified;
@@ -38,47 +33,40 @@ TEST(BondSensitivity, DurationsAndConvexityAtTheYieldToMaturity) {
         // 9 % over eight years from 1 January 2008; DURATION 10.9191453 for thirty years and
         // a half from 1 July 2018; DURATION 7.24649 from 17 March 1989 to 1999 at 7 % and
         // 8 %; DURATION 4.0954 from 1 January 1990 to 1995 at 10 % and 8 %.
-        {"eight years", Day(2008, 1, 1), Day(2016, 1, 1), kSemi, kActual, 8, 9, 5.993774955545,
-         5.735669813919, 41.957602835835},
-        {"thirty years and a half", Day(2018, 7, 1), Day(2048, 1, 1), kSemi, kActual, 8, 9,
+        {Terms{"eight years", Day(2008, 1, 1), Day(2016, 1, 1), kSemi, kActual, 8}, 9,
+         5.993774955545, 5.735669813919, 41.957602835835},
+        {Terms{"thirty years and a half", Day(2018, 7, 1), Day(2048, 1, 1), kSemi, kActual, 8}, 9,
          10.919145281592, 10.448942853198, 187.585275705387},
-        {"ten years", Day(1989, 3, 17), Day(1999, 3, 17), kSemi, kActual, 7, 8, 7.246493207440,
-         6.967781930231, 62.429708978025},
-        {"five years, 30/360", Day(1990, 1, 1), Day(1995, 1, 1), kSemi, k30, 10, 8, 4.095449412042,
-         3.937932126963, 19.370500196889},
+        {Terms{"ten years", Day(1989, 3, 17), Day(1999, 3, 17), kSemi, kActual, 7}, 8,
+         7.246493207440, 6.967781930231, 62.429708978025},
+        {Terms{"five years, 30/360", Day(1990, 1, 1), Day(1995, 1, 1), kSemi, k30, 10}, 8,
+         4.095449412042, 3.937932126963, 19.370500196889},
         // Between coupon dates.
-        {"175 of 180 days to run", Day(2025, 1, 20), Day(2030, 7, 15), kSemi, k30, 6, 5.5,
+        {Terms{"175 of 180 days to run", Day(2025, 1, 20), Day(2030, 7, 15), kSemi, k30, 6}, 5.5,
          4.761334239965, 4.633901936706, 25.687964668193},
-        {"maturing at the end of February", Day(2024, 5, 15), Day(2030, 2, 28), kSemi, k30, 6, 5,
+        {Terms{"end of February", Day(2024, 5, 15), Day(2030, 2, 28), kSemi, k30, 6}, 5,
          4.943683930982, 4.823106274129, 28.095207432084},
-        {"annual, actual days", Day(2027, 4, 5), Day(2031, 12, 15), kAnnual, kActual, 3, 3.75,
-         4.407293806661, 4.247994030517, 22.876622570780},
+        {Terms{"annual, actual days", Day(2027, 4, 5), Day(2031, 12, 15), kAnnual, kActual, 3},
+         3.75, 4.407293806661, 4.247994030517, 22.876622570780},
         // One payment left, and no coupons: the Macaulay duration is the time to maturity
         // itself, 115 / 360 and 5 + 175 / 360 years.
-        {"last period", Day(2030, 3, 20), Day(2030, 7, 15), kSemi, k30, 6, 4, 115.0 / 360,
+        {Terms{"last period", Day(2030, 3, 20), Day(2030, 7, 15), kSemi, k30, 6}, 4, 115.0 / 360,
          0.313180827887, 0.251602244626},
-        {"no coupon", Day(2025, 1, 20), Day(2030, 7, 15), kSemi, k30, 0, 5.5, 5 + 175.0 / 360,
-         5.339280886726, 31.106110599878},
+        {Terms{"no coupon", Day(2025, 1, 20), Day(2030, 7, 15), kSemi, k30, 0}, 5.5,
+         5 + 175.0 / 360, 5.339280886726, 31.106110599878},
     };
     for (const SensitivityCase& c : cases) {
         SCOPED_TRACE(c.name);
         BondEngine engine;
-        BondInputs bond = testing::JulyBond(c.settlement, c.coupon);
-        bond.maturity = c.maturity;
-        bond.couponFrequency = c.frequency;
-        bond.dayBasis = c.basis;
-        bond.yieldToMaturity = c.yield;
-        const coBonds& priced = engine.Solve(bond);
+        const coBonds& priced = engine.PricedAt(c, c.yield);
         EXPECT_NEAR(priced.MacaulayDuration, c.macaulay, 1e-9);
         EXPECT_NEAR(priced.ModifiedDuration, c.modified, 1e-9);
         EXPECT_NEAR(priced.Convexity, c.convexity, 1e-8);
 
         // From the price instead: the same figures at the yield found.
-        bond.yieldToMaturity = 0;
-        bond.price = priced.Price;
-        engine.Solve(bond);
-        EXPECT_NEAR(engine.bonds.MacaulayDuration, c.macaulay, 1e-8);
-        EXPECT_NEAR(engine.bonds.Convexity, c.convexity, 1e-7);
+        const coBonds& yielded = engine.YieldedAt(c, priced.Price);
+        EXPECT_NEAR(yielded.MacaulayDuration, c.macaulay, 1e-8);
+        EXPECT_NEAR(yielded.Convexity, c.convexity, 1e-7);
     }
 }
 

@@ -136,45 +136,45 @@ TEST(DecliningBalance, SwitchesToStraightLineOnEqualityAndStopsAtTheSalvage) {
     }
 }
 
-TEST(DepreciationRefusals, TooNearZeroLeavesTheScheduleAsItWas) {
-    TDepreciationList list{{"1999", 1, 2}};
-    coSlDep straight;
-    coSumofYears digits;
-    coDecBal declining;
-    const std::int32_t day = FirstOf(1);
-    for (const auto& [book, period] : {std::pair{0.0, 5.0f}, std::pair{1000.0, 0.000001f}}) {
-        try {
-            straight.Init(book, 0, period, 0, day, list);
-            FAIL() << "no refusal";
-        } catch (const EDepreciation& error) {
-            EXPECT_EQ(error.Message(), "Too many zero values.");
-        }
-        EXPECT_THROW(digits.Init(book, 0, period, day, list), EDepreciation);
-        EXPECT_THROW(declining.Init(book, 0, period, 200, day, list), EDepreciation);
-    }
-    EXPECT_EQ(list.size(), 1u);
-}
-
-TEST(DepreciationRefusals, SalvageAboveTheBookValueIsRefused) {
-    // It would depreciate the asset backwards: a negative year's depreciation.
+TEST(DepreciationRefusals, RefusedInputsLeaveTheScheduleAsItWas) {
+    // A book value or recovery period of nothing has nothing to spread; a salvage value above
+    // the book value would depreciate the asset backwards, a negative year's depreciation.
+    struct Case {
+        double book;
+        double salvage;
+        float period;
+        const char* message;
+    };
+    constexpr const char* salvageAbove = "The salvage value can't be more than the book value.";
+    const Case cases[] = {
+        {0, 0, 5, "Too many zero values."},
+        {1000, 0, 0.000001f, "Too many zero values."},
+        {10000, 10000.01, 5, salvageAbove},
+        {10000, 12000, 5, salvageAbove},
+    };
     TDepreciationList list{{"1999", 1, 2}};
     coSlDep straight;
     coSumofYears digits;
     coDecBal declining;
     const std::int32_t day = FirstOf(4);
-    const std::string message = "The salvage value can't be more than the book value.";
-    const auto expectRefused = [&](const std::function<void()>& init) {
-        try {
-            init();
-            ADD_FAILURE() << "no refusal";
-        } catch (const EDepreciation& error) {
-            EXPECT_EQ(error.Message(), message);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        const std::function<void()> inits[] = {
+            [&] { straight.Init(c.book, c.salvage, c.period, 100, day, list); },
+            [&] { digits.Init(c.book, c.salvage, c.period, day, list); },
+            [&] { declining.Init(c.book, c.salvage, c.period, 200, day, list); },
+        };
+        for (const auto& init : inits) {
+            try {
+                init();
+                ADD_FAILURE() << "no refusal";
+            } catch (const EDepreciation& error) {
+                EXPECT_EQ(error.Message(), c.message);
+            }
         }
-    };
-    expectRefused([&] { straight.Init(10000, 10000.01, 5, 100, day, list); });
-    expectRefused([&] { digits.Init(10000, 12000, 5, day, list); });
-    expectRefused([&] { declining.Init(10000, 12000, 5, 200, day, list); });
+    }
     EXPECT_EQ(list.size(), 1u) << "the last schedule stays";
+
     // Equal to the book value, there is nothing to depreciate, and nothing is refused.
     straight.Init(10000, 10000, 5, 100, day, list);
     straight.Calculate();

@@ -64,6 +64,11 @@ struct LeaseBuyWizard : WizardTest<L, TadvLeaseBuy, RegisterLeaseBuyWindow> {
         Click(window->NextButton());
         Type(*window, L::Life, "5");
     }
+    // Calculates as the step of the results is asked for.
+    void ShowResults() {
+        window->StepAction(TadvLeaseBuy::kResultsStep)->trigger();
+        context.ProcessEvents();
+    }
 };
 
 TEST_F(LeaseBuyWizard, FourStepsThenCalcShowsTheNarrativeAndMoreTheTable) {
@@ -104,8 +109,7 @@ TEST_F(LeaseBuyWizard, ARefusalStaysOnTheStepAndTheOverrideBoxFreesTheResale) {
     EnterCashCase();
     window->StepAction(2)->trigger();
     Type(*window, L::LeasePayments, "0");
-    window->StepAction(TadvLeaseBuy::kResultsStep)->trigger();
-    context.ProcessEvents();
+    ShowResults();
     EXPECT_EQ(window->CurrentStep(), 2);
     EXPECT_EQ(context.fixture.messages.Texts(),
               std::vector<std::string>{"Number of lease payment periods can't be Zero."});
@@ -126,8 +130,7 @@ TEST_F(LeaseBuyWizard, PercentagesTakeAHundred) {
     EnterCashCase();
     window->StepAction(1)->trigger();
     Type(*window, L::InterestDeductible, "100");
-    window->StepAction(TadvLeaseBuy::kResultsStep)->trigger();
-    context.ProcessEvents();
+    ShowResults();
     EXPECT_EQ(window->CurrentStep(), TadvLeaseBuy::kResultsStep)
         << (context.fixture.messages.Texts().empty() ? "" : context.fixture.messages.Texts()[0]);
     for (const std::size_t field : {L::TaxRate, L::SaleTaxRate, L::InterestDeductible}) {
@@ -136,8 +139,7 @@ TEST_F(LeaseBuyWizard, PercentagesTakeAHundred) {
 
     window->StepAction(1)->trigger();
     Type(*window, L::InterestDeductible, "100.5");
-    window->StepAction(TadvLeaseBuy::kResultsStep)->trigger();
-    context.ProcessEvents();
+    ShowResults();
     EXPECT_EQ(window->CurrentStep(), 1);
     EXPECT_EQ(context.fixture.messages.Texts(),
               std::vector<std::string>{"Percent of interest that is deductible? (%) takes a "
