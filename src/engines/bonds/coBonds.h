@@ -84,9 +84,10 @@ public:
     // (kNoDate): the bond has no call.
     std::uint8_t Init(const BondInputs& inputs);
     // Solves for the unknown, then the yield to call (0 for a bond with no call), the accrued
-    // interest, the current yield, the durations and the convexity. Raises EInternalError before a
-    // successful Init, EZeroPrice when the price comes to 0. A yield the search cannot find is
-    // shown as "Rate calculation out of range." and the search's last rate is kept.
+    // interest, the current yield, the durations and the convexity. Raises EInternalError
+    // before a successful Init, EZeroPrice when the price comes to 0. A yield the search
+    // cannot find is shown as "Rate calculation out of range." and the search's last rate is
+    // kept.
     void Calculate();
 
     // Whether the bond can still be called: a call date after settlement and not after
