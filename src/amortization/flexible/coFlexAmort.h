@@ -60,9 +60,15 @@ public:
     // Replaces the engine's rows with copies of `source`, recalculates them after the user's
     // edits (payment, extra payment, rate, accrual rate, "Calculate Payment this Period") and
     // finishes the schedule. A recalculation that would pass 1 January 2079 ends at the last
-    // possible row without an error.
+    // possible row without an error. A payment typed into the last row stays under the
+    // level-payment methods, like one typed into any other row: what it leaves unpaid stays
+    // the last row's balance (under "Reduce Interest" it comes off the row's interest when the
+    // interest covers it), what it pays beyond the loan leaves the balance below 0.
     virtual void Recalculate(const TAmortSchedule& source) = 0;
 
+    // The last row's extra payment cut to what the loan owes, then the last-period adjustment
+    // of a remaining balance of a cent or more. A payment the adjustment changes is the
+    // engine's from then on: the row's "Calculate Payment this Period" is set.
     void FinishSchedule() override;
 
     // Interest of row R on P's balance, with the US Rule, initial interest-only payments and
@@ -174,6 +180,10 @@ protected:
     struct RecalcRules {
         bool PrepaidAlwaysOverwrites = false; // "Prepaid Principal" replaces any extra
         bool StopsAtNumPmts = true;           // the pass ends at the engine's NumPmts
+        // The rows pay the payments typed into them (the level-payment methods): a last row
+        // whose "Calculate Payment this Period" is clear keeps its payment, where the others
+        // pay the regular payment again before the last-period adjustment.
+        bool KeepsTypedLastPayment = false;
     };
     struct RecalcState {
         bool IsLast = false;  // R is the last row of the schedule
@@ -181,12 +191,17 @@ protected:
         int LastPmtNo = 0;    // PmtNo of the last row
     };
     // Copies the source rows, runs RecalcRow over them (appending rows up to NumPmts) and cuts
-    // the rows after the last one reached. False when there were fewer than two rows.
+    // the rows after the last one reached. False when there were fewer than two rows. When the
+    // pass ends on a last row whose typed payment it kept, FinishSchedule leaves that payment
+    // as it is.
     bool RunRecalcPass(const TAmortSchedule& source, const RecalcRules& rules);
     virtual void RecalcRow(TTransRec& P, TTransRec& R, RecalcState& state) = 0;
 
     // The results read from the last row (number, date, payment, totals, years, days).
     void PublishResults();
+
+    // Settles a remaining balance of a cent or more on the last row by the last-period method.
+    void AdjustLastPeriod(TTransRec& last, double balance);
 
     // Rebuild of the whole schedule for one trial payment of OptimizePayment.
     void RebuildForTrial();
@@ -197,9 +212,10 @@ protected:
     TTransRec& Opening() { return schedule_->Records().front(); }
 
     PaymentBasis basis_;
-    bool truncated_ = false;  // the last build stopped at the latest date
-    bool trialBuild_ = false; // OptimizePayment is rebuilding for a trial payment
-    Messages* messages_;      // where the engine's own information boxes go; may be null
+    bool truncated_ = false;   // the last build stopped at the latest date
+    bool lastPmtKept_ = false; // the last row pays the payment the user typed into it
+    bool trialBuild_ = false;  // OptimizePayment is rebuilding for a trial payment
+    Messages* messages_;       // where the engine's own information boxes go; may be null
 
 private:
     // Interest on `balance` over R's period at P's rates.
