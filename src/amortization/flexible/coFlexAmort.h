@@ -235,6 +235,9 @@ private:
     bool keepMonthEnds_ = false;
     int stepMonths_ = 0; // months of a period for the month-based frequencies, else 0
     int stepDays_ = 0;   // days of a period for the day-based frequencies, else 0
+    // The nominal days of a period at the frequency code NextPeriod saw last.
+    std::uint8_t nominalDaysFreq_ = 0;
+    std::int32_t nominalDays_ = 0;
     dates::CalendarDate firstPmtDay_;
     // The last row this engine stepped to: stepping on from it needs neither the scheduled
     // date nor the loan year worked out again.
