@@ -9,18 +9,16 @@ MessageResult StreamMessages::Show(const std::string& text, MessageIcon, Message
 }
 
 std::string AsLines(const std::string& text) {
+    // Copied in runs between line ends: a schedule's CSV has megabytes of them.
     std::string lines;
     lines.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r') {
-            lines += '\n';
-            if (i + 1 < text.size() && text[i + 1] == '\n') {
-                ++i;
-            }
-        } else {
-            lines += text[i];
-        }
+    std::size_t from = 0;
+    for (std::size_t at = text.find('\r'); at != std::string::npos; at = text.find('\r', from)) {
+        lines.append(text, from, at - from);
+        lines += '\n';
+        from = at + 1 < text.size() && text[at + 1] == '\n' ? at + 2 : at + 1;
     }
+    lines.append(text, from, std::string::npos);
     return lines;
 }
 
