@@ -54,22 +54,23 @@ public:
     }
 
     // Ten-thousandths rounded to the cent, in ten-thousandths again, as RoundTo rounds the
-    // amount they make: to the nearest cent, and on an exact half by the binary value of the
-    // amount (1.005 is held just below the half and goes down). Away from the half the
-    // nearest cent is the integer one, since the amount's binary error is far below a
-    // hundredth of a cent.
+    // amount they make and ToFixed takes it back: to the nearest cent, and on an exact half by
+    // the binary value of the amount (1.005 is held just below the half and goes down). Below
+    // 2^51 ten-thousandths (about 225 billion currency units) the amount's binary error is far
+    // below a hundredth of a cent, so away from the half the nearest cent is the integer one,
+    // and the cent comes back to exactly its ten-thousandths; larger amounts, and the halves,
+    // take the long way.
     static std::int64_t CentsOfTenThousandths(std::int64_t amount) {
         const std::int64_t remainder = amount % 100;
-        if (remainder == 50 || remainder == -50 || !(amount < kExact && amount > -kExact)) {
+        if (remainder == 50 || remainder == -50 ||
+            !(amount < kCentsExact && amount > -kCentsExact)) {
             return CentsOnHalf(amount);
         }
         return (amount / 100 + (remainder > 50) - (remainder < -50)) * 100;
     }
 
 private:
-    // Below this size an integer held in a double is exact: every amount below about 900
-    // billion currency units, in ten-thousandths.
-    static constexpr std::int64_t kExact = std::int64_t{1} << 53;
+    static constexpr std::int64_t kCentsExact = std::int64_t{1} << 51;
 
     // llrint: adding and taking away 1.5 x 2^63 rounds an extended value below 2^62 in size to
     // a whole number in the current rounding mode, as llrint does, and a whole number below
@@ -90,7 +91,7 @@ private:
     }
 
     [[noreturn]] static void ThrowRoundError();
-    static std::int64_t CentsOnHalf(std::int64_t amount);
+    static std::int64_t CentsOnHalf(std::int64_t amount); // the long way, through RoundTo
 
     bool Start(double principal, bool earnsInterest) {
         Principal = ToFixed(principal);
