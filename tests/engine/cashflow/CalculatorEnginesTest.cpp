@@ -125,6 +125,24 @@ TEST(CoIRR, FailuresReachTheCallerWithTheirText) {
     }
 }
 
+TEST(CoIRR, OtherRatesComeWithTheRateAndGoWithTheNextList) {
+    // 10 % and 20 % a year; monthly, twelve times each.
+    const std::vector<TPeriodicCashFlow> twoRates = {{0, -100}, {0, 230}, {0, -132}};
+    coIRR engine;
+    engine.Init(0, twoRates, 12);
+    engine.Calculate();
+    EXPECT_NEAR(static_cast<double>(engine.IRR), 120, 1e-7);
+    ASSERT_EQ(engine.OtherRates.size(), 1u);
+    EXPECT_NEAR(static_cast<double>(engine.OtherRates[0]), 240, 1e-7);
+
+    const std::vector<TPeriodicCashFlow> oneRate = {{0, -100}, {0, 110}};
+    engine.Init(0, oneRate, 1);
+    EXPECT_TRUE(engine.OtherRates.empty());
+    engine.Calculate();
+    EXPECT_NEAR(static_cast<double>(engine.IRR), 10, 1e-7);
+    EXPECT_TRUE(engine.OtherRates.empty());
+}
+
 TEST(CoIRR, AprOfALoanWithALongFirstPeriod) {
     // 10 000 less 200 of fees, twelve payments of 850, the first 1.5 months out.
     std::vector<TOffsetCashFlow> flows = {{-9800}};
