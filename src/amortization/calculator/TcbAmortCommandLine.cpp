@@ -160,11 +160,7 @@ std::string TcbAmort::OutputFlagText(std::string_view flag) const {
         return DisclosureSummaryText(figures, disclosure_, Context().conventions);
     }
     if (flag == "csv") {
-        std::string text = TransRecCsvHeader();
-        for (const TTransRec& row : schedule_.Records()) {
-            text += TransRecCsvLine(row);
-        }
-        return text;
+        return TransRecCsv(schedule_.Records());
     }
     return {};
 }
