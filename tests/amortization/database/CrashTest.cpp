@@ -76,23 +76,6 @@ int SavedVersion(const std::filesystem::path& folder) {
     return version;
 }
 
-std::map<std::string, std::string> Snapshot(const std::filesystem::path& folder) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        files[entry.path().filename().string()] = quarvex::testing::ReadFileText(entry.path());
-    }
-    return files;
-}
-
-void Restore(const std::filesystem::path& folder, const std::map<std::string, std::string>& files) {
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        std::filesystem::remove(entry.path());
-    }
-    for (const auto& [name, bytes] : files) {
-        quarvex::testing::WriteFileText(folder / name, bytes);
-    }
-}
-
 class CrashTest : public DatabaseTest {
 protected:
     void SetUp() override {
@@ -140,6 +123,56 @@ TEST_F(CrashTest, AWriterKilledBeforeAnyStepOfASaveLeavesAWholeLoan) {
         EXPECT_EQ(SavedVersion(folder_.Path()), dying <= commitPoint ? 1 : 2)
             << "killed before step " << dying << " (" << steps[dying] << ")";
     }
+}
+
+// A loan saved for an account that does not exist yet opens the account in the same change:
+// killed before any step, the folder holds the account with its whole loan, or neither; never
+// an account without its loan.
+TEST_F(CrashTest, ANewAccountAndItsLoanAppearTogetherOrNotAtAll) {
+    const auto before = Snapshot(folder_.Path());
+    const CalculatedLoan& loan = Versions()[2];
+    TAccountRec account;
+    account.AccountNo = "NEWACCT";
+    const auto save = [&](const AmortDatabaseOptions& options) {
+        TAmortDatabase database(folder_.Path(), options);
+        database.SaveNewLoanOpeningAccount(account, loan.Record(), loan.schedule);
+    };
+    std::vector<std::string> steps;
+    AmortDatabaseOptions recording = TestOptions();
+    recording.writeStepHook = [&](std::string_view step) {
+        steps.emplace_back(step);
+    };
+    save(recording);
+    ASSERT_FALSE(steps.empty());
+    int neither = 0;
+    int both = 0;
+    for (std::size_t dying = 0; dying < steps.size(); ++dying) {
+        Restore(folder_.Path(), before);
+        const int status = InChild([&] {
+            std::size_t step = 0;
+            AmortDatabaseOptions options = TestOptions();
+            options.writeStepHook = [&](std::string_view) {
+                if (step++ == dying) {
+                    ::_exit(9);
+                }
+            };
+            save(options);
+        });
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 9) << "step " << dying;
+        TAmortDatabase database(folder_.Path(), TestOptions());
+        const std::vector<LinkedLoan> links = database.LinksOf("NEWACCT");
+        if (!database.FindAccount("NEWACCT")) {
+            EXPECT_TRUE(links.empty()) << "killed before step " << dying;
+            ++neither;
+            continue;
+        }
+        ASSERT_EQ(links.size(), 1u) << "an account without its loan, killed before step " << dying
+                                    << " (" << steps[dying] << ")";
+        EXPECT_EQ(database.LoadLoan(links.front().LoanNo).schedule.Count(), loan.schedule.Count());
+        ++both;
+    }
+    EXPECT_GT(neither, 0);
+    EXPECT_GT(both, 0);
 }
 
 TEST_F(CrashTest, AFailureAtAnyStepLeavesTheOldLoanAndTheNextSaveWorks) {
