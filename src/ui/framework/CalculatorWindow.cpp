@@ -7,6 +7,7 @@
 #include "ui/framework/OptionsPanel.h"
 #include "ui/platform/MessageOwner.h"
 #include "ui/platform/QtText.h"
+#include "ui/platform/ScreenFit.h"
 #include "ui/platform/WindowPlacement.h"
 
 #include <QApplication>
@@ -88,8 +89,10 @@ CalculatorWindow::CalculatorWindow(std::unique_ptr<framework::CalculatorControll
     layout->addWidget(pages_);
     layout->addLayout(below);
     // The size comes from the layout (so it follows fonts and screen scale) and the user
-    // cannot change it.
+    // cannot change it, unless the window is too large for its screen: then the panels
+    // scroll in a window the user can size.
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    fit_ = ScreenFit::Install(*this, *pages_);
 
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, [this] { Guarded([this] { ShowHelpForFocus(); }); });
@@ -193,6 +196,7 @@ void CalculatorWindow::ShowInstance(int instance) {
         // Hints follow "Show Button Hints" as it was when the window opened.
         hintsShown_ = ui_.windowOptions.showButtonHints;
         ApplyHints();
+        fit_->Apply();
         PlaceOnOpening();
         show();
         if (QWidget* first = FirstInput()) {

@@ -20,6 +20,7 @@ class QStackedWidget;
 namespace quarvex::ui {
 
 class OptionsPanel;
+class ScreenFit;
 
 // A calculator's window: fixed size, the calculator and options panels stacked, the buttons
 // of every calculator. It draws what its controller says and forwards the user's actions to
@@ -50,6 +51,8 @@ public:
     // The button of the window, or null when this window has none (Save and Load).
     QPushButton* ButtonOf(framework::Button button) const;
     QStackedWidget* Pages() const { return pages_; }
+    // Whether the window, too large for its screen, scrolls its panels.
+    const ScreenFit& Fit() const { return *fit_; }
     OptionsPanel* Options() const { return optionsPanel_; }
     // The hint a button shows; empty while hints are off.
     QString HintOf(framework::Button button) const;
@@ -134,6 +137,7 @@ private:
     void OnOptions();
 
     QStackedWidget* pages_ = nullptr;
+    ScreenFit* fit_ = nullptr;
     OptionsPanel* optionsPanel_ = nullptr;
     std::array<QPushButton*, kButtons> buttons_{};
     std::array<std::optional<std::string>, kButtons> hintOverrides_{};

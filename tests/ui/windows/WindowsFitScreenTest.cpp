@@ -1,0 +1,148 @@
+// Every window of the program fits a work area of 1280x720 (a 1920x1080 laptop at 150 %
+// scaling) with its title bar: this test program's screen is of that size.
+#include "shell/Launcher.h"
+#include "shell/LauncherTable.h"
+#include "ui/framework/CalculatorWindow.h"
+#include "ui/platform/ScreenFit.h"
+#include "ui/shell/MainWindow.h"
+#include "ui/shell/ShellFixture.h"
+#include "ui/windows/AllWindows.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace quarvex::ui {
+namespace {
+
+// What a window manager puts around a window's inside: the title bar of a desktop at 150 %
+// (about 30 logical pixels) and a border on the other sides.
+constexpr int kTitleBar = 30;
+constexpr int kBorder = 4;
+
+// The window, inside its frame, within the screen's work area, once laid out; `placed`: where
+// it stands too (the main window is placed by the window manager).
+void ExpectFits(const QWidget& window, const std::string& what, bool placed = true) {
+    QApplication::sendPostedEvents();
+    QApplication::processEvents();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_EQ(area.size(), QSize(1280, 720)) << "the test program's screen";
+    const QRect inside = window.geometry();
+    EXPECT_LE(inside.width() + 2 * kBorder, area.width()) << what;
+    EXPECT_LE(inside.height() + kTitleBar + kBorder, area.height()) << what;
+    if (!placed) {
+        return;
+    }
+    // It opened (or grew) whole on the screen.
+    EXPECT_GE(inside.left() - kBorder, area.left()) << what;
+    EXPECT_GE(inside.top() - kTitleBar, area.top()) << what;
+    EXPECT_LE(inside.right() + kBorder, area.right()) << what;
+    EXPECT_LE(inside.bottom() + kBorder, area.bottom()) << what;
+}
+
+CalculatorWindow* OpenedWindow(const std::string& caption) {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* window = qobject_cast<CalculatorWindow*>(widget);
+        if (window != nullptr && window->isVisible() &&
+            window->windowTitle().toStdString() == caption) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+class WindowsFitScreenTest : public ::testing::Test {
+protected:
+    WindowsFitScreenTest() {
+        RegisterAllWindows();
+        window = std::make_unique<MainWindow>(fixture.Shell());
+        window->show();
+    }
+    ~WindowsFitScreenTest() override {
+        window->Launcher().CloseAll();
+        window.reset();
+        testing::ShellFixture::FlushDeletes();
+    }
+
+    testing::ShellFixture fixture;
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(WindowsFitScreenTest, EveryCalculatorWindowFitsOnEachOfItsPanels) {
+    ExpectFits(*window, "the main window", false);
+    for (const shell::LauncherEntry& entry : shell::LauncherEntries()) {
+        window->Launch(entry.stem);
+        const std::string caption = std::string(entry.calculatorName) + " 1";
+        CalculatorWindow* opened = OpenedWindow(caption);
+        ASSERT_NE(opened, nullptr) << caption;
+        ExpectFits(*opened, caption);
+        QPushButton* options = opened->ButtonOf(framework::Button::Options);
+        if (options != nullptr && options->isEnabled()) {
+            options->click();
+            ExpectFits(*opened, caption + ", options");
+            options->click();
+        }
+        window->Launcher().CloseAll();
+        testing::ShellFixture::FlushDeletes();
+    }
+}
+
+TEST_F(WindowsFitScreenTest, AWindowTooTallScrollsItsPanelsAndCanBeSized) {
+    window->Launch("amort");
+    CalculatorWindow* amort = OpenedWindow("Amortization Schedule 1");
+    ASSERT_NE(amort, nullptr);
+    ExpectFits(*amort, "amortization");
+    EXPECT_TRUE(amort->Fit().Scrolls());
+    EXPECT_LT(amort->minimumHeight(), amort->maximumHeight()) << "the user can size it";
+    QScrollBar* bar = amort->Fit().Area()->verticalScrollBar();
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_GT(bar->maximum(), 0) << "the fields and the grid scroll";
+    // The buttons below the panels and the status bar stay in the window, not in the scroll.
+    for (QWidget* below : {static_cast<QWidget*>(amort->ButtonOf(framework::Button::Print)),
+                           amort->findChild<QWidget*>("StatusBar")}) {
+        ASSERT_NE(below, nullptr);
+        EXPECT_FALSE(amort->Fit().Area()->isAncestorOf(below));
+        const QRect inWindow(below->mapTo(amort, QPoint(0, 0)), below->size());
+        EXPECT_TRUE(amort->rect().contains(inWindow)) << below->objectName().toStdString();
+    }
+
+    // The options panel fits whole: the window takes its fixed size again.
+    amort->ButtonOf(framework::Button::Options)->click();
+    QApplication::sendPostedEvents();
+    EXPECT_FALSE(amort->Fit().Scrolls());
+    EXPECT_EQ(amort->minimumSize(), amort->maximumSize());
+}
+
+TEST_F(WindowsFitScreenTest, AWindowThatFitsKeepsItsFixedSize) {
+    window->Launch("loan");
+    CalculatorWindow* loan = OpenedWindow("Loan Calculator 1");
+    ASSERT_NE(loan, nullptr);
+    ExpectFits(*loan, "loan");
+    EXPECT_FALSE(loan->Fit().Scrolls());
+    EXPECT_EQ(loan->minimumSize(), loan->maximumSize());
+    EXPECT_FALSE(loan->Fit().Area()->verticalScrollBar()->isVisible());
+}
+
+TEST_F(WindowsFitScreenTest, AStoredPlaceAtTheScreensEdgeOpensTheWholeWindow) {
+    for (const QPoint stored : {QPoint(1200, 700), QPoint(0, 0), QPoint(-50, 400)}) {
+        fixture.store.SetCurSubKey("Software\\Kelvarn Software\\Quarvex!\\Amortization Schedule 1");
+        fixture.store.WriteInteger("Left", stored.x());
+        fixture.store.WriteInteger("Top", stored.y());
+        window->Launch("amort");
+        CalculatorWindow* amort = OpenedWindow("Amortization Schedule 1");
+        ASSERT_NE(amort, nullptr);
+        ExpectFits(*amort,
+                   "stored at " + std::to_string(stored.x()) + "," + std::to_string(stored.y()));
+        amort->hide(); // closing would store the corrected place
+        window->Launcher().CloseAll();
+        testing::ShellFixture::FlushDeletes();
+    }
+}
+
+} // namespace
+} // namespace quarvex::ui
