@@ -208,6 +208,10 @@ void TcalcAmort::CalcSchedule() {
     if (resultsShown_ || !CommitForm()) {
         return;
     }
+    const EditsAtCalc edits = AskAboutEdits();
+    if (edits == EditsAtCalc::Cancel) {
+        return;
+    }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     HideResults();
     const bool done = controller_->Calc();
@@ -216,6 +220,9 @@ void TcalcAmort::CalcSchedule() {
     if (done) {
         RebuildTabs(0);
         ShowResults();
+        if (edits == EditsAtCalc::Keep) {
+            CarryEdits();
+        }
     }
 }
 
