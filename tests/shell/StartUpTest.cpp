@@ -143,6 +143,33 @@ TEST_F(StartUpTest, TheReindexRequestIsReadAndClearedAtOnce) {
     EXPECT_FALSE(next.IndexingDue());
 }
 
+// A new user's first start makes the database's tables without a dialog; the indexing dialog
+// shows only where there are tables to index or pack.
+TEST_F(StartUpTest, TheIndexingDialogShowsOnlyOverTablesThatExist) {
+    StartUpState first;
+    StartUpState reindex;
+    reindex.runTimesBefore = 4;
+    reindex.options.reindexDatabase = true;
+    StartUpState later;
+    later.runTimesBefore = 4;
+    const struct {
+        const char* what;
+        const StartUpState& state;
+        bool tables;
+        DatabaseStart expected;
+    } cases[] = {
+        {"first start, empty folder", first, false, DatabaseStart::CreateQuietly},
+        {"first start over copied tables", first, true, DatabaseStart::Index},
+        {"reindex asked for", reindex, true, DatabaseStart::Index},
+        {"reindex asked for, tables gone", reindex, false, DatabaseStart::CreateQuietly},
+        {"a later start", later, true, DatabaseStart::Ready},
+        {"a later start, tables gone", later, false, DatabaseStart::Ready},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DatabaseStartFor(c.state, c.tables), c.expected) << c.what;
+    }
+}
+
 TEST_F(StartUpTest, AnotherLayoutStampClearsTheStoreButKeepsPreparedBy) {
     store.SetCurSubKey(kRoot);
     store.WriteText("Version", "5.00");

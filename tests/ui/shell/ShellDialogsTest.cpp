@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <functional>
 
 // The tip of the day, the indexing dialog and the about box, offscreen.
@@ -192,6 +194,22 @@ TEST_F(IndexingDialogTest, ARefusalIsShownAndTheDialogCanClose) {
     EXPECT_TRUE(dialog.CloseButton()->isEnabled());
     static_cast<QDialog&>(dialog).reject();
     EXPECT_FALSE(dialog.isVisible());
+}
+
+// A new user's first start: the tables are made in the empty folder and no window shows.
+TEST_F(IndexingDialogTest, TablesOfAnEmptyFolderAreMadeWithoutADialog) {
+    const auto windowsBefore = QApplication::topLevelWidgets().size();
+    CreateDatabaseTables(folder.Path(), messages);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), windowsBefore);
+    EXPECT_TRUE(amortization::database::HoldsAmortTables(folder.Path()));
+    EXPECT_TRUE(amortization::database::TAmortDatabase(folder.Path()).AllAccounts().empty());
+
+    // A folder that cannot hold them: the reason is said.
+    std::ofstream(folder / "taken") << "a file, not a folder";
+    CreateDatabaseTables(folder / "taken", messages);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].icon, MessageIcon::Error);
 }
 
 shell::AboutTexts Texts() {
