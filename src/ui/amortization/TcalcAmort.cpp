@@ -32,9 +32,13 @@ using framework::Button;
 
 namespace {
 
-// The grid's column widths in pixels: "#/YR", "Date" and the four amounts.
-constexpr std::array<int, 6> kColumnWidths = {63, 83, 110, 115, 115, 115};
+// The grid's column widths in pixels: "#/YR" (set from the font), "Date", "Payment", "Extra"
+// and the three amounts after it.
+constexpr std::array<int, AmortScheduleModel::ColumnCount> kColumnWidths = {63,  83,  110, 110,
+                                                                            115, 115, 115};
 constexpr int kVisibleGridRows = 14;
+// The room a cell leaves around its text.
+constexpr int kCellPadding = 12;
 const char* const kFieldHint = "Enter '0' (Zero) if this is an unknown value.";
 
 // The legend of the grid's marks: the dagger after an extra payment, the double dagger after
@@ -154,15 +158,19 @@ void TcalcAmort::BuildResultsPart() {
     grid_->setToolTip(
         QStringLiteral("   Double click for details...\rwhen 'All' year tab is selected."));
     grid_->setModel(model_);
-    SetUpScheduleGrid(*grid_, kColumnWidths, kVisibleGridRows);
+    auto widths = kColumnWidths;
+    // A daily schedule's payment numbers run to five digits, with the year and both marks.
+    widths[AmortScheduleModel::Label] = std::max(
+        widths[AmortScheduleModel::Label],
+        grid_->fontMetrics().horizontalAdvance(AmortScheduleModel::WidestLabel()) + kCellPadding);
+    SetUpScheduleGrid(*grid_, widths, kVisibleGridRows);
+    grid_->setColumnHidden(AmortScheduleModel::Extra, true);
+    FitScheduleGridWidth(*grid_);
     shown->addWidget(grid_);
 
     totals_ = new AmortTotalsPanel(controller_->Buffer().Context().conventions, results_);
-    // The payment, principal and interest totals stand under the grid's own columns.
-    constexpr int kCellInset = 4;
-    totals_->AlignUnder(grid_->frameWidth() + kColumnWidths[0] + kColumnWidths[1],
-                        {kColumnWidths[2], kColumnWidths[3], kColumnWidths[4]}, kCellInset);
     shown->addWidget(totals_);
+    AlignTotals();
     // Hidden results keep their room, so the fixed-size window does not jump.
     QSizePolicy keep = results_->sizePolicy();
     keep.setRetainSizeWhenHidden(true);
@@ -391,7 +399,26 @@ void TcalcAmort::ShowTab(int tab) {
     }
     const TcbAmort::TabView view = Amort().ViewOfTab(static_cast<std::size_t>(tab));
     model_->ShowRows(view.FirstRow, view.EndRow);
+    const bool extra = model_->HasExtraPayments();
+    if (grid_->isColumnHidden(AmortScheduleModel::Extra) == extra) {
+        grid_->setColumnHidden(AmortScheduleModel::Extra, !extra);
+        FitScheduleGridWidth(*grid_);
+        AlignTotals();
+    }
     totals_->Show(view);
+}
+
+void TcalcAmort::AlignTotals() {
+    // The payment, principal and interest totals stand under the grid's own columns.
+    constexpr int kCellInset = 4;
+    const auto width = [this](int column) {
+        return grid_->isColumnHidden(column) ? 0 : grid_->columnWidth(column);
+    };
+    totals_->AlignUnder(grid_->frameWidth() + width(AmortScheduleModel::Label) +
+                            width(AmortScheduleModel::Date),
+                        {width(AmortScheduleModel::Payment), width(AmortScheduleModel::Principal),
+                         width(AmortScheduleModel::Interest)},
+                        width(AmortScheduleModel::Extra), kCellInset);
 }
 
 void TcalcAmort::PrintResults() {

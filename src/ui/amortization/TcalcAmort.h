@@ -159,6 +159,8 @@ private:
     void ShowStatus();
     void RebuildTabs(int selected);
     void ShowTab(int tab);
+    // The totals under the grid's payment, principal and interest columns, wherever they are.
+    void AlignTotals();
     void SelectTab(int tab);
     void SetYearEnding(int month);
     void SetState(const amortization::AmortCalcState& state);

@@ -28,5 +28,8 @@ public:
 // schedule of thousands of rows opens and scrolls at once), columns of fixed widths, and a
 // fixed size that shows `visibleRows` rows with room for the scroll bar.
 void SetUpScheduleGrid(QTableView& grid, std::span<const int> columnWidths, int visibleRows);
+// The grid's fixed width after a column was shown or hidden: its shown columns and the room
+// of the scroll bar.
+void FitScheduleGridWidth(QTableView& grid);
 
 } // namespace quarvex::ui

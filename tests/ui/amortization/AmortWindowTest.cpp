@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTableView>
 
 namespace quarvex::ui {
@@ -283,6 +284,74 @@ TEST_F(AmortWindowTest, RecalcShowsTheEditedRowsWithTheirMarks) {
     const auto& schedule = window->Amort().Schedule();
     EXPECT_NEAR(schedule[12].Principal, schedule[12].Pmt + 500 - schedule[12].Interest, 0.005)
         << "the extra payment goes to principal";
+}
+
+// The figures of a row read as money: "1,264.14" is 1264.14, a blank cell 0.
+double Figure(const TcalcAmort& window, int row, int column) {
+    QString text = window.GridModel()->index(row, column).data().toString();
+    return text.remove(QLatin1Char(',')).toDouble();
+}
+
+// The grid's figures add across: payment and extra payment are principal and interest. The
+// "Extra" column shows once a row has an extra payment, and the totals stay under their
+// columns.
+TEST_F(AmortWindowTest, AnExtraColumnShowsOnceARowHasAnExtraPayment) {
+    TcalcAmort* window = Open();
+    ASSERT_NE(window, nullptr);
+    Enter(*window, "10000", "36", "10", "0", "01/01/2021", "02/01/2021");
+    Calc(*window);
+    ASSERT_TRUE(window->ResultsShown());
+    QTableView& grid = *window->Grid();
+    EXPECT_TRUE(grid.isColumnHidden(AmortScheduleModel::Extra)) << "no extra payment yet";
+    EXPECT_EQ(
+        window->GridModel()->headerData(AmortScheduleModel::Extra, Qt::Horizontal, Qt::DisplayRole),
+        "Extra");
+
+    auto& rows = const_cast<TcbAmort&>(window->Amort()).EditableSchedule();
+    rows[12].ExtraPmt = 500;
+    QTest::mouseClick(window->RecalcButton(), Qt::LeftButton);
+    ASSERT_TRUE(window->ResultsShown());
+    EXPECT_FALSE(grid.isColumnHidden(AmortScheduleModel::Extra));
+    EXPECT_EQ(window->GridModel()->index(12, AmortScheduleModel::Extra).data().toString(),
+              "500.00");
+    EXPECT_EQ(window->GridModel()->index(11, AmortScheduleModel::Extra).data().toString(), "");
+    for (const int row : {11, 12, 13}) {
+        using M = AmortScheduleModel;
+        EXPECT_NEAR(Figure(*window, row, M::Payment) + Figure(*window, row, M::Extra),
+                    Figure(*window, row, M::Principal) + Figure(*window, row, M::Interest), 0.005)
+            << "row " << row;
+    }
+    QApplication::sendPostedEvents();
+    window->layout()->activate();
+    using Totals = AmortTotalsPanel;
+    for (const auto& [amount, column] :
+         {std::pair{Totals::Payment, AmortScheduleModel::Payment},
+          std::pair{Totals::Principal, AmortScheduleModel::Principal},
+          std::pair{Totals::Interest, AmortScheduleModel::Interest}}) {
+        const int left =
+            grid.viewport()->mapTo(window, QPoint(grid.columnViewportPosition(column), 0)).x();
+        const QLabel& label = window->Totals()->AmountLabel(Totals::Running, amount);
+        EXPECT_EQ(label.mapTo(window, QPoint(0, 0)).x(), left) << column;
+    }
+    // The whole grid's columns are in sight without a horizontal scroll bar.
+    EXPECT_FALSE(grid.horizontalScrollBar()->isVisible());
+}
+
+// A daily schedule over 40 years numbers its payments to 14 600: the longest label, with its
+// year and both marks, fits its column.
+TEST_F(AmortWindowTest, TheLabelColumnHoldsADailySchedulesFiveDigitPaymentNumbers) {
+    TcalcAmort* window = Open();
+    ASSERT_NE(window, nullptr);
+    Choose(*window, TcbAmort::PYR, 0); // Daily
+    Enter(*window, "200000", "14600", "6", "0", "01/01/2020", "01/02/2020");
+    Calc(*window);
+    ASSERT_TRUE(window->ResultsShown()) << (Messages().empty() ? "" : Messages().front());
+    const int last = window->GridModel()->rowCount() - 1;
+    const QString label = window->GridModel()->index(last, 0).data().toString();
+    ASSERT_TRUE(label.startsWith("14600/")) << label.toStdString();
+    const QFontMetrics metrics(window->Grid()->font());
+    const int room = window->Grid()->columnWidth(AmortScheduleModel::Label);
+    EXPECT_LT(metrics.horizontalAdvance(label + QString::fromUtf8("‡†")), room - 6);
 }
 
 TEST_F(AmortWindowTest, RecalcIsDisabledUnderTheRuleOf78s) {
