@@ -55,7 +55,7 @@ TEST_F(StartUpTest, FirstStartOnAnEmptyStore) {
     EXPECT_EQ(state.runTimesBefore, 0);
 
     const ApplicationOptions& options = state.options;
-    EXPECT_TRUE(options.showHints);
+    EXPECT_TRUE(options.window.showHints);
     EXPECT_TRUE(options.window.showButtonHints);
     EXPECT_TRUE(options.showToolbarHints);
     EXPECT_TRUE(options.window.savePositions);
@@ -105,7 +105,7 @@ TEST_F(StartUpTest, StoredOptionsAndFontAreRead) {
     EXPECT_FALSE(options.showToolbarHints);
     EXPECT_FALSE(options.window.restorePositions);
     EXPECT_FALSE(options.colorBackground);
-    EXPECT_TRUE(options.showHints);
+    EXPECT_TRUE(options.window.showHints);
     EXPECT_TRUE(options.window.savePositions);
     EXPECT_EQ(options.reportFont.name, "Liberation Mono");
     EXPECT_EQ(options.reportFont.size, 12);

@@ -104,7 +104,7 @@ void TcalcAmort::BuildResultsPart() {
     auto* commands = new QHBoxLayout;
     recalc_ = new QPushButton(QStringLiteral("R"), part);
     recalc_->setObjectName(QStringLiteral("btnReCalc"));
-    recalc_->setToolTip(QStringLiteral("Recalc"));
+    SetWidgetHint(recalc_, QStringLiteral("Recalc"), HintKind::Button);
     recalc_->setAutoDefault(false);
     SetHelpContext(recalc_, 406);
     connect(recalc_, &QPushButton::clicked, this,
@@ -112,7 +112,7 @@ void TcalcAmort::BuildResultsPart() {
     commands->addWidget(recalc_);
     chartButton_ = new QPushButton(QStringLiteral("Chart"), part);
     chartButton_->setObjectName(QStringLiteral("btnChart"));
-    chartButton_->setToolTip(QStringLiteral("Charting module"));
+    SetWidgetHint(chartButton_, QStringLiteral("Charting module"), HintKind::Button);
     chartButton_->setAutoDefault(false);
     connect(chartButton_, &QPushButton::clicked, this,
             [this] { Guarded([this] { ShowScheduleChart(); }); });
@@ -132,7 +132,7 @@ void TcalcAmort::BuildResultsPart() {
     for (const auto& spec : yearButtons) {
         auto* button = new QPushButton(QString::fromLatin1(spec.caption), part);
         button->setObjectName(QString::fromLatin1(spec.name));
-        button->setToolTip(QString::fromLatin1(spec.hint));
+        SetWidgetHint(button, QString::fromLatin1(spec.hint), HintKind::Button);
         button->setAutoDefault(false);
         const YearMove move = spec.move;
         connect(button, &QPushButton::clicked, this,
@@ -146,7 +146,7 @@ void TcalcAmort::BuildResultsPart() {
     auto* shown = new QVBoxLayout(results_);
     shown->setContentsMargins(0, 0, 0, 0);
     years_ = new YearTabBar(results_);
-    years_->setToolTip(QStringLiteral("Select fiscal year ending."));
+    SetWidgetHint(years_, QStringLiteral("Select fiscal year ending."), HintKind::Grid);
     connect(years_, &QTabBar::currentChanged, this,
             [this](int tab) { Guarded([this, tab] { ShowTab(tab); }); });
     shown->addWidget(years_);
@@ -155,8 +155,9 @@ void TcalcAmort::BuildResultsPart() {
                                     this);
     grid_ = new QTableView(results_);
     grid_->setObjectName(QStringLiteral("grdTrans"));
-    grid_->setToolTip(
-        QStringLiteral("   Double click for details...\rwhen 'All' year tab is selected."));
+    SetWidgetHint(
+        grid_, QStringLiteral("   Double click for details...\rwhen 'All' year tab is selected."),
+        HintKind::Grid);
     grid_->setModel(model_);
     auto widths = kColumnWidths;
     // A daily schedule's payment numbers run to five digits, with the year and both marks.
@@ -179,7 +180,23 @@ void TcalcAmort::BuildResultsPart() {
     AddBelowFields(part);
 
     status_ = new AmortStatusBar(this);
+    ReserveStatusRoom();
     static_cast<QBoxLayout*>(layout())->addWidget(status_);
+}
+
+void TcalcAmort::ReserveStatusRoom() {
+    const auto specs = amortization::LoanSettingSpecs();
+    const auto list = [](const amortization::LoanSettingSpec& spec, const QString& after) {
+        QStringList texts;
+        for (const std::string_view item : spec.items) {
+            texts << ToQString(std::string(item)) + after;
+        }
+        return texts;
+    };
+    status_->Reserve(0, list(specs[0], {}) << QString::fromLatin1(kFieldHint));
+    status_->Reserve(1, list(specs[1], QStringLiteral(" method.")));
+    status_->Reserve(2, {QStringLiteral("Last: 00000")});
+    status_->Reserve(3, {Legend()});
 }
 
 QPushButton* TcalcAmort::YearButton(YearMove move) const {
@@ -436,6 +453,8 @@ void TcalcAmort::ShowScheduleChart() {
     }
     if (chart_ == nullptr) {
         chart_ = new AmortChartWindow(Amort(), this);
+        chart_->ShowTab(years_->currentIndex());
+        PlaceBeside(chart_, this); // not over the schedule, nor in a corner of the screen
     }
     chart_->ShowTab(years_->currentIndex());
     chart_->show();

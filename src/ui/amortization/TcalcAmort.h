@@ -157,6 +157,8 @@ private:
     void ApplyEnabling();
     void YieldKeysToMenus();
     void ShowStatus();
+    // Each status panel as wide as the longest text it shows.
+    void ReserveStatusRoom();
     void RebuildTabs(int selected);
     void ShowTab(int tab);
     // The totals under the grid's payment, principal and interest columns, wherever they are.

@@ -170,6 +170,11 @@ void CalculatorWindow::SetButtonHelpContext(Button button, int context) {
     }
 }
 
+void CalculatorWindow::SetWidgetHint(QWidget* widget, const QString& hint, HintKind kind) {
+    widgetHints_.push_back({widget, hint, kind});
+    ApplyHints();
+}
+
 QString CalculatorWindow::HintOf(Button button) const {
     const QPushButton* made = ButtonOf(button);
     return made != nullptr ? made->toolTip() : QString();
@@ -185,6 +190,12 @@ void CalculatorWindow::ApplyHints() {
         made->setToolTip(hintsShown_ ? ToQString(own ? *own : CommonHint(button)) : QString());
         SetHelpContext(made, helpContexts_[IndexOf(button)]);
     }
+    for (const WidgetHint& own : widgetHints_) {
+        if (own.widget != nullptr) {
+            const bool shown = own.kind == HintKind::Button ? hintsShown_ : gridHintsShown_;
+            own.widget->setToolTip(shown ? own.hint : QString());
+        }
+    }
 }
 
 void CalculatorWindow::ShowInstance(int instance) {
@@ -195,6 +206,7 @@ void CalculatorWindow::ShowInstance(int instance) {
         Refresh();
         // Hints follow "Show Button Hints" as it was when the window opened.
         hintsShown_ = ui_.windowOptions.showButtonHints;
+        gridHintsShown_ = ui_.windowOptions.showHints;
         ApplyHints();
         fit_->Apply();
         PlaceOnOpening();

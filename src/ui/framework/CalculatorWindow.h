@@ -4,6 +4,7 @@
 #include "ui/platform/UiContext.h"
 
 #include <QDialog>
+#include <QPointer>
 
 #include <array>
 #include <functional>
@@ -72,6 +73,11 @@ protected:
 
     // A calculator's own hint for a button, shown in place of the common one.
     void SetButtonHint(framework::Button button, std::string hint);
+    // The hint of one of the window's own widgets: a button's shows while "Show Button
+    // Hints", a schedule grid's or its year tabs' while "Show Hints" was on when the window
+    // opened.
+    enum class HintKind { Button, Grid };
+    void SetWidgetHint(QWidget* widget, const QString& hint, HintKind kind);
     // The help page F1 opens on a button.
     void SetButtonHelpContext(framework::Button button, int context);
 
@@ -142,7 +148,14 @@ private:
     std::array<QPushButton*, kButtons> buttons_{};
     std::array<std::optional<std::string>, kButtons> hintOverrides_{};
     std::array<int, kButtons> helpContexts_{};
+    struct WidgetHint {
+        QPointer<QWidget> widget;
+        QString hint;
+        HintKind kind;
+    };
+    std::vector<WidgetHint> widgetHints_;
     bool hintsShown_ = false;
+    bool gridHintsShown_ = false;
     bool closing_ = false;
 };
 

@@ -354,6 +354,53 @@ TEST_F(AmortWindowTest, TheLabelColumnHoldsADailySchedulesFiveDigitPaymentNumber
     EXPECT_LT(metrics.horizontalAdvance(label + QString::fromUtf8("‡†")), room - 6);
 }
 
+// Each status panel holds its longest text whole: the field hint, the longest rate basis and
+// acceleration method, a five-digit last payment and the legend.
+TEST_F(AmortWindowTest, TheStatusBarShowsItsTextsWhole) {
+    TcalcAmort* window = Open();
+    ASSERT_NE(window, nullptr);
+    window->layout()->activate();
+    const QList<QLabel*> panels = window->Status()->findChildren<QLabel*>();
+    ASSERT_EQ(panels.size(), 4);
+    const QStringList longest[] = {
+        {"Enter '0' (Zero) if this is an unknown value.", "Ordinary/365", "Actual/360"},
+        {"No Acceleration method.", "Half Monthly method.", "Prepaid Principal method."},
+        {"Last: 14600"},
+        {QString::fromUtf8("Extra Pmt: † Rate Change: ‡")}};
+    for (int panel = 0; panel < 4; ++panel) {
+        const QLabel& label = *panels[panel];
+        for (const QString& text : longest[panel]) {
+            EXPECT_GE(label.contentsRect().width(), label.fontMetrics().horizontalAdvance(text))
+                << text.toStdString();
+        }
+    }
+}
+
+// "Show Hints" governs the hints of the grid and its year tabs as it was when the window
+// opened; the buttons follow "Show Button Hints".
+TEST_F(AmortWindowTest, TheGridsHintsFollowShowHints) {
+    for (const bool shown : {true, false}) {
+        context.windowOptions.showHints = shown;
+        context.windowOptions.showButtonHints = true;
+        TcalcAmort* window = Open();
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->Grid()->toolTip().isEmpty(), !shown) << shown;
+        EXPECT_EQ(window->Years()->toolTip(), shown ? "Select fiscal year ending." : "");
+        EXPECT_EQ(window->RecalcButton()->toolTip(), "Recalc") << "a button's hint";
+        context.windowOptions.showHints = !shown;
+        EXPECT_EQ(window->Grid()->toolTip().isEmpty(), !shown) << "taken when it opened";
+        window->CloseWindow();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    context.windowOptions.showHints = true;
+    context.windowOptions.showButtonHints = false;
+    TcalcAmort* window = Open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->RecalcButton()->toolTip(), "");
+    EXPECT_EQ(window->YearButton(TcalcAmort::YearMove::Next)->toolTip(), "");
+    EXPECT_FALSE(window->Grid()->toolTip().isEmpty());
+}
+
 TEST_F(AmortWindowTest, RecalcIsDisabledUnderTheRuleOf78s) {
     TcalcAmort* window = Open();
     ASSERT_NE(window, nullptr);

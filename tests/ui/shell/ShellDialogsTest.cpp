@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
@@ -84,6 +85,26 @@ TEST(TipWindow, ExecuteShowsTheBuiltInTipsAfterItsOwnAndReturnsTheChoice) {
     tip.Execute(help, nullptr);
     EXPECT_EQ(count, 24u);
     EXPECT_FALSE(tip.settings.showAtStartup);
+}
+
+// The tip of the day stands in the middle of the screen, whichever window opened it.
+TEST(TipWindow, OpensInTheMiddleOfTheScreen) {
+    testing::RecordingHelp help;
+    QWidget owner;
+    owner.setGeometry(10, 10, 200, 100);
+    owner.show();
+    QRect placed;
+    WhenShown<TLumTipDialogFm>([&placed](TLumTipDialogFm& window) {
+        placed = window.frameGeometry();
+        QTest::mouseClick(window.CloseButton(), Qt::LeftButton);
+    });
+    TLumTipDialog tip;
+    tip.Execute(help, &owner);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_TRUE(placed.isValid());
+    EXPECT_LE(std::abs(placed.center().x() - screen.center().x()), 4);
+    // The title bar above the inside counts: the whole window is centred.
+    EXPECT_LE(std::abs(placed.center().y() - screen.center().y()), 20);
 }
 
 class MainWindowTipsTest : public ::testing::Test {

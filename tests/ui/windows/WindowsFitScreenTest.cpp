@@ -4,6 +4,7 @@
 #include "shell/LauncherTable.h"
 #include "ui/framework/CalculatorWindow.h"
 #include "ui/platform/ScreenFit.h"
+#include "ui/platform/WindowPlacement.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/ShellFixture.h"
 #include "ui/windows/AllWindows.h"
@@ -141,6 +142,39 @@ TEST_F(WindowsFitScreenTest, AStoredPlaceAtTheScreensEdgeOpensTheWholeWindow) {
         amort->hide(); // closing would store the corrected place
         window->Launcher().CloseAll();
         testing::ShellFixture::FlushDeletes();
+    }
+}
+
+// A chart, a summary or the help opens beside the window it belongs to: on its right where
+// there is room, else on its left, else over it; whole on the screen.
+TEST_F(WindowsFitScreenTest, AWindowOpensBesideItsOwner) {
+    const struct {
+        QRect anchor;
+        QSize size;
+        const char* where;
+    } cases[] = {
+        {{100, 100, 400, 300}, {300, 200}, "right"},
+        {{800, 100, 400, 300}, {300, 200}, "left"},
+        {{300, 100, 700, 500}, {400, 300}, "over"},
+    };
+    for (const auto& c : cases) {
+        QWidget anchor;
+        anchor.setGeometry(c.anchor);
+        anchor.show();
+        QWidget beside;
+        beside.resize(c.size);
+        PlaceBeside(&beside, &anchor);
+        const QRect placed = beside.geometry();
+        const std::string where = c.where;
+        if (where == "right") {
+            EXPECT_GT(placed.left(), anchor.frameGeometry().right()) << where;
+        } else if (where == "left") {
+            EXPECT_LT(placed.right(), anchor.frameGeometry().left()) << where;
+        } else {
+            EXPECT_TRUE(placed.intersects(anchor.geometry())) << where;
+        }
+        EXPECT_EQ(placed.top(), anchor.geometry().top()) << where;
+        ExpectFits(beside, where);
     }
 }
 
