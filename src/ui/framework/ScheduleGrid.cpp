@@ -1,5 +1,7 @@
 #include "ui/framework/ScheduleGrid.h"
 
+#include "ui/framework/PagedTableAccessible.h"
+
 #include <QHeaderView>
 #include <QSignalBlocker>
 #include <QStringList>
@@ -50,6 +52,7 @@ void SetUpScheduleGrid(QTableView& grid, std::span<const int> columnWidths, int 
         grid.setColumnWidth(static_cast<int>(column), columnWidths[column]);
     }
     FitScheduleGridWidth(grid);
+    MakeAccessibleByPage(grid);
     grid.setFixedHeight(grid.horizontalHeader()->sizeHint().height() +
                         visibleRows * grid.verticalHeader()->defaultSectionSize() +
                         2 * grid.frameWidth());

@@ -5,6 +5,7 @@
 #include "ui/amortization/AmortStatusBar.h"
 #include "ui/amortization/AmortTotalsPanel.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -24,7 +25,21 @@ using framework::Button;
 using testing::AmortWindowFixture;
 using TcbAmort = amortization::TcbAmort;
 
-struct AmortWindowTest : AmortWindowFixture {};
+struct AmortWindowTest : AmortWindowFixture {
+    // 200 000 at 6 % paid daily over 40 years from 01/01/2020: 14 600 payments, numbered to
+    // five digits.
+    TcalcAmort* OpenDailyLoan() {
+        TcalcAmort* window = Open();
+        if (window == nullptr) {
+            return nullptr;
+        }
+        Choose(*window, TcbAmort::PYR, 0); // Daily
+        Enter(*window, "200000", "14600", "6", "0", "01/01/2020", "01/02/2020");
+        Calc(*window);
+        EXPECT_TRUE(window->ResultsShown()) << (Messages().empty() ? "" : Messages().front());
+        return window;
+    }
+};
 
 // The parts that need results, as the user finds them: enabled exactly while results show.
 std::vector<bool> ResultControls(const TcalcAmort& window) {
@@ -340,12 +355,9 @@ TEST_F(AmortWindowTest, AnExtraColumnShowsOnceARowHasAnExtraPayment) {
 // A daily schedule over 40 years numbers its payments to 14 600: the longest label, with its
 // year and both marks, fits its column.
 TEST_F(AmortWindowTest, TheLabelColumnHoldsADailySchedulesFiveDigitPaymentNumbers) {
-    TcalcAmort* window = Open();
+    TcalcAmort* window = OpenDailyLoan();
     ASSERT_NE(window, nullptr);
-    Choose(*window, TcbAmort::PYR, 0); // Daily
-    Enter(*window, "200000", "14600", "6", "0", "01/01/2020", "01/02/2020");
-    Calc(*window);
-    ASSERT_TRUE(window->ResultsShown()) << (Messages().empty() ? "" : Messages().front());
+    ASSERT_TRUE(window->ResultsShown());
     const int last = window->GridModel()->rowCount() - 1;
     const QString label = window->GridModel()->index(last, 0).data().toString();
     ASSERT_TRUE(label.startsWith("14600/")) << label.toStdString();
@@ -399,6 +411,56 @@ TEST_F(AmortWindowTest, TheGridsHintsFollowShowHints) {
     EXPECT_EQ(window->RecalcButton()->toolTip(), "");
     EXPECT_EQ(window->YearButton(TcalcAmort::YearMove::Next)->toolTip(), "");
     EXPECT_FALSE(window->Grid()->toolTip().isEmpty());
+}
+
+// A screen reader reads a daily schedule of 14 600 payments a page at a time: the table it is
+// given holds the headings and the rows in sight (a few dozen objects, not 100 000), tells
+// how many rows there are, and scrolling pages on.
+TEST_F(AmortWindowTest, AScreenReaderReadsTheGridAPageAtATime) {
+    TcalcAmort* window = OpenDailyLoan();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->ResultsShown());
+    QTableView& grid = *window->Grid();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    const int rows = window->GridModel()->rowCount();
+    ASSERT_EQ(rows, 14601) << "the opening row and 14 600 payments";
+
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&grid);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->role(), QAccessible::Table);
+    QAccessibleTableInterface* cells = table->tableInterface();
+    ASSERT_NE(cells, nullptr);
+    const int inSight = cells->rowCount();
+    EXPECT_GT(inSight, 5);
+    EXPECT_LT(inSight, 30);
+    EXPECT_EQ(cells->columnCount(), AmortScheduleModel::ColumnCount);
+    EXPECT_EQ(table->childCount(), (inSight + 1) * AmortScheduleModel::ColumnCount);
+    EXPECT_TRUE(table->text(QAccessible::Description).contains("of 14,601"))
+        << table->text(QAccessible::Description).toStdString();
+
+    // Everything a reader reads: the headings, then each row in sight as the grid shows it.
+    EXPECT_EQ(table->child(AmortScheduleModel::Payment)->text(QAccessible::Name), "Payment");
+    EXPECT_EQ(table->child(AmortScheduleModel::Payment)->role(), QAccessible::ColumnHeader);
+    const auto model = [&](int row, int column) {
+        return window->GridModel()->index(row, column).data().toString();
+    };
+    EXPECT_EQ(cells->cellAt(1, AmortScheduleModel::Payment)->text(QAccessible::Name),
+              model(1, AmortScheduleModel::Payment));
+    for (int child = 0; child < table->childCount(); ++child) {
+        ASSERT_NE(table->child(child), nullptr) << child;
+        EXPECT_EQ(table->indexOfChild(table->child(child)), child);
+    }
+
+    // The last page: the last payment's row can be read.
+    grid.scrollToBottom();
+    QApplication::processEvents();
+    const int first = grid.rowAt(0);
+    EXPECT_GT(first, 14500);
+    EXPECT_EQ(cells->cellAt(0, AmortScheduleModel::Label)->text(QAccessible::Name),
+              model(first, AmortScheduleModel::Label));
+    EXPECT_EQ(cells->rowDescription(cells->rowCount() - 1), model(rows - 1, 0));
+    EXPECT_TRUE(model(rows - 1, 0).startsWith("14600/"));
+    EXPECT_EQ(table->childCount(), (cells->rowCount() + 1) * AmortScheduleModel::ColumnCount);
 }
 
 TEST_F(AmortWindowTest, RecalcIsDisabledUnderTheRuleOf78s) {

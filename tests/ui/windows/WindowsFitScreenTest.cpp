@@ -1,6 +1,6 @@
 // Every window of the program fits a work area of 1280x720 (a 1920x1080 laptop at 150 %
 // scaling) with its title bar: this test program's screen is of that size.
-#include "shell/Launcher.h"
+#include "MainWindowFixture.h"
 #include "shell/LauncherTable.h"
 #include "ui/framework/CalculatorWindow.h"
 #include "ui/platform/ScreenFit.h"
@@ -57,21 +57,18 @@ CalculatorWindow* OpenedWindow(const std::string& caption) {
     return nullptr;
 }
 
-class WindowsFitScreenTest : public ::testing::Test {
+class WindowsFitScreenTest : public testing::MainWindowFixture {
 protected:
-    WindowsFitScreenTest() {
-        RegisterAllWindows();
-        window = std::make_unique<MainWindow>(fixture.Shell());
-        window->show();
+    // A calculator's first window, launched as its button does, once laid out.
+    CalculatorWindow* Launched(std::string_view stem, const std::string& caption) {
+        window->Launch(stem);
+        CalculatorWindow* opened = OpenedWindow(caption);
+        EXPECT_NE(opened, nullptr) << caption;
+        if (opened != nullptr) {
+            ExpectFits(*opened, caption);
+        }
+        return opened;
     }
-    ~WindowsFitScreenTest() override {
-        window->Launcher().CloseAll();
-        window.reset();
-        testing::ShellFixture::FlushDeletes();
-    }
-
-    testing::ShellFixture fixture;
-    std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(WindowsFitScreenTest, EveryCalculatorWindowFitsOnEachOfItsPanels) {
@@ -94,10 +91,8 @@ TEST_F(WindowsFitScreenTest, EveryCalculatorWindowFitsOnEachOfItsPanels) {
 }
 
 TEST_F(WindowsFitScreenTest, AWindowTooTallScrollsItsPanelsAndCanBeSized) {
-    window->Launch("amort");
-    CalculatorWindow* amort = OpenedWindow("Amortization Schedule 1");
+    CalculatorWindow* amort = Launched("amort", "Amortization Schedule 1");
     ASSERT_NE(amort, nullptr);
-    ExpectFits(*amort, "amortization");
     EXPECT_TRUE(amort->Fit().Scrolls());
     EXPECT_LT(amort->minimumHeight(), amort->maximumHeight()) << "the user can size it";
     QScrollBar* bar = amort->Fit().Area()->verticalScrollBar();
@@ -120,10 +115,8 @@ TEST_F(WindowsFitScreenTest, AWindowTooTallScrollsItsPanelsAndCanBeSized) {
 }
 
 TEST_F(WindowsFitScreenTest, AWindowThatFitsKeepsItsFixedSize) {
-    window->Launch("loan");
-    CalculatorWindow* loan = OpenedWindow("Loan Calculator 1");
+    CalculatorWindow* loan = Launched("loan", "Loan Calculator 1");
     ASSERT_NE(loan, nullptr);
-    ExpectFits(*loan, "loan");
     EXPECT_FALSE(loan->Fit().Scrolls());
     EXPECT_EQ(loan->minimumSize(), loan->maximumSize());
     EXPECT_FALSE(loan->Fit().Area()->verticalScrollBar()->isVisible());
