@@ -258,5 +258,18 @@ TEST_F(AmortChartTest, AxesReadAtAGlanceAndEscCloses) {
     EXPECT_FALSE(chart->isVisible());
 }
 
+// The chart opens beside its schedule (over it where the screen has no room beside), level
+// with it, not in a corner of the screen.
+TEST_F(AmortChartTest, TheChartOpensBesideItsSchedule) {
+    TcalcAmort* window = OpenCalculatedLoan();
+    ASSERT_NE(window, nullptr);
+    window->move(40, 60);
+    QApplication::processEvents();
+    AmortChartWindow* chart = OpenChart(*window);
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->geometry().top(), window->geometry().top());
+    EXPECT_GE(chart->geometry().left(), window->geometry().left());
+}
+
 } // namespace
 } // namespace quarvex::ui

@@ -312,6 +312,24 @@ TEST_F(ScheduleEditingTest, TheSummaryComparesWithTheLoanWithoutItsExtraPayments
     window->Item("actSummary")->trigger();
 }
 
+// Never placed before, the summary opens beside its schedule (over it where the screen has no
+// room beside), level with it, not in a corner of the screen.
+TEST_F(ScheduleEditingTest, TheSummaryOpensBesideItsSchedule) {
+    TcalcAmort* window = Calculated();
+    ASSERT_NE(window, nullptr);
+    window->move(40, 60);
+    QApplication::processEvents();
+    QRect placed;
+    WhenShown<TfrmAmortSum>([&placed](TfrmAmortSum& dialog) {
+        placed = dialog.geometry();
+        dialog.accept();
+    });
+    window->Item("actSummary")->trigger();
+    ASSERT_TRUE(placed.isValid());
+    EXPECT_EQ(placed.top(), window->geometry().top());
+    EXPECT_GE(placed.left(), window->geometry().left());
+}
+
 TEST_F(ScheduleEditingTest, TheSummaryByDateShowsItsPaymentAndADateBeforeTheLoanClearsIt) {
     TcalcAmort* window = Calculated();
     ASSERT_NE(window, nullptr);
