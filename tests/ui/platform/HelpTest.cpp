@@ -174,6 +174,20 @@ TEST(HelpSearchTest, PagesHoldingEveryWordAreFoundTitleMatchesFirst) {
               (std::vector<std::string>{"lease's", "rate", "6", "5"}));
 }
 
+// The help opens level with the window it was asked from, not in a corner of the screen.
+TEST_F(ShippedHelpTest, TheHelpOpensBesideTheWindowThatAskedForIt) {
+    QWidget asking;
+    asking.setGeometry(40, 60, 300, 200);
+    asking.show();
+    asking.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&asking));
+    help.ShowContext(6);
+    ASSERT_NE(help.Window(), nullptr);
+    EXPECT_EQ(help.Window()->geometry().top(), asking.geometry().top());
+    EXPECT_GT(help.Window()->geometry().left(), asking.geometry().left());
+    help.Window()->close();
+}
+
 TEST_F(ShippedHelpTest, NoPageSaysACalculatorIsNotThereYet) {
     ASSERT_TRUE(help.Folder().has_value());
     const std::vector<HelpPageText> pages = ReadHelpPages(*help.Folder());
