@@ -236,7 +236,12 @@ void CalculatorWindow::PlaceOnOpening() {
     }
     const std::vector<QPoint> taken = SiblingPositions();
     if (!place && taken.empty()) {
-        return; // the window manager places a calculator's only window
+        // The window manager places a calculator's only window, unless it fills the screen:
+        // then it stands in the middle of the work area, title bar and all.
+        if (fit_->Scrolls()) {
+            PlaceCentred(this);
+        }
+        return;
     }
     if (!place) {
         place = taken.front();

@@ -130,7 +130,8 @@ private:
     void ApplyHints();
     void ShowHelpForFocus();
     // The stored position when "Restore Positions" is on, cascaded off any other window of
-    // the calculator in that place; a first window without one is placed by the window manager.
+    // the calculator in that place; a first window without one is placed by the window manager,
+    // or in the middle of the work area when it is too tall for the screen.
     void PlaceOnOpening();
     // Where the other open windows of this calculator are.
     std::vector<QPoint> SiblingPositions() const;

@@ -3,6 +3,7 @@
 #include "ui/platform/WindowPlacement.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -39,6 +40,13 @@ public:
     }
 };
 
+// Platforms without a window manager place nothing: the program keeps its windows on the
+// screen itself there.
+bool HasWindowManager() {
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
 } // namespace
 
 ScreenFit* ScreenFit::Install(QWidget& window, QWidget& content) {
@@ -64,12 +72,12 @@ bool ScreenFit::eventFilter(QObject* watched, QEvent* event) {
     // The window's layout has settled its new size by the time its filters hear of it.
     if (watched == &window_ &&
         (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show)) {
-        Apply();
+        Apply(true);
     }
     return QObject::eventFilter(watched, event);
 }
 
-void ScreenFit::Apply() {
+void ScreenFit::Apply(bool keepOnScreen) {
     QLayout* layout = window_.layout();
     if (layout == nullptr || applying_) {
         return;
@@ -101,8 +109,10 @@ void ScreenFit::Apply() {
     }
     fullSize_ = full;
     // A window that grew while it shows (a schedule calculated, a larger page) stays whole on
-    // its screen; one the user moved is left where it is until it changes.
-    if (changed && window_.isVisible()) {
+    // its screen; one the user moved is left where it is until it changes. Until the window
+    // system has mapped it, a window manager still has to place it (where there is one).
+    const bool placed = window_.testAttribute(Qt::WA_Mapped) || !HasWindowManager();
+    if (changed && keepOnScreen && window_.isVisible() && placed) {
         const QRect shown = window_.geometry();
         const QRect area = WorkAreaFor(&window_, shown.topLeft());
         if (area.isValid() && !area.contains(shown)) {

@@ -23,8 +23,9 @@ public:
     static ScreenFit* Install(QWidget& window, QWidget& content);
 
     // Settles fixed size or scrolling for the window as it is laid out now; runs by itself
-    // whenever the window's layout changes and when it shows.
-    void Apply();
+    // whenever the window's layout changes and when it shows. `keepOnScreen`: a window that
+    // grew is moved up as far as it must to stay whole on its screen.
+    void Apply(bool keepOnScreen = false);
     // Whether the window scrolls its content (it does not fit the work area whole).
     bool Scrolls() const { return scrolls_; }
     QScrollArea* Area() const { return area_; }
