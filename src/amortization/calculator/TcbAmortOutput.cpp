@@ -83,8 +83,8 @@ std::string TcbAmort::CopyText() const {
         const bool shortPeriod = i >= 10; // the two short-period settings have their own widths
         const char* pattern = shortPeriod ? (left ? "%-31s %13s\t\t" : "%-31s %13s\r\n")
                                           : (left ? "%-28s %16s\t\t" : "%-28s %16s\r\n");
-        text += report::Format(pattern, {WithoutFirstQuestionMark(setting.copyPrompt), value},
-                               conventions);
+        text += report::Format(
+            pattern, {Caption(WithoutFirstQuestionMark(setting.copyPrompt)), value}, conventions);
     }
     text += report::Format(
         "%-40s %4d\t\t",
