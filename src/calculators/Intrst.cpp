@@ -140,6 +140,11 @@ void TcbInterest::InitData() {
     RefreshWeekdays(Data());
 }
 
+void TcbInterest::ClearResults() {
+    CalcBuffer::ClearResults();
+    RefreshWeekdays(Data());
+}
+
 void TcbInterest::FormFieldChanged(DataRecord& form, std::size_t field) const {
     const auto start = form.Get<Date>(StartDate).day;
     const auto end = form.Get<Date>(EndDate).day;

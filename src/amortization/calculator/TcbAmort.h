@@ -122,8 +122,8 @@ public:
     // Whether a schedule with its results is there (from Calc or a loaded loan until the
     // inputs change).
     bool HasResults() const { return calculated_; }
-    // The inputs changed: the schedule and its results are gone.
-    void ClearResults();
+    // The inputs changed, or a calculation failed: the schedule and its results are gone.
+    void ClearResults() override;
 
     const TAmortSchedule& Schedule() const { return schedule_; }
     // For the row editing dialogs; their changes count at the next Recalc.

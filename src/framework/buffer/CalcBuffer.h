@@ -60,6 +60,11 @@ public:
     // the record as it was (ECalculationDeclined when an input the calculation needs is
     // missing).
     virtual void Calculate() = 0;
+    // A calculation failed: the results of the inputs before it no longer answer the inputs
+    // now, so nothing of them may be shown, copied or printed. The result fields go back to
+    // their publisher's values; a calculator clears what else it keeps of its results (a
+    // schedule's rows). The inputs stay.
+    virtual void ClearResults();
 
     // The last entered calculation under the prompts of the calculator's key. LoadLast is
     // false when a calculator keeps part of it elsewhere and that part is missing; the
