@@ -76,6 +76,8 @@ public:
 
     std::string CopyText() const override;
     bool Print() const override;
+    // With yearly rows the printout is a schedule report.
+    bool PrintsPreparedFor() const override { return !years_.empty(); }
     framework::OutputMembers JsonMembers() const override;
 
     std::optional<FileKind> DataFile() const override;

@@ -2,11 +2,9 @@
 #include "amortization/calculator/LoanSettingSpecs.h"
 #include "amortization/calculator/TcbAmort.h"
 #include "amortization/schedule/FiscalYears.h"
+#include "framework/buffer/PreparedForReport.h"
 #include "framework/dates/DateText.h"
 #include "framework/report/Format.h"
-#include "framework/report/PreparedFor.h"
-#include "framework/settings/ApplicationValues.h"
-#include "platform/Clock.h"
 #include "platform/Printing.h"
 
 namespace quarvex::amortization {
@@ -147,16 +145,11 @@ ScheduleReport TcbAmort::MakeScheduleReport() const {
              "Number of initial interest only periods?:", std::int64_t{state_.IntOnlyPmts});
     }
 
-    const framework::ApplicationValues& application = Context().application;
-    report.preparedBy = application.PreparedBy();
-    report.preparedOn = dates::FormatUsDate(Context().clock.Today(), dates::YearDigits::Two);
-    if (const auto& account = application.AccountDetails()) {
-        report.preparedForName = report::PreparedForName(*account);
-        if (printPreparedFor_) {
-            report.preparedForLines = report::PreparedForLines(*account, application.PreparedBy(),
-                                                               "%-18s %30s", conventions);
-        }
-    }
+    const report::PageHeading heading = framework::SchedulePageHeading(*this, Title());
+    report.preparedForName = heading.preparedForName;
+    report.preparedBy = heading.preparedBy;
+    report.preparedOn = heading.preparedOn;
+    report.preparedForLines = framework::PreparedForBlock(*this, "%-18s %30s");
     report.lines =
         ScheduleBodyLines(schedule_, StartMonthOfYearEnding(state_.YearEnding), conventions);
     return report;

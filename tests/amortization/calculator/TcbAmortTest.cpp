@@ -496,7 +496,7 @@ TEST(TcbAmort, PreparedForBlock) {
     account.phone2 = "---";
     f.Calc("PV=1000 NumPmts=3 Rate=12 OrgDate=2024-01-15 FirstPmtDate=2024-02-15");
     EXPECT_TRUE(f.buffer.MakeScheduleReport().preparedForLines.empty());
-    f.buffer.SetPrintPreparedFor(true);
+    f.buffer.SetPreparedForShown(true);
     const ScheduleReport report = f.buffer.MakeScheduleReport();
     EXPECT_EQ(report.preparedForName, "John Q. Smith");
     EXPECT_EQ(report.preparedBy, "Ann Example");
