@@ -56,6 +56,21 @@ void RefreshWeekdays(DataRecord& data) {
     data.Set(T::EndDay, dates::WeekdayName(data.Get<Date>(T::EndDate).day));
 }
 
+// A number of days that carries the end date past the calendar's last day cannot move it
+// there (it stays where it was, maybe before the start): such a term is refused, not counted.
+void RequireEndInCalendar(const DataRecord& data) {
+    using T = TcbInterest;
+    const dates::DayNumber start = data.Get<Date>(T::StartDate).day;
+    const std::int32_t days = data.Get<std::int32_t>(T::NumDays);
+    if (start != dates::kNoDate && days > 0 &&
+        dates::AddToDate(start, days, 0, 0) == dates::kNoDate) {
+        throw engine::EFinError("The end date would fall after " +
+                                dates::FormatUsDate(dates::kLastDay) + ": the calendar runs from " +
+                                dates::FormatUsDate(dates::kFirstDay) + " to " +
+                                dates::FormatUsDate(dates::kLastDay) + ".");
+    }
+}
+
 } // namespace
 
 const framework::CalculatorSpec& TcbInterest::Definition() {
@@ -170,6 +185,7 @@ void TcbInterest::FormFieldChanged(DataRecord& form, std::size_t field) const {
 
 void TcbInterest::Calculate() {
     DataRecord& data = Data();
+    RequireEndInCalendar(data);
     RefreshWeekdays(data);
     // Two dates the wrong way round give a negative number of days: said of the dates, which
     // the user chose, rather than of the days worked out from them.

@@ -41,6 +41,11 @@ void ApplyArgument(framework::CalcBuffer& buffer, const std::string& name,
                    const std::string& value) {
     if (const auto field = FindField(buffer.Spec(), name)) {
         const FieldSpec& spec = buffer.Spec().fields[*field];
+        if (spec.IsResult()) {
+            throw EBadArgument(std::string(spec.Name()) + " is a result of " +
+                               std::string(buffer.Spec().stem) +
+                               ": the calculation works it out, it cannot be given");
+        }
         FieldInput input = ParseFieldInput(spec, value);
         if (auto* problem = std::get_if<std::string>(&input)) {
             throw EBadArgument(*problem);

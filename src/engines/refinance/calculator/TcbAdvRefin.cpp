@@ -2,6 +2,7 @@
 
 #include "calculators/ChoiceCodes.h"
 #include "calculators/FieldKit.h"
+#include "calculators/PercentageFields.h"
 #include "engine/EngineTypes.h"
 #include "engines/advisors/NarrativeText.h"
 #include "engines/refinance/RefinanceNarrative.h"
@@ -22,7 +23,9 @@ namespace kit = calculators::kit;
 constexpr int kMonthly = 5;
 
 FieldSpec Name(std::string_view control, std::string_view prompt) {
-    return kit::Text(control, prompt, framework::FieldRole::Input);
+    FieldSpec name = kit::Text(control, prompt, framework::FieldRole::Input);
+    name.maxLength = TcbAdvRefin::kNameCapacity; // what the advisor's file keeps
+    return name;
 }
 
 FieldSpec Frequency(std::string_view control, std::string_view prompt) {
@@ -71,7 +74,7 @@ const framework::CalculatorSpec& TcbAdvRefin::Definition() {
         DeductibleField(),
         PointsAreField(),
         kit::Count("oedYearsUntilSale", "Property &Sold After? (Yrs):", 9612),
-        kit::Rate("oedTaxBracket", "Projected &Tax Bracket?:", 9613),
+        calculators::PercentageField("oedTaxBracket", "Projected &Tax Bracket?:", 9613),
         kit::Rate("oedDiscountRate", "&Discount Rate? (%):", 84),
         Name("oedCurrentLender", "Current &lender?:"),
         kit::Money("oedBalance", "Current loan &balance?:", 9614),
@@ -137,6 +140,7 @@ RefinanceInputs TcbAdvRefin::Inputs() const {
 }
 
 void TcbAdvRefin::Calculate() {
+    calculators::RequirePercentages(Data(), {TaxBracket});
     const RefinanceInputs in = Inputs();
     const RefinanceResults out = engine_.Calculate(in);
     const advisors::NarrativeNumbers numbers(masks::TMasks{}, Context().conventions);
