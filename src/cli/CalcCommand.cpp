@@ -2,6 +2,7 @@
 
 #include "catalog/Catalog.h"
 #include "cli/AmortEditing.h"
+#include "cli/ArgumentInput.h"
 #include "cli/CliServices.h"
 #include "cli/DatabaseCommand.h"
 #include "cli/DateArgument.h"
@@ -10,7 +11,6 @@
 #include "cli/JsonFields.h"
 #include "cli/TerminalText.h"
 #include "framework/buffer/ErrorText.h"
-#include "framework/buffer/FieldRange.h"
 #include "framework/dates/DateText.h"
 #include "framework/dates/SystemClock.h"
 #include "framework/masks/NumberConventions.h"
@@ -55,61 +55,6 @@ struct BadArguments {
 };
 
 using framework::SameName; // names match in any case, as stored value names do
-
-std::optional<std::size_t> FindField(const framework::CalculatorSpec& spec, std::string_view name) {
-    for (std::size_t i = 0; i < spec.fields.size(); ++i) {
-        if (SameName(spec.fields[i].Name(), name)) {
-            return i;
-        }
-    }
-    return std::nullopt;
-}
-
-BadArguments NoSuchField(const framework::CalcBuffer& buffer, std::string_view name) {
-    std::string names;
-    for (const FieldSpec& field : buffer.Spec().fields) {
-        names += (names.empty() ? "" : ", ") + std::string(field.Name());
-    }
-    for (const std::string& extra : buffer.ArgumentHelp()) {
-        names += ", " + extra.substr(0, extra.find('\t'));
-    }
-    return BadArguments{std::string(buffer.Spec().stem) + " has no field '" + std::string(name) +
-                        "'; its fields are " + names};
-}
-
-// Gives the calculator one NAME=VALUE argument: a field of its table, or an argument of its
-// own (a list of cash flows). A field takes what its window's mask takes, and its linked
-// fields follow as they do when it is edited in the window and then left.
-void Apply(framework::CalcBuffer& buffer, const std::string& name, const std::string& value) {
-    if (const auto field = FindField(buffer.Spec(), name)) {
-        const FieldSpec& spec = buffer.Spec().fields[*field];
-        if (spec.IsResult()) {
-            throw BadArguments{std::string(spec.Name()) + " is a result of " +
-                               std::string(buffer.Spec().stem) +
-                               ": the calculation works it out, it cannot be given"};
-        }
-        FieldInput input = ParseFieldInput(spec, value);
-        if (auto* problem = std::get_if<std::string>(&input)) {
-            throw BadArguments{*problem};
-        }
-        const auto& typed = std::get<framework::FieldValue>(input);
-        if (const auto outside = framework::OutsideFieldRange(spec, typed)) {
-            throw BadArguments{std::string(spec.Name()) + " is out of range, '" + value +
-                               "': " + *outside};
-        }
-        buffer.Data().SetValue(*field, typed);
-        buffer.FormFieldChanged(buffer.Data(), *field);
-        buffer.FormFieldLeft(buffer.Data(), *field);
-        return;
-    }
-    try {
-        if (!buffer.TakeArgument(name, value)) {
-            throw NoSuchField(buffer, name);
-        }
-    } catch (const framework::EBadArgument& bad) {
-        throw BadArguments{bad.Message()};
-    }
-}
 
 const framework::OutputFlagSpec* FindFlag(const framework::CalculatorSpec& spec,
                                           std::string_view argument) {
@@ -454,7 +399,11 @@ int Calculate(const Request& request, std::ostream& out, std::ostream& err,
     }
     EndTextsAtNul(buffer->Data());
     for (const auto& [name, value] : request.assignments) {
-        Apply(*buffer, name, value);
+        try {
+            ApplyArgument(*buffer, name, value);
+        } catch (const framework::EBadArgument& bad) {
+            throw BadArguments{bad.Message()};
+        }
     }
     if (extension == nullptr || !extension->Calculate(*buffer)) {
         buffer->Calculate();
