@@ -35,10 +35,13 @@ std::int64_t Nanoseconds(const timespec& time) {
 
 } // namespace
 
-Table::ReadLock::ReadLock(Table& table) : table_(table) {
+Table::ReadLock::ReadLock(Table& table, bool withTags) : table_(table) {
     table_.database_.EnterRead();
     try {
         table_.EnsureFresh();
+        if (withTags) {
+            table_.EnsureTags();
+        }
     } catch (...) {
         table_.database_.LeaveRead();
         throw;
@@ -90,7 +93,7 @@ Table::Table(Database& database, std::filesystem::path path, const TableSchema& 
                 std::make_unique<TagIndex>(name, TagExpression(tag.expression, *layout_)));
         }
         stamp_ = stamp;
-        LoadTags();
+        tagsLoaded_ = tags_.empty();
         checkedSerial_ = database_.Serial();
     } catch (...) {
         database_.LeaveRead();
@@ -101,13 +104,6 @@ Table::Table(Database& database, std::filesystem::path path, const TableSchema& 
 }
 
 Table::~Table() {
-    if (cacheDirty_) {
-        try {
-            SaveIndexCache();
-        } catch (...) {
-            // The cache is a copy: the next open rebuilds it.
-        }
-    }
     CloseFile();
 }
 
@@ -233,21 +229,28 @@ void Table::CheckSchema(const TableSchema& schema) const {
     }
 }
 
-void Table::LoadTags() {
-    if (tags_.empty()) {
-        return;
-    }
+std::vector<TagIndex*> Table::Tags() const {
     std::vector<TagIndex*> tags;
     for (const auto& tag : tags_) {
         tags.push_back(tag.get());
     }
+    return tags;
+}
+
+void Table::LoadTags() {
     ++generation_;
-    if (ReadIndexCache(path_, stamp_, tags)) {
-        cacheDirty_ = false;
+    if (tags_.empty() || ReadIndexCache(path_, stamp_, Tags(), cache_)) {
+        tagsLoaded_ = true;
         return;
     }
     RebuildTags({});
     SaveIndexCache();
+}
+
+void Table::EnsureTags() {
+    if (!tagsLoaded_) {
+        LoadTags();
+    }
 }
 
 void Table::RebuildTags(const Progress& progress) {
@@ -288,20 +291,13 @@ void Table::RebuildTags(const Progress& progress) {
         tags_[tag]->Assign(std::move(entries[tag]));
     }
     ++generation_;
-    cacheDirty_ = true;
+    tagsLoaded_ = true;
 }
 
 void Table::SaveIndexCache() {
-    if (tags_.empty()) {
-        cacheDirty_ = false;
-        return;
+    if (!tags_.empty()) {
+        WriteIndexCache(path_, stamp_, Tags(), cache_);
     }
-    std::vector<TagIndex*> tags;
-    for (const auto& tag : tags_) {
-        tags.push_back(tag.get());
-    }
-    WriteIndexCache(path_, stamp_, tags);
-    cacheDirty_ = false;
 }
 
 void Table::Forget() {
@@ -330,7 +326,7 @@ void Table::EnsureFresh() {
     if (stamp != stamp_) {
         LoadHeader(stamp.size);
         stamp_ = stamp;
-        LoadTags();
+        tagsLoaded_ = tags_.empty(); // loaded again when a read needs them
         ++generation_;
     }
     checkedSerial_ = database_.Serial();
@@ -352,7 +348,7 @@ bool Table::HasTag(std::string_view tag) const {
                        [&](const auto& index) { return index->Name() == name; });
 }
 
-void Table::ReadImage(RecNo record, std::span<std::uint8_t> image) {
+std::span<const std::uint8_t> Table::BufferedImage(RecNo record) {
     const std::size_t length = header_.recordLength;
     if (record < bufferFirst_ || record >= bufferFirst_ + bufferCount_) {
         const std::size_t count = std::min<std::size_t>(
@@ -368,15 +364,17 @@ void Table::ReadImage(RecNo record, std::span<std::uint8_t> image) {
         bufferFirst_ = record;
         bufferCount_ = static_cast<std::uint32_t>(count);
     }
-    std::memcpy(image.data(), buffer_.data() + std::size_t{record - bufferFirst_} * length, length);
+    return std::span<const std::uint8_t>(buffer_).subspan(
+        std::size_t{record - bufferFirst_} * length, length);
+}
+
+void Table::ReadImage(RecNo record, std::span<std::uint8_t> image) {
+    const auto buffered = BufferedImage(record);
+    std::copy(buffered.begin(), buffered.end(), image.begin());
 }
 
 bool Table::IsDeletedOnDisk(RecNo record) {
-    if (record < bufferFirst_ || record >= bufferFirst_ + bufferCount_) {
-        std::vector<std::uint8_t> image(header_.recordLength);
-        ReadImage(record, image);
-    }
-    return buffer_[std::size_t{record - bufferFirst_} * header_.recordLength] == kRecordDeleted;
+    return BufferedImage(record)[0] == kRecordDeleted;
 }
 
 std::uint32_t Table::RecordCount() {
@@ -397,7 +395,7 @@ Record Table::Read(RecNo record) {
 }
 
 std::vector<RecNo> Table::RecordsWithKey(std::string_view tag, std::string_view key) {
-    ReadLock lock(*this);
+    ReadLock lock(*this, true);
     const TagIndex& index = TagNamed(tag);
     const std::string sought = index.Expression().KeyOfText(key);
     const std::size_t first = index.LowerBound(sought);
@@ -411,7 +409,7 @@ std::vector<RecNo> Table::RecordsWithKey(std::string_view tag, std::string_view 
 }
 
 std::size_t Table::CountWithPrefix(std::string_view tag, std::string_view prefix) {
-    ReadLock lock(*this);
+    ReadLock lock(*this, true);
     const TagIndex& index = TagNamed(tag);
     const std::string sought = index.Expression().KeyOfText(prefix);
     const std::size_t first = index.LowerBound(sought);
@@ -419,14 +417,25 @@ std::size_t Table::CountWithPrefix(std::string_view tag, std::string_view prefix
 }
 
 std::vector<RecNo> Table::Order(std::string_view tag) {
-    ReadLock lock(*this);
+    ReadLock lock(*this, true);
     if (!tag.empty()) {
         return TagNamed(tag).RecNos();
     }
     if (!tags_.empty()) {
         // Every tag holds exactly the records that are not deleted.
-        std::vector<RecNo> records = tags_.front()->RecNos();
-        std::sort(records.begin(), records.end());
+        std::vector<bool> kept(std::size_t{header_.recordCount} + 1, false);
+        tags_.front()->ForEachRun([&kept](std::span<const RecNo> recnos, std::span<const char>) {
+            for (const RecNo record : recnos) {
+                kept[record] = true;
+            }
+        });
+        std::vector<RecNo> records;
+        records.reserve(tags_.front()->Size());
+        for (RecNo record = 1; record <= header_.recordCount; ++record) {
+            if (kept[record]) {
+                records.push_back(record);
+            }
+        }
         return records;
     }
     std::vector<RecNo> records;

@@ -138,6 +138,7 @@ void Table::Pack(const Progress& progress) {
     for (std::size_t tag = 0; tag < tags_.size(); ++tag) {
         tags_[tag]->Assign(std::move(entries[tag]));
     }
+    tagsLoaded_ = true;
     DropBuffer();
     stamp_ = CurrentStamp();
     ++generation_;
