@@ -8,6 +8,7 @@
 // both see the same load of the machine; every save is flushed to the disk as in real use.
 // The ratio is that of the medians of the wall-clock times, and the processor times' ratio
 // is given beside it.
+#include "InterleavedRatio.h"
 #include "StoredLoans.h"
 #include "support/TempDirectory.h"
 
@@ -15,7 +16,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <vector>
 
 namespace {
@@ -51,18 +51,12 @@ struct Times {
     double cpuMs = 0;
 };
 
-double ThreadCpuMs() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
-}
-
 template <class Save> Times Timed(Save&& save) {
     const auto start = std::chrono::steady_clock::now();
-    const double cpu = ThreadCpuMs();
+    const double cpu = bench::ThreadSeconds();
     save();
     Times times;
-    times.cpuMs = ThreadCpuMs() - cpu;
+    times.cpuMs = (bench::ThreadSeconds() - cpu) * 1e3;
     times.wallMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     return times;

@@ -11,6 +11,7 @@
 // loan stored (every loan is read, as no index holds the amounts), and the account search
 // as a last name is typed.
 // Runs on any Qt platform; with none set it uses the offscreen one.
+#include "InterleavedRatio.h"
 #include "QtBenchmarkMain.h"
 #include "StoredLoans.h"
 #include "amortization/database/AmortTables.h"
@@ -32,7 +33,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -86,13 +86,13 @@ class GoalTimer {
 public:
     void Start() {
         wall_ = std::chrono::steady_clock::now();
-        cpu_ = ThreadCpuMs();
+        cpu_ = bench::ThreadSeconds();
     }
     void Stop() {
         wallMs_ +=
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wall_)
                 .count();
-        cpuMs_ += ThreadCpuMs() - cpu_;
+        cpuMs_ += (bench::ThreadSeconds() - cpu_) * 1e3;
         ++count_;
     }
     void Report(benchmark::State& state) const {
@@ -105,11 +105,6 @@ public:
     }
 
 private:
-    static double ThreadCpuMs() {
-        timespec now{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-        return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
-    }
     std::chrono::steady_clock::time_point wall_;
     double cpu_ = 0;
     double wallMs_ = 0;
@@ -154,15 +149,26 @@ BENCHMARK(BM_OpenDatabaseWindowOn100000Loans)
     ->UseRealTime()
     ->MinTime(1.0);
 
-void BM_ScrollEveryLoan(benchmark::State& state) {
-    const fs::path& folder = Tables(kTenThousand);
+// The window on the page of every loan, shown.
+struct LoanListShown {
     quarvex::testing::UiTestContext context;
-    Opened opened(folder, {}, context.fixture.messages);
-    database::TcbAmortDB& buffer = opened.buffer;
-    buffer.GoToPage(database::AmortDbPage::LoanList);
-    quarvex::ui::TfrmAmortDb window(context.ui, buffer);
-    window.show();
-    QApplication::processEvents();
+    Opened opened;
+    quarvex::ui::TfrmAmortDb window;
+
+    explicit LoanListShown(const fs::path& folder)
+        : opened(folder, {}, context.fixture.messages), window(context.ui, OnLoanList(opened)) {
+        window.show();
+        QApplication::processEvents();
+    }
+    static database::TcbAmortDB& OnLoanList(Opened& opened) {
+        opened.buffer.GoToPage(database::AmortDbPage::LoanList);
+        return opened.buffer;
+    }
+};
+
+void BM_ScrollEveryLoan(benchmark::State& state) {
+    LoanListShown shown(Tables(kTenThousand));
+    quarvex::ui::TfrmAmortDb& window = shown.window;
     QScrollBar* scroll = window.LoanGrid()->verticalScrollBar();
     for (auto _ : state) {
         // A page at a time, from the top to the bottom, each page painted.
@@ -214,14 +220,9 @@ BENCHMARK(BM_PackWithProgress)->Unit(benchmark::kMillisecond)->Iterations(2);
 // The loan list's search for the amount of the last loan stored: " =" and the amount, then
 // Search; the list then stands on that loan.
 void BM_SearchLoanListOf100000Loans(benchmark::State& state) {
-    const fs::path& folder = Tables(kHundredThousand);
-    quarvex::testing::UiTestContext context;
-    Opened opened(folder, {}, context.fixture.messages);
-    database::TcbAmortDB& buffer = opened.buffer;
-    buffer.GoToPage(database::AmortDbPage::LoanList);
-    quarvex::ui::TfrmAmortDb window(context.ui, buffer);
-    window.show();
-    QApplication::processEvents();
+    LoanListShown shown(Tables(kHundredThousand));
+    quarvex::ui::TfrmAmortDb& window = shown.window;
+    database::TcbAmortDB& buffer = shown.opened.buffer;
     window.LoanSearchBy()->setCurrentIndex(static_cast<int>(database::LoanSearchBy::Amount));
     window.LoanComparison()->setCurrentIndex(static_cast<int>(database::LoanComparison::Equal));
     window.LoanSearchText()->setText(QString::number(1000 * kHundredThousand.loans));
