@@ -95,17 +95,17 @@ void WriteIndexCache(const std::filesystem::path& table, const TableStamp& stamp
     state.baseLength = bytes.size();
 }
 
-void AppendIndexChange(const std::filesystem::path& table, const TableStamp& from,
+bool IndexCacheTakes(const IndexCacheState& state, const TableStamp& from, std::uint64_t size) {
+    return state.holds && state.sameTags && state.stamp == from &&
+           state.length - state.baseLength + size <= state.baseLength / 4;
+}
+
+bool AppendIndexChange(const std::filesystem::path& table, const TableStamp& from,
                        const TableStamp& to, const std::vector<TagIndex*>& tags,
                        const std::vector<TagChange>& changes, IndexCacheState& state) {
-    if (!state.holds || !state.sameTags || state.stamp != from) {
-        WriteIndexCache(table, to, tags, state);
-        return;
-    }
     const std::vector<std::uint8_t> change = EncodeCacheChange(from, to, tags, changes);
-    if (state.length - state.baseLength + change.size() > state.baseLength) {
-        WriteIndexCache(table, to, tags, state);
-        return;
+    if (!IndexCacheTakes(state, from, change.size())) {
+        return false;
     }
     const std::filesystem::path path = IndexCachePath(table);
     const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
@@ -114,8 +114,7 @@ void AppendIndexChange(const std::filesystem::path& table, const TableStamp& fro
         if (fd >= 0) {
             ::close(fd);
         }
-        WriteIndexCache(table, to, tags, state);
-        return;
+        return false;
     }
     bool written = true;
     try {
@@ -129,11 +128,11 @@ void AppendIndexChange(const std::filesystem::path& table, const TableStamp& fro
     }
     ::close(fd);
     if (!written) {
-        WriteIndexCache(table, to, tags, state);
-        return;
+        return false;
     }
     state.stamp = to;
     state.length += change.size();
+    return true;
 }
 
 void RemoveStaleIndexTemporaries(const std::filesystem::path& folder) {

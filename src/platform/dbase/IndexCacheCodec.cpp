@@ -1,17 +1,16 @@
 #include "platform/dbase/IndexCacheCodec.h"
 
 #include "platform/dbase/Bytes.h"
-#include "platform/dbase/TagChangeSum.h"
 
 #include <cstring>
-#include <string>
 #include <string_view>
 
 namespace quarvex::dbase {
 
 namespace {
 
-constexpr std::string_view kMagic = "QVIDX002";
+constexpr std::string_view kMagic = "QVIDX003";
+constexpr std::size_t kStampBytes = 5 * 8 + 2 * 4;
 
 void PutStamp(ByteSink& sink, const TableStamp& stamp) {
     sink.U64(stamp.device);
@@ -56,116 +55,102 @@ void PutEntries(ByteSink& sink, const std::vector<TagIndex::Entry>& entries, std
     }
 }
 
-// The entries of one list of a change; nullopt when they do not read or name a record the
-// table does not have.
-std::optional<std::vector<TagIndex::Entry>> GetEntries(ByteSource& source, std::size_t width,
-                                                       std::uint32_t recordCount) {
+// One list of entries of a change as it stands in the bytes; nullopt when it does not read or
+// names a record the table does not have.
+std::optional<std::span<const std::uint8_t>> TakeEntries(ByteSource& source, std::size_t width,
+                                                         std::uint32_t recordCount) {
     const auto count = source.U32();
     if (!count || *count > source.Remaining() / (4 + width)) {
         return std::nullopt;
     }
-    std::vector<TagIndex::Entry> entries;
-    entries.reserve(*count);
-    for (std::uint32_t index = 0; index < *count; ++index) {
-        const auto record = source.U32();
-        const auto key = source.Take(width);
-        if (!record || !key || *record == 0 || *record > recordCount) {
+    const auto bytes = source.Take(std::size_t{*count} * (4 + width));
+    for (std::size_t at = 0; at < bytes->size(); at += 4 + width) {
+        const RecNo record = CacheEntryRecord(bytes->subspan(at));
+        if (record == 0 || record > recordCount) {
             return std::nullopt;
         }
-        const char* text = reinterpret_cast<const char*>(key->data());
-        entries.emplace_back(std::string(text, ::strnlen(text, width)), *record);
     }
-    return entries;
+    return bytes;
 }
 
-// One tag of the base as the file has it, and the table's tag it fills (none: a tag of
-// another program's).
-struct BaseTag {
-    std::size_t width = 0;
-    TagIndex* tag = nullptr;
-};
+std::span<const std::uint8_t> AsBytes(std::span<const RecNo> recnos) {
+    return {reinterpret_cast<const std::uint8_t*>(recnos.data()), recnos.size() * sizeof(RecNo)};
+}
 
-struct Base {
-    TableStamp stamp;
-    std::vector<BaseTag> tags; // in the order of the file
-};
-
-// Reads the base into the tags, or nullopt.
-std::optional<Base> ReadBase(ByteSource& source, const std::vector<TagIndex*>& tags) {
-    source.Take(kMagic.size());
-    const auto baseStamp = GetStamp(source);
-    const auto count = source.U32();
-    if (!baseStamp || !count) {
-        return std::nullopt;
-    }
-    Base base{*baseStamp, {}};
-    std::vector<bool> filled(tags.size(), false);
-    for (std::uint32_t index = 0; index < *count; ++index) {
-        const auto expression = source.Text();
-        const auto width = source.U16();
-        const auto entries = source.U32();
-        if (!entries || *entries > baseStamp->recordCount) {
-            return std::nullopt;
-        }
-        const auto recnoBytes = source.Take(std::size_t{*entries} * sizeof(RecNo));
-        const auto keyBytes = source.Take(std::size_t{*entries} * *width);
-        if (!keyBytes) {
-            return std::nullopt;
-        }
-        BaseTag read{*width, nullptr};
-        for (std::size_t at = 0; at < tags.size(); ++at) {
-            TagIndex& tag = *tags[at];
-            if (filled[at] || tag.Expression().Canonical() != *expression ||
-                tag.Expression().Width() != *width) {
-                continue;
-            }
-            std::vector<RecNo> recnos(*entries);
-            if (!recnos.empty()) { // an empty tag: no bytes, and memcpy must not see null
-                std::memcpy(recnos.data(), recnoBytes->data(), recnoBytes->size());
-            }
-            for (const RecNo record : recnos) {
-                if (record == 0 || record > baseStamp->recordCount) {
-                    return std::nullopt;
-                }
-            }
-            tag.AssignSorted(recnos, std::span(reinterpret_cast<const char*>(keyBytes->data()),
-                                               keyBytes->size()));
-            filled[at] = true;
-            read.tag = &tag;
-            break;
-        }
-        base.tags.push_back(read);
-    }
-    for (const bool done : filled) {
-        if (!done) {
-            return std::nullopt;
-        }
-    }
-    return base;
+std::span<const std::uint8_t> AsBytes(std::span<const char> keys) {
+    return {reinterpret_cast<const std::uint8_t*>(keys.data()), keys.size()};
 }
 
 } // namespace
 
 std::vector<std::uint8_t> EncodeCacheBase(const TableStamp& stamp,
                                           const std::vector<TagIndex*>& tags) {
-    ByteSink sink;
-    sink.Raw(kMagic);
-    PutStamp(sink, stamp);
-    sink.U32(static_cast<std::uint32_t>(tags.size()));
+    // The header first, with the places of the blocks that follow it.
+    std::uint64_t headerLength = 4 + kStampBytes + 4 + 8;
     for (const TagIndex* tag : tags) {
-        sink.Text(tag->Expression().Canonical());
-        sink.U16(static_cast<std::uint16_t>(tag->Expression().Width()));
-        sink.U32(static_cast<std::uint32_t>(tag->Size()));
-        tag->ForEachRun([&sink](std::span<const RecNo> recnos, std::span<const char>) {
-            sink.Raw(std::span(reinterpret_cast<const std::uint8_t*>(recnos.data()),
-                               recnos.size() * sizeof(RecNo)));
-        });
-        tag->ForEachRun([&sink](std::span<const RecNo>, std::span<const char> keys) {
-            sink.Raw(std::span(reinterpret_cast<const std::uint8_t*>(keys.data()), keys.size()));
-        });
+        headerLength += 2 + tag->Expression().Canonical().size() + 2 + 4 + 8;
     }
-    sink.U64(WideChecksum(sink.Bytes()));
-    return std::move(sink.Bytes());
+    std::uint64_t offset = kMagic.size() + headerLength + 8;
+    ByteSink header;
+    header.Raw(kMagic);
+    header.U32(static_cast<std::uint32_t>(headerLength));
+    PutStamp(header, stamp);
+    header.U32(static_cast<std::uint32_t>(tags.size()));
+    for (const TagIndex* tag : tags) {
+        CacheTag shape{tag->Expression().Canonical(), tag->Expression().Width(),
+                       static_cast<std::uint32_t>(tag->Size()), offset};
+        header.Text(shape.expression);
+        header.U16(static_cast<std::uint16_t>(shape.width));
+        header.U32(shape.entries);
+        header.U64(shape.firstBlock);
+        offset += shape.entries * (4 + shape.width) + shape.Blocks() * 8;
+    }
+    header.U64(offset); // the end of the base
+    header.U64(WideChecksum(header.Bytes()));
+
+    // The blocks: each tag's entries a block at a time, each block checked by its own sum.
+    std::vector<std::uint8_t> bytes = std::move(header.Bytes());
+    bytes.reserve(offset);
+    std::vector<RecNo> recnos;
+    std::vector<char> keys;
+    for (const TagIndex* tag : tags) {
+        const std::size_t width = tag->Expression().Width();
+        recnos.clear();
+        keys.clear();
+        const auto flush = [&](std::size_t count) {
+            const std::size_t start = bytes.size();
+            const auto recnoBytes = AsBytes(std::span<const RecNo>(recnos).first(count));
+            const auto keyBytes = AsBytes(std::span<const char>(keys).first(count * width));
+            bytes.insert(bytes.end(), recnoBytes.begin(), recnoBytes.end());
+            bytes.insert(bytes.end(), keyBytes.begin(), keyBytes.end());
+            ByteSink sum;
+            sum.U64(WideChecksum(std::span(bytes).subspan(start)));
+            bytes.insert(bytes.end(), sum.Bytes().begin(), sum.Bytes().end());
+            recnos.erase(recnos.begin(), recnos.begin() + static_cast<std::ptrdiff_t>(count));
+            keys.erase(keys.begin(), keys.begin() + static_cast<std::ptrdiff_t>(count * width));
+        };
+        tag->ForEachRun([&](std::span<const RecNo> run, std::span<const char> runKeys) {
+            recnos.insert(recnos.end(), run.begin(), run.end());
+            keys.insert(keys.end(), runKeys.begin(), runKeys.end());
+            while (recnos.size() >= kCacheBlockEntries) {
+                flush(kCacheBlockEntries);
+            }
+        });
+        if (!recnos.empty()) {
+            flush(recnos.size());
+        }
+    }
+    return bytes;
+}
+
+std::uint64_t CacheChangeSize(const std::vector<TagIndex*>& tags,
+                              const std::vector<TagChange>& changes) {
+    std::uint64_t size = 4 + 2 * kStampBytes + 8;
+    for (std::size_t at = 0; at < tags.size(); ++at) {
+        const std::size_t entry = 4 + tags[at]->Expression().Width();
+        size += 8 + entry * (changes[at].removed.size() + changes[at].added.size());
+    }
+    return size;
 }
 
 std::vector<std::uint8_t> EncodeCacheChange(const TableStamp& from, const TableStamp& to,
@@ -186,45 +171,83 @@ std::vector<std::uint8_t> EncodeCacheChange(const TableStamp& from, const TableS
     return std::move(sink.Bytes());
 }
 
-std::optional<DecodedCache> DecodeCache(std::span<const std::uint8_t> bytes,
-                                        const std::vector<TagIndex*>& tags) {
-    if (bytes.size() < kMagic.size() ||
-        std::memcmp(bytes.data(), kMagic.data(), kMagic.size()) != 0) {
+std::optional<std::uint64_t> CacheHeaderLength(std::span<const std::uint8_t> start) {
+    if (start.size() < kCacheHeaderProbe ||
+        std::memcmp(start.data(), kMagic.data(), kMagic.size()) != 0) {
         return std::nullopt;
     }
-    // The base: everything up to its checksum.
-    ByteSource probe(bytes);
-    probe.Take(kMagic.size());
-    GetStamp(probe);
-    const auto count = probe.U32();
-    for (std::uint32_t index = 0; count && index < *count; ++index) {
-        probe.Text();
-        const auto width = probe.U16();
-        const auto entries = probe.U32();
-        if (!entries || !probe.Take(std::size_t{*entries} * (sizeof(RecNo) + *width))) {
+    ByteSource source(start.subspan(kMagic.size()));
+    return kMagic.size() + *source.U32() + 8;
+}
+
+std::optional<CacheHeader> DecodeCacheHeader(std::span<const std::uint8_t> start) {
+    const auto length = CacheHeaderLength(start);
+    if (!length || *length > start.size()) {
+        return std::nullopt;
+    }
+    const auto body = start.subspan(kMagic.size(), *length - kMagic.size() - 8);
+    ByteSource sum(start.subspan(*length - 8, 8));
+    if (sum.U64() != WideChecksum(start.first(*length - 8))) {
+        return std::nullopt;
+    }
+    ByteSource source(body);
+    source.U32();
+    CacheHeader header;
+    const auto stamp = GetStamp(source);
+    const auto count = source.U32();
+    if (!stamp || !count) {
+        return std::nullopt;
+    }
+    header.stamp = *stamp;
+    for (std::uint32_t index = 0; index < *count; ++index) {
+        const auto expression = source.Text();
+        const auto width = source.U16();
+        const auto entries = source.U32();
+        const auto first = source.U64();
+        if (!first || *width == 0 || *entries > stamp->recordCount) {
             return std::nullopt;
         }
+        header.tags.push_back(CacheTag{*expression, *width, *entries, *first});
     }
-    const std::size_t baseLength = probe.Position();
-    const auto sum = probe.U64();
-    if (!count || !sum || *sum != WideChecksum(bytes.first(baseLength))) {
+    const auto end = source.U64();
+    if (!end) {
         return std::nullopt;
     }
-    ByteSource source(bytes.first(baseLength));
-    const auto base = ReadBase(source, tags);
-    if (!base) {
-        return std::nullopt;
-    }
+    header.baseEnd = *end;
+    return header;
+}
 
-    // The changes since, while they read whole and follow one another, summed up per tag and
-    // applied once.
-    DecodedCache decoded;
-    decoded.stamp = base->stamp;
-    decoded.baseLength = probe.Position();
-    decoded.length = decoded.baseLength;
-    std::vector<TagChangeSum> sums(base->tags.size());
+bool DecodeCacheBlock(std::span<const std::uint8_t> bytes, std::size_t entries, std::size_t width,
+                      std::uint32_t recordCount, std::vector<RecNo>& recnos,
+                      std::vector<char>& keys) {
+    const std::size_t body = entries * (4 + width);
+    if (bytes.size() != body + 8) {
+        return false;
+    }
+    ByteSource sum(bytes.subspan(body));
+    if (sum.U64() != WideChecksum(bytes.first(body))) {
+        return false;
+    }
+    const std::size_t at = recnos.size();
+    recnos.resize(at + entries);
+    std::memcpy(recnos.data() + at, bytes.data(), entries * sizeof(RecNo));
+    for (std::size_t index = at; index < recnos.size(); ++index) {
+        if (recnos[index] == 0 || recnos[index] > recordCount) {
+            return false;
+        }
+    }
+    const auto* text = reinterpret_cast<const char*>(bytes.data() + entries * sizeof(RecNo));
+    keys.insert(keys.end(), text, text + entries * width);
+    return true;
+}
+
+std::optional<std::vector<CacheChangeLists>>
+SplitCacheChanges(std::span<const std::uint8_t> changes, const CacheHeader& header) {
+    std::vector<CacheChangeLists> split;
+    TableStamp reached = header.stamp;
+    std::uint64_t at = 0;
     for (;;) {
-        ByteSource change(bytes.subspan(decoded.length));
+        ByteSource change(changes.subspan(at));
         const auto length = change.U32();
         const auto body = length ? change.Take(*length) : std::nullopt;
         const auto bodySum = body ? change.U64() : std::nullopt;
@@ -234,45 +257,133 @@ std::optional<DecodedCache> DecodeCache(std::span<const std::uint8_t> bytes,
         ByteSource fields(*body);
         const auto from = GetStamp(fields);
         const auto to = GetStamp(fields);
-        if (!from || !to || *from != decoded.stamp) {
+        if (!from || !to || *from != reached) {
             break;
         }
-        for (std::size_t at = 0; at < base->tags.size(); ++at) {
-            const BaseTag& tag = base->tags[at];
-            auto removed = GetEntries(fields, tag.width, from->recordCount);
-            auto added = removed ? GetEntries(fields, tag.width, to->recordCount) : std::nullopt;
+        CacheChangeLists lists{*from, *to, {}, at + change.Position()};
+        for (const CacheTag& tag : header.tags) {
+            const auto removed = TakeEntries(fields, tag.width, from->recordCount);
+            const auto added =
+                removed ? TakeEntries(fields, tag.width, to->recordCount) : std::nullopt;
             if (!added) {
                 return std::nullopt; // a change that reads whole but not as one: not ours
             }
-            if (tag.tag == nullptr) {
-                continue;
-            }
-            for (auto& entry : *removed) {
-                if (!sums[at].Remove(std::move(entry))) {
+            lists.entries.emplace_back(*removed, *added);
+        }
+        reached = *to;
+        at = lists.end;
+        split.push_back(std::move(lists));
+    }
+    return split;
+}
+
+std::optional<CacheChanges> DecodeCacheChanges(std::span<const std::uint8_t> changes,
+                                               const CacheHeader& header) {
+    const auto split = SplitCacheChanges(changes, header);
+    if (!split) {
+        return std::nullopt;
+    }
+    CacheChanges decoded;
+    decoded.stamp = split->empty() ? header.stamp : split->back().to;
+    decoded.length = split->empty() ? 0 : split->back().end;
+    decoded.sums.resize(header.tags.size());
+    for (const CacheChangeLists& change : *split) {
+        for (std::size_t at = 0; at < header.tags.size(); ++at) {
+            const std::size_t width = header.tags[at].width;
+            const auto& [removed, added] = change.entries[at];
+            for (std::size_t entry = 0; entry < removed.size(); entry += 4 + width) {
+                if (!decoded.sums[at].Remove(CacheEntry(removed.subspan(entry), width))) {
                     return std::nullopt;
                 }
             }
-            for (auto& entry : *added) {
-                if (!sums[at].Add(std::move(entry))) {
+            for (std::size_t entry = 0; entry < added.size(); entry += 4 + width) {
+                if (!decoded.sums[at].Add(CacheEntry(added.subspan(entry), width))) {
                     return std::nullopt;
                 }
             }
         }
-        decoded.stamp = *to;
-        decoded.length += change.Position();
     }
-    for (std::size_t at = 0; at < base->tags.size(); ++at) {
-        if (TagIndex* tag = base->tags[at].tag) {
-            TagChange change = sums[at].Sum();
+    return decoded;
+}
+
+RecNo CacheEntryRecord(std::span<const std::uint8_t> entry) {
+    ByteSource source(entry);
+    return *source.U32();
+}
+
+std::string_view CacheEntryKey(std::span<const std::uint8_t> entry, std::size_t width) {
+    const auto* text = reinterpret_cast<const char*>(entry.data() + 4);
+    return std::string_view(text, ::strnlen(text, width));
+}
+
+TagIndex::Entry CacheEntry(std::span<const std::uint8_t> entry, std::size_t width) {
+    return {std::string(CacheEntryKey(entry, width)), CacheEntryRecord(entry)};
+}
+
+std::optional<std::vector<TagIndex*>> MatchCacheTags(const CacheHeader& header,
+                                                     const std::vector<TagIndex*>& tags) {
+    std::vector<TagIndex*> matched(header.tags.size(), nullptr);
+    for (TagIndex* tag : tags) {
+        bool found = false;
+        for (std::size_t at = 0; at < header.tags.size() && !found; ++at) {
+            found = matched[at] == nullptr &&
+                    header.tags[at].expression == tag->Expression().Canonical() &&
+                    header.tags[at].width == tag->Expression().Width();
+            if (found) {
+                matched[at] = tag;
+            }
+        }
+        if (!found) {
+            return std::nullopt;
+        }
+    }
+    return matched;
+}
+
+std::optional<DecodedCache> DecodeCache(std::span<const std::uint8_t> bytes,
+                                        const std::vector<TagIndex*>& tags) {
+    const auto header = DecodeCacheHeader(bytes);
+    const auto matched = header ? MatchCacheTags(*header, tags) : std::nullopt;
+    if (!matched || header->baseEnd > bytes.size()) {
+        return std::nullopt;
+    }
+    std::vector<RecNo> recnos;
+    std::vector<char> keys;
+    for (std::size_t at = 0; at < header->tags.size(); ++at) {
+        const CacheTag& shape = header->tags[at];
+        if ((*matched)[at] == nullptr) {
+            continue;
+        }
+        recnos.clear();
+        keys.clear();
+        for (std::size_t block = 0; block < shape.Blocks(); ++block) {
+            const std::size_t entries = shape.EntriesOfBlock(block);
+            const std::uint64_t offset = shape.BlockOffset(block);
+            if (offset + shape.BlockBytes(entries) > header->baseEnd ||
+                !DecodeCacheBlock(bytes.subspan(offset, shape.BlockBytes(entries)), entries,
+                                  shape.width, header->stamp.recordCount, recnos, keys)) {
+                return std::nullopt;
+            }
+        }
+        (*matched)[at]->AssignSorted(recnos, keys);
+    }
+    auto changes = DecodeCacheChanges(bytes.subspan(header->baseEnd), *header);
+    if (!changes) {
+        return std::nullopt;
+    }
+    for (std::size_t at = 0; at < header->tags.size(); ++at) {
+        if (TagIndex* tag = (*matched)[at]) {
+            TagChange change = changes->sums[at].Sum();
             if (!tag->Apply(std::move(change.removed), std::move(change.added))) {
                 return std::nullopt;
             }
         }
     }
-    decoded.sameTags = base->tags.size() == tags.size();
-    for (std::size_t at = 0; decoded.sameTags && at < tags.size(); ++at) {
-        decoded.sameTags = base->tags[at].tag == tags[at];
-    }
+    DecodedCache decoded;
+    decoded.stamp = changes->stamp;
+    decoded.baseLength = header->baseEnd;
+    decoded.length = header->baseEnd + changes->length;
+    decoded.sameTags = *matched == tags;
     return decoded;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/dbase/DbaseErrors.h"
 #include "platform/dbase/FileIo.h"
 #include "platform/dbase/Flock.h"
+#include "platform/dbase/IndexCacheView.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -253,6 +254,28 @@ void Table::EnsureTags() {
     }
 }
 
+std::optional<std::vector<RecNo>> Table::LookUpInCache(const TagIndex& tag, std::string_view key) {
+    if (!view_ || view_->Stamp() != stamp_) {
+        view_ = IndexCacheView::Open(path_, stamp_, Tags(), cache_);
+    }
+    std::optional<std::vector<RecNo>> found;
+    if (view_) {
+        found = view_->RecordsWithKey(tag, key);
+        if (!found) {
+            view_.reset(); // a damaged block: the tags are loaded (or rebuilt) instead
+        }
+    }
+    return found;
+}
+
+bool Table::CacheTakes(const std::vector<TagChange>& changes) {
+    const std::uint64_t size = CacheChangeSize(Tags(), changes);
+    if (!IndexCacheTakes(cache_, stamp_, size) && !(view_ && view_->Stamp() == stamp_)) {
+        view_ = IndexCacheView::Open(path_, stamp_, Tags(), cache_); // what the file holds
+    }
+    return IndexCacheTakes(cache_, stamp_, size);
+}
+
 void Table::RebuildTags(const Progress& progress) {
     const std::uint32_t total = header_.recordCount;
     const std::size_t length = header_.recordLength;
@@ -301,6 +324,7 @@ void Table::SaveIndexCache() {
 }
 
 void Table::Forget() {
+    view_.reset();
     stamp_ = TableStamp{};
     checkedSerial_ = 0;
     DropBuffer();
@@ -395,9 +419,15 @@ Record Table::Read(RecNo record) {
 }
 
 std::vector<RecNo> Table::RecordsWithKey(std::string_view tag, std::string_view key) {
-    ReadLock lock(*this, true);
+    ReadLock lock(*this);
     const TagIndex& index = TagNamed(tag);
     const std::string sought = index.Expression().KeyOfText(key);
+    if (!tagsLoaded_) {
+        if (auto found = LookUpInCache(index, sought)) {
+            return std::move(*found);
+        }
+        EnsureTags();
+    }
     const std::size_t first = index.LowerBound(sought);
     const std::size_t last = index.UpperBound(sought);
     std::vector<RecNo> records;

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -21,6 +22,7 @@ namespace quarvex::dbase {
 
 class Cursor;
 class Database;
+class IndexCacheView;
 struct JournalEntry;
 
 // One open table file of a Database. The records stay on the disk and are read as needed;
@@ -131,6 +133,12 @@ private:
     void LoadTags();
     // Loads the tags when they are not; the caller holds the folder lock and EnsureFresh ran.
     void EnsureTags();
+    // The records with the key (as the tag keeps keys) looked up in the index cache without
+    // loading the tags; nullopt when the cache cannot tell.
+    std::optional<std::vector<RecNo>> LookUpInCache(const TagIndex& tag, std::string_view key);
+    // Whether the index cache takes the change as an appended one; the caller holds the
+    // folder lock.
+    bool CacheTakes(const std::vector<TagChange>& changes);
     void RebuildTags(const Progress& progress);
     void SaveIndexCache();
     std::vector<TagIndex*> Tags() const;
@@ -163,6 +171,7 @@ private:
     std::vector<std::unique_ptr<TagIndex>> tags_;
     bool tagsLoaded_ = false; // the tags hold the entries of the table as of stamp_
     IndexCacheState cache_;
+    std::unique_ptr<IndexCacheView> view_; // lookups while the tags are not loaded
     TableStamp stamp_;
     std::uint64_t checkedSerial_ = 0;
     std::uint64_t generation_ = 1;

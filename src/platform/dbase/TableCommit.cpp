@@ -3,6 +3,7 @@
 #include "platform/dbase/Database.h"
 #include "platform/dbase/DbaseErrors.h"
 #include "platform/dbase/FileIo.h"
+#include "platform/dbase/IndexCacheView.h"
 #include "platform/dbase/Journal.h"
 
 #include <algorithm>
@@ -102,7 +103,6 @@ void Table::PlanTagChanges(const Pending& pending, Plan& plan) {
     if (tags_.empty()) {
         return;
     }
-    EnsureTags();
     plan.tagChanges.resize(tags_.size());
     // The entries of the records deleted or replaced go, from their keys as the file has them
     // now; a record deleted before has none.
@@ -136,6 +136,11 @@ void Table::PlanTagChanges(const Pending& pending, Plan& plan) {
                                                     record);
         }
         ++record;
+    }
+    // The change is appended to the index cache when it takes it; otherwise the cache is
+    // written whole after the commit, from the tags, which must then be in memory.
+    if (!tagsLoaded_ && !CacheTakes(plan.tagChanges)) {
+        EnsureTags();
     }
 }
 
@@ -200,13 +205,24 @@ void Table::AfterCommit(const Plan& plan) {
         if (tags_.empty()) {
             return;
         }
-        for (std::size_t tag = 0; tag < tags_.size(); ++tag) {
+        for (std::size_t tag = 0; tagsLoaded_ && tag < tags_.size(); ++tag) {
             if (!tags_[tag]->Apply(plan.tagChanges[tag].removed, plan.tagChanges[tag].added)) {
                 throw EDamagedTable("The index tags of " + Quoted(fileName_) +
                                     " did not match the table.");
             }
         }
-        AppendIndexChange(path_, before, stamp_, Tags(), plan.tagChanges, cache_);
+        if (view_ && view_->Stamp() == before) {
+            view_->Take(plan.tagChanges, stamp_);
+        } else {
+            view_.reset();
+        }
+        if (!AppendIndexChange(path_, before, stamp_, Tags(), plan.tagChanges, cache_)) {
+            if (tagsLoaded_) {
+                SaveIndexCache();
+            } else {
+                cache_ = IndexCacheState{}; // stale: the next load rebuilds it
+            }
+        }
     } catch (...) {
         Forget(); // the change is on the disk; the next read rebuilds the memory from it
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <random>
 #include <sys/stat.h>
 
@@ -58,10 +59,22 @@ CacheFile ReadCache(const fs::path& path) {
     return file;
 }
 
+// The records of each last name, as a walk of the tag by names gives them.
+std::map<std::string, std::vector<RecNo>> RecordsByName(Table& table,
+                                                        const std::vector<RecNo>& byName) {
+    std::map<std::string, std::vector<RecNo>> records;
+    for (const RecNo record : byName) {
+        records[Capitals(table.Read(record).Text("LASTNAME"))].push_back(record);
+    }
+    return records;
+}
+
 // Two programs take turns changing the accounts: appends, deletions and renamings, thousands
-// of records whose many equal names span the tags' blocks. After every commit, each program's
-// tags and a third program's, read from the cache, walk as the records say.
-TEST(IndexCacheTest, TagsChangedCommitByCommitWalkAsTheRecordsSay) {
+// of records whose many equal names span the tags' blocks. The first walks its tags, which it
+// keeps in memory; the second only looks names up, which it does in the index cache without
+// loading the tags. After every commit both, and a third program opening the folder, find
+// what the records say.
+TEST(IndexCacheTest, TagsChangedCommitByCommitAgreeWithTheRecords) {
     quarvex::testing::TempDirectory folder;
     Database first(folder.Path());
     Database second(folder.Path());
@@ -98,15 +111,18 @@ TEST(IndexCacheTest, TagsChangedCommitByCommitWalkAsTheRecordsSay) {
         Table& fresh = third.Open("Accnts.dbf", AccountSchema());
         const auto byName = OrderFromRecords(fresh, "LASTNAME", true);
         const auto byNumber = OrderFromRecords(fresh, "ACCOUNTNO", true);
-        for (Table* reader : {&accounts, &others, &fresh}) {
+        const auto named = RecordsByName(fresh, byName);
+        for (const std::string name : {"ADAMS", "BAKER", "", "ZED", "NOBODY"}) {
+            const auto found = named.find(name);
+            const std::vector<RecNo> expected =
+                found == named.end() ? std::vector<RecNo>{} : found->second;
+            ASSERT_EQ(fresh.RecordsWithKey("LASTNAME", name), expected) << "commit " << commit;
+            ASSERT_EQ(others.RecordsWithKey("LASTNAME", name), expected) << "commit " << commit;
+        }
+        for (Table* reader : {&accounts, &fresh}) {
             ASSERT_EQ(reader->Order("LASTNAME"), byName) << "after commit " << commit;
             ASSERT_EQ(reader->Order("ACCOUNTNO"), byNumber) << "after commit " << commit;
         }
-        const std::size_t adams =
-            static_cast<std::size_t>(std::count_if(byName.begin(), byName.end(), [&](RecNo record) {
-                return Capitals(fresh.Read(record).Text("LASTNAME")) == "ADAMS";
-            }));
-        EXPECT_EQ(fresh.RecordsWithKey("LASTNAME", "ADAMS").size(), adams);
         const std::size_t beginning = static_cast<std::size_t>(
             std::count_if(byNumber.begin(), byNumber.end(), [&](RecNo record) {
                 return fresh.Read(record).Text("ACCOUNTNO").starts_with("A1025");
@@ -147,6 +163,41 @@ TEST(IndexCacheTest, ASaveAppendsToTheIndexCacheAndNeverWritesItAnew) {
     const CacheFile read = ReadCache(cache);
     EXPECT_EQ(read.inode, saved.inode);
     EXPECT_EQ(read.bytes, saved.bytes);
+}
+
+// Saving a loan reads, of the cache, its header, its changes and the few blocks of entries
+// between the start of the binary search and the loan's own: a block of other loans' entries
+// that could not be read (damaged here, to show that it was not read) is no matter to it.
+// Reading the whole tag, as walking it does, finds the damage and rebuilds the tag.
+TEST(IndexCacheTest, SavingALoanReadsTheCacheOnlyAroundItsOwnEntries) {
+    quarvex::testing::TempDirectory folder;
+    const fs::path cache = folder.Path() / "Trans.qix";
+    {
+        Database database(folder.Path());
+        Table& rows = database.Open("Trans.dbf", RowSchema());
+        AppendRecords(database, rows, 3000, [](Record& record, int index) {
+            record.SetText("LOANNO", std::to_string(100 + index / 30)); // before "7" in the tag
+        });
+        SaveLoanVersion(database, 1);
+    }
+    fs::remove(cache);
+    EXPECT_EQ(SavedLoanVersion(folder.Path()), 1); // the cache written whole, one base
+    Bytes bytes = FileBytes(cache);
+    const std::size_t firstBlock = 8 + (bytes[8] | bytes[9] << 8 | bytes[10] << 16) + 8;
+    ASSERT_LT(firstBlock + 100, bytes.size());
+    bytes[firstBlock + 100] ^= 0x5A; // the entries of loans 100 to 117
+    WriteBytes(cache, bytes);
+    const std::uint64_t inode = ReadCache(cache).inode;
+    {
+        Database database(folder.Path());
+        SaveLoanVersion(database, 2);
+        EXPECT_EQ(database.Open("Trans.dbf", RowSchema()).RecordsWithKey("LOANNO", "7").size(), 5u);
+    }
+    EXPECT_EQ(ReadCache(cache).inode, inode) << "the cache was written anew";
+    EXPECT_EQ(SavedLoanVersion(folder.Path()), 2);
+    Database database(folder.Path());
+    Table& rows = database.Open("Trans.dbf", RowSchema());
+    EXPECT_EQ(rows.RecordsWithKey("LOANNO", "100").size(), 30u);
 }
 
 // Saves that each append to the cache would grow it without end: once the changes outgrow the
