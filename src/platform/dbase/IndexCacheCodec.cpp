@@ -81,6 +81,22 @@ std::span<const std::uint8_t> AsBytes(std::span<const char> keys) {
     return {reinterpret_cast<const std::uint8_t*>(keys.data()), keys.size()};
 }
 
+// Whether every record of the table has at most one entry in the tag, as the records give
+// it one key each.
+bool EachRecordOnce(const TagIndex& tag, std::uint32_t recordCount) {
+    std::vector<bool> seen(std::size_t{recordCount} + 1, false);
+    bool once = true;
+    tag.ForEachRun([&](std::span<const RecNo> recnos, std::span<const char>) {
+        for (const RecNo record : recnos) {
+            once = once && record <= recordCount && !seen[record];
+            if (once) {
+                seen[record] = true;
+            }
+        }
+    });
+    return once;
+}
+
 } // namespace
 
 std::vector<std::uint8_t> EncodeCacheBase(const TableStamp& stamp,
@@ -204,7 +220,8 @@ std::optional<CacheHeader> DecodeCacheHeader(std::span<const std::uint8_t> start
         const auto width = source.U16();
         const auto entries = source.U32();
         const auto first = source.U64();
-        if (!first || *width == 0 || *entries > stamp->recordCount) {
+        if (!expression || !width || !entries || !first || *width == 0 ||
+            *entries > stamp->recordCount) {
             return std::nullopt;
         }
         header.tags.push_back(CacheTag{*expression, *width, *entries, *first});
@@ -374,7 +391,8 @@ std::optional<DecodedCache> DecodeCache(std::span<const std::uint8_t> bytes,
     for (std::size_t at = 0; at < header->tags.size(); ++at) {
         if (TagIndex* tag = (*matched)[at]) {
             TagChange change = changes->sums[at].Sum();
-            if (!tag->Apply(std::move(change.removed), std::move(change.added))) {
+            if (!tag->Apply(std::move(change.removed), std::move(change.added)) ||
+                !EachRecordOnce(*tag, changes->stamp.recordCount)) {
                 return std::nullopt;
             }
         }
