@@ -231,6 +231,14 @@ std::optional<CacheHeader> DecodeCacheHeader(std::span<const std::uint8_t> start
         return std::nullopt;
     }
     header.baseEnd = *end;
+    // Every tag's blocks lie between the header and the end of the base.
+    for (const CacheTag& tag : header.tags) {
+        const std::uint64_t bytes = std::uint64_t{tag.entries} * (4 + tag.width) + tag.Blocks() * 8;
+        if (tag.firstBlock < *length || tag.firstBlock > header.baseEnd ||
+            bytes > header.baseEnd - tag.firstBlock) {
+            return std::nullopt;
+        }
+    }
     return header;
 }
 
