@@ -2,6 +2,7 @@
 
 #include "platform/dbase/Bytes.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 
@@ -44,19 +45,34 @@ std::optional<TableStamp> GetStamp(ByteSource& source) {
     return stamp;
 }
 
+// A list of entries of a change, in the order of the tag: a lookup finds a key's entries in
+// it by a binary search.
 void PutEntries(ByteSink& sink, const std::vector<TagIndex::Entry>& entries, std::size_t width) {
-    sink.U32(static_cast<std::uint32_t>(entries.size()));
-    std::string padded;
+    std::vector<std::pair<std::string, RecNo>> padded;
+    padded.reserve(entries.size());
     for (const auto& [key, record] : entries) {
+        padded.emplace_back(PaddedCacheKey(key, width), record);
+    }
+    std::sort(padded.begin(), padded.end());
+    sink.U32(static_cast<std::uint32_t>(padded.size()));
+    for (const auto& [key, record] : padded) {
         sink.U32(record);
-        padded.assign(width, '\0');
-        padded.replace(0, std::min(key.size(), width), key, 0, std::min(key.size(), width));
-        sink.Raw(padded);
+        sink.Raw(key);
     }
 }
 
-// One list of entries of a change as it stands in the bytes; nullopt when it does not read or
-// names a record the table does not have.
+int CompareEntries(std::span<const std::uint8_t> left, std::span<const std::uint8_t> right,
+                   std::size_t width) {
+    if (const int keys = std::memcmp(left.data() + 4, right.data() + 4, width); keys != 0) {
+        return keys;
+    }
+    const RecNo first = CacheEntryRecord(left);
+    const RecNo second = CacheEntryRecord(right);
+    return first < second ? -1 : first > second ? 1 : 0;
+}
+
+// One list of entries of a change as it stands in the bytes; nullopt when it does not read,
+// is not in the tag's order or names a record the table does not have.
 std::optional<std::span<const std::uint8_t>> TakeEntries(ByteSource& source, std::size_t width,
                                                          std::uint32_t recordCount) {
     const auto count = source.U32();
@@ -66,7 +82,9 @@ std::optional<std::span<const std::uint8_t>> TakeEntries(ByteSource& source, std
     const auto bytes = source.Take(std::size_t{*count} * (4 + width));
     for (std::size_t at = 0; at < bytes->size(); at += 4 + width) {
         const RecNo record = CacheEntryRecord(bytes->subspan(at));
-        if (record == 0 || record > recordCount) {
+        if (record == 0 || record > recordCount ||
+            (at > 0 &&
+             CompareEntries(bytes->subspan(at - 4 - width), bytes->subspan(at), width) >= 0)) {
             return std::nullopt;
         }
     }
@@ -339,6 +357,36 @@ RecNo CacheEntryRecord(std::span<const std::uint8_t> entry) {
 std::string_view CacheEntryKey(std::span<const std::uint8_t> entry, std::size_t width) {
     const auto* text = reinterpret_cast<const char*>(entry.data() + 4);
     return std::string_view(text, ::strnlen(text, width));
+}
+
+std::string PaddedCacheKey(std::string_view key, std::size_t width) {
+    std::string padded(width, '\0');
+    key = key.substr(0, ::strnlen(key.data(), std::min(key.size(), width)));
+    padded.replace(0, key.size(), key);
+    return padded;
+}
+
+std::span<const std::uint8_t> CacheEntriesWithKey(std::span<const std::uint8_t> list,
+                                                  std::size_t width, std::string_view padded) {
+    const std::size_t entry = 4 + width;
+    const auto compare = [&](std::size_t index) {
+        return std::memcmp(list.data() + index * entry + 4, padded.data(), width);
+    };
+    std::size_t low = 0;
+    std::size_t high = list.size() / entry;
+    while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        if (compare(middle) < 0) {
+            low = middle + 1;
+        } else {
+            high = middle;
+        }
+    }
+    std::size_t end = low;
+    while (end < list.size() / entry && compare(end) == 0) {
+        ++end;
+    }
+    return list.subspan(low * entry, (end - low) * entry);
 }
 
 TagIndex::Entry CacheEntry(std::span<const std::uint8_t> entry, std::size_t width) {

@@ -63,7 +63,7 @@ bool DecodeCacheBlock(std::span<const std::uint8_t> bytes, std::size_t entries, 
 
 // One change after the base as the file has it: the states it leads from and to, and per
 // tag of the header the entries it removes and adds, each a u32 record number and the key
-// padded to the tag's width, as they stand in the bytes.
+// padded to the tag's width, in the tag's order, as they stand in the bytes.
 struct CacheChangeLists {
     TableStamp from;
     TableStamp to;
@@ -78,6 +78,11 @@ SplitCacheChanges(std::span<const std::uint8_t> changes, const CacheHeader& head
 RecNo CacheEntryRecord(std::span<const std::uint8_t> entry);
 std::string_view CacheEntryKey(std::span<const std::uint8_t> entry, std::size_t width);
 TagIndex::Entry CacheEntry(std::span<const std::uint8_t> entry, std::size_t width);
+// A key padded to the width as the cache stores it (a key with a NUL ends there).
+std::string PaddedCacheKey(std::string_view key, std::size_t width);
+// The entries with this padded key in a list of a change (which is in the tag's order).
+std::span<const std::uint8_t> CacheEntriesWithKey(std::span<const std::uint8_t> list,
+                                                  std::size_t width, std::string_view padded);
 
 // The same changes summed per tag of the header.
 struct CacheChanges {

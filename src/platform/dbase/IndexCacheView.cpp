@@ -167,6 +167,9 @@ std::optional<std::vector<RecNo>> IndexCacheView::RecordsWithKey(const TagIndex&
     if (place == matched_.size()) {
         return std::nullopt;
     }
+    if (key.size() > header_.tags[place].width || key.find('\0') != std::string_view::npos) {
+        return std::vector<RecNo>{}; // longer than any key the tag keeps
+    }
     const auto base = BaseRecords(place, key);
     if (!base) {
         return std::nullopt;
@@ -182,15 +185,14 @@ std::optional<std::vector<RecNo>> IndexCacheView::RecordsWithKey(const TagIndex&
                 consistent && (adding ? present.insert(record).second : present.erase(record) == 1);
         }
     };
+    const std::string padded = PaddedCacheKey(key, width);
     for (const CacheChangeLists& change : changes_) {
         const auto& [removed, added] = change.entries[place];
-        for (std::size_t at = 0; at < removed.size(); at += 4 + width) {
-            apply(CacheEntryKey(removed.subspan(at), width), CacheEntryRecord(removed.subspan(at)),
-                  false);
-        }
-        for (std::size_t at = 0; at < added.size(); at += 4 + width) {
-            apply(CacheEntryKey(added.subspan(at), width), CacheEntryRecord(added.subspan(at)),
-                  true);
+        for (const bool adding : {false, true}) {
+            const auto found = CacheEntriesWithKey(adding ? added : removed, width, padded);
+            for (std::size_t at = 0; at < found.size(); at += 4 + width) {
+                apply(key, CacheEntryRecord(found.subspan(at)), adding);
+            }
         }
     }
     for (const auto& commit : taken_) {

@@ -44,6 +44,13 @@ std::vector<RecNo> OrderFromRecords(Table& table, const std::string& field, bool
     return order;
 }
 
+std::string TrimmedCopy(std::string text) {
+    while (!text.empty() && text.back() == ' ') {
+        text.pop_back();
+    }
+    return text;
+}
+
 struct CacheFile {
     std::uint64_t inode = 0;
     Bytes bytes;
@@ -198,6 +205,41 @@ TEST(IndexCacheTest, SavingALoanReadsTheCacheOnlyAroundItsOwnEntries) {
     Database database(folder.Path());
     Table& rows = database.Open("Trans.dbf", RowSchema());
     EXPECT_EQ(rows.RecordsWithKey("LOANNO", "100").size(), 30u);
+}
+
+// A lookup in the cache, in its base and in the changes after it, finds exactly the key
+// sought: never a longer or a shorter one that begins alike, nor a key cut to the field's
+// width.
+TEST(IndexCacheTest, LookupsInTheCacheFindExactKeysOnly) {
+    quarvex::testing::TempDirectory folder;
+    const std::vector<std::string> loans = {"123456789", "12345678", "1234567", "7", "70"};
+    {
+        Database database(folder.Path());
+        Table& rows = database.Open("Trans.dbf", RowSchema());
+        AppendRecords(database, rows, 400, [&](Record& record, int index) {
+            record.SetText("LOANNO", loans[static_cast<std::size_t>(index) % loans.size()]);
+        });
+        rows.RecordsWithKey("LOANNO", "7"); // the cache written whole
+        AppendRecords(database, rows, 5, [&](Record& record, int index) {
+            record.SetText("LOANNO", loans[static_cast<std::size_t>(index)]);
+        }); // and a change appended to it
+    }
+    struct Case {
+        std::string sought;
+        std::size_t found;
+    };
+    const Case cases[] = {{"123456789", 81}, {"12345678", 81}, {"1234567", 81},
+                          {"7", 81},         {"7  ", 81},      {"70", 81},
+                          {"1234567890", 0}, {"123", 0},       {"", 0}};
+    for (const Case& c : cases) {
+        Database database(folder.Path());
+        Table& rows = database.Open("Trans.dbf", RowSchema());
+        const std::vector<RecNo> found = rows.RecordsWithKey("LOANNO", c.sought);
+        EXPECT_EQ(found.size(), c.found) << "\"" << c.sought << "\"";
+        for (const RecNo record : found) {
+            EXPECT_EQ(rows.Read(record).Text("LOANNO"), TrimmedCopy(c.sought));
+        }
+    }
 }
 
 // Saves that each append to the cache would grow it without end: once the changes outgrow the
