@@ -350,8 +350,8 @@ std::optional<CacheChanges> DecodeCacheChanges(std::span<const std::uint8_t> cha
 }
 
 RecNo CacheEntryRecord(std::span<const std::uint8_t> entry) {
-    ByteSource source(entry);
-    return *source.U32();
+    return static_cast<RecNo>(entry[0] | entry[1] << 8 | entry[2] << 16 |
+                              static_cast<RecNo>(entry[3]) << 24);
 }
 
 std::string_view CacheEntryKey(std::span<const std::uint8_t> entry, std::size_t width) {
