@@ -242,6 +242,12 @@ void Table::LoadTags() {
     ++generation_;
     if (tags_.empty() || ReadIndexCache(path_, stamp_, Tags(), cache_)) {
         tagsLoaded_ = true;
+        // Tags read whole with many changes to sum up: written whole, so that the next reading
+        // of them is quick. (Commits keep the changes within a quarter of the base; this keeps
+        // the programs that read the tags whole within an eighth.)
+        if (cache_.length - cache_.baseLength > cache_.baseLength / 8) {
+            SaveIndexCache();
+        }
         return;
     }
     RebuildTags({});

@@ -216,12 +216,20 @@ void Table::AfterCommit(const Plan& plan) {
         } else {
             view_.reset();
         }
-        if (!AppendIndexChange(path_, before, stamp_, Tags(), plan.tagChanges, cache_)) {
-            if (tagsLoaded_) {
-                SaveIndexCache();
-            } else {
-                cache_ = IndexCacheState{}; // stale: the next load rebuilds it
-            }
+        if (AppendIndexChange(path_, before, stamp_, Tags(), plan.tagChanges, cache_)) {
+            return;
+        }
+        // Without the tags in memory the cache took the change when it was planned, but
+        // another program may have written it anew since: appended to where it stands when it
+        // still holds the state before the change.
+        IndexCacheState found;
+        if (!tagsLoaded_ && IndexCacheView::Open(path_, before, Tags(), found) &&
+            AppendIndexChange(path_, before, stamp_, Tags(), plan.tagChanges, found)) {
+            cache_ = found;
+        } else if (tagsLoaded_) {
+            SaveIndexCache();
+        } else {
+            cache_ = IndexCacheState{}; // stale: the next load rebuilds it
         }
     } catch (...) {
         Forget(); // the change is on the disk; the next read rebuilds the memory from it

@@ -242,6 +242,40 @@ TEST(IndexCacheTest, LookupsInTheCacheFindExactKeysOnly) {
     }
 }
 
+// A program that reads the tags whole from a cache of many changes writes the cache whole, so
+// that the next reading is quick; another program that had read the cache before, and saves
+// a loan afterwards, appends its change to the new file rather than leaving the cache stale
+// for every program after it to rebuild from the records.
+TEST(IndexCacheTest, ACacheAnotherProgramWroteAnewIsAppendedTo) {
+    quarvex::testing::TempDirectory folder;
+    const fs::path cache = folder.Path() / "Trans.qix";
+    {
+        Database database(folder.Path());
+        Table& rows = database.Open("Trans.dbf", RowSchema());
+        AppendRecords(database, rows, 3000, [](Record& record, int index) {
+            record.SetText("LOANNO", std::to_string(100 + index / 30));
+        });
+        for (int save = 0; save < 24; ++save) {
+            SaveLoanVersion(database, 2 + save % 2);
+        }
+    }
+    Database saving(folder.Path());
+    EXPECT_EQ(saving.Open("Trans.dbf", RowSchema()).RecordsWithKey("LOANNO", "7").size(), 6u);
+    const std::uint64_t appended = ReadCache(cache).inode;
+    {
+        Database walking(folder.Path());
+        Cursor cursor(walking.Open("Trans.dbf", RowSchema()), "LOANNO");
+        EXPECT_TRUE(cursor.Seek("7"));
+    }
+    const std::uint64_t rewritten = ReadCache(cache).inode;
+    EXPECT_NE(rewritten, appended) << "the tags read whole did not write the cache anew";
+    SaveLoanVersion(saving, 4);
+    const CacheFile saved = ReadCache(cache);
+    EXPECT_EQ(saved.inode, rewritten) << "the save did not append to the new cache";
+    EXPECT_EQ(SavedLoanVersion(folder.Path()), 4);
+    EXPECT_EQ(ReadCache(cache).inode, rewritten) << "the cache was stale and rebuilt";
+}
+
 // Saves that each append to the cache would grow it without end: once the changes outgrow the
 // tags they change, the next save writes the cache whole, so that it stays within twice the
 // size of the tags as they stand (and opening reads no more than that).
