@@ -4,9 +4,11 @@
 #include "cli/AmortEditing.h"
 #include "cli/CliServices.h"
 #include "cli/DatabaseCommand.h"
+#include "cli/DateArgument.h"
 #include "cli/FieldInput.h"
 #include "cli/FileOptions.h"
 #include "cli/JsonFields.h"
+#include "cli/TerminalText.h"
 #include "framework/buffer/ErrorText.h"
 #include "framework/buffer/FieldRange.h"
 #include "framework/dates/DateText.h"
@@ -81,6 +83,11 @@ BadArguments NoSuchField(const framework::CalcBuffer& buffer, std::string_view n
 void Apply(framework::CalcBuffer& buffer, const std::string& name, const std::string& value) {
     if (const auto field = FindField(buffer.Spec(), name)) {
         const FieldSpec& spec = buffer.Spec().fields[*field];
+        if (spec.IsResult()) {
+            throw BadArguments{std::string(spec.Name()) + " is a result of " +
+                               std::string(buffer.Spec().stem) +
+                               ": the calculation works it out, it cannot be given"};
+        }
         FieldInput input = ParseFieldInput(spec, value);
         if (auto* problem = std::get_if<std::string>(&input)) {
             throw BadArguments{*problem};
@@ -245,12 +252,11 @@ Request ReadRequest(const std::vector<std::string>& arguments) {
         } else if (TakeReport(arguments, i, request)) {
             continue;
         } else if (argument.rfind("--today=", 0) == 0) {
-            const auto day = dates::ParseIsoDate(std::string_view(argument).substr(8));
-            if (day == dates::kNoDate) {
-                throw BadArguments{"--today takes a date as YYYY-MM-DD, not '" +
-                                   argument.substr(8) + "'"};
+            const auto day = ReadDateArgument("--today", std::string_view(argument).substr(8));
+            if (const auto* problem = std::get_if<std::string>(&day)) {
+                throw BadArguments{*problem};
             }
-            request.today = day;
+            request.today = std::get<dates::DayNumber>(day);
         } else if (const auto equals = argument.find('=');
                    equals != std::string::npos && equals > 0 && argument.rfind("--", 0) != 0) {
             request.assignments.emplace_back(argument.substr(0, equals),
@@ -315,6 +321,17 @@ std::string OutputText(const Request& request, const framework::CalcBuffer& buff
         text += buffer.OutputFlagText(flag->name);
     }
     return AsLines(text);
+}
+
+// A text a file or the settings gave may carry the padding of its fixed-size field after a
+// NUL (a length byte that claims more than the text): the text ends at the NUL.
+void EndTextsAtNul(framework::DataRecord& data) {
+    for (std::size_t i = 0; i < data.Size(); ++i) {
+        if (const auto* text = std::get_if<std::string>(&data.Value(i));
+            text != nullptr && text->find('\0') != std::string::npos) {
+            data.SetValue(i, framework::FieldValue(std::string(UpToNul(*text))));
+        }
+    }
 }
 
 // Everything a buffer needs, for one run of the command line.
@@ -419,13 +436,13 @@ int Calculate(const Request& request, std::ostream& out, std::ostream& err,
         err << AsLines(*notice) << '\n';
     }
     auto buffer = request.calculator->create(cli.context);
+    buffer->SetTitle(std::string(request.calculator->Spec().name));
+    buffer->InitData(); // the lines of entries the listing counts are made here
     if (request.listFields) {
         ListFields(*buffer, out);
         return kExitSolved;
     }
     CheckFiles(*buffer, request.files);
-    buffer->SetTitle(std::string(request.calculator->Spec().name));
-    buffer->InitData();
     if (request.settings) {
         buffer->LoadOptions();
         buffer->OptionsLoaded();
@@ -435,6 +452,7 @@ int Calculate(const Request& request, std::ostream& out, std::ostream& err,
     if (request.files.load && !LoadDataFile(*buffer, *request.files.load, err)) {
         return kExitCalculationError;
     }
+    EndTextsAtNul(buffer->Data());
     for (const auto& [name, value] : request.assignments) {
         Apply(*buffer, name, value);
     }
@@ -453,10 +471,8 @@ int Calculate(const Request& request, std::ostream& out, std::ostream& err,
     return kExitSolved;
 }
 
-} // namespace
-
-int RunQuarvexCalc(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
-                   const framework::EnvironmentLookup& environment, const PdfPrintingFactory& pdf) {
+int Run(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
+        const framework::EnvironmentLookup& environment, const PdfPrintingFactory& pdf) {
     try {
         if (arguments.size() == 1 && arguments.front() == "--help") {
             out << kUsage << '\n' << kHelp;
@@ -486,6 +502,17 @@ int RunQuarvexCalc(const std::vector<std::string>& arguments, std::ostream& out,
         err << AsLines(framework::ErrorText(error)) << '\n';
         return kExitCalculationError;
     }
+}
+
+} // namespace
+
+int RunQuarvexCalc(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
+                   const framework::EnvironmentLookup& environment, const PdfPrintingFactory& pdf) {
+    // Results, messages and the arguments they quote reach the terminal with their control
+    // characters shown escaped.
+    TerminalSafeStream safeOut(out);
+    TerminalSafeStream safeErr(err);
+    return Run(arguments, safeOut, safeErr, environment, pdf);
 }
 
 } // namespace quarvex::cli
