@@ -420,25 +420,24 @@ std::optional<DecodedCache> DecodeCache(std::span<const std::uint8_t> bytes,
     if (!matched || header->baseEnd > bytes.size()) {
         return std::nullopt;
     }
-    std::vector<RecNo> recnos;
-    std::vector<char> keys;
     for (std::size_t at = 0; at < header->tags.size(); ++at) {
         const CacheTag& shape = header->tags[at];
-        if ((*matched)[at] == nullptr) {
+        TagIndex* tag = (*matched)[at];
+        if (tag == nullptr) {
             continue;
         }
-        recnos.clear();
-        keys.clear();
+        tag->Clear();
         for (std::size_t block = 0; block < shape.Blocks(); ++block) {
             const std::size_t entries = shape.EntriesOfBlock(block);
-            const std::uint64_t offset = shape.BlockOffset(block);
-            if (offset + shape.BlockBytes(entries) > header->baseEnd ||
-                !DecodeCacheBlock(bytes.subspan(offset, shape.BlockBytes(entries)), entries,
-                                  shape.width, header->stamp.recordCount, recnos, keys)) {
+            std::vector<RecNo> recnos;
+            std::vector<char> keys;
+            if (!DecodeCacheBlock(
+                    bytes.subspan(shape.BlockOffset(block), shape.BlockBytes(entries)), entries,
+                    shape.width, header->stamp.recordCount, recnos, keys)) {
                 return std::nullopt;
             }
+            tag->AppendSorted(std::move(recnos), std::move(keys));
         }
-        (*matched)[at]->AssignSorted(recnos, keys);
     }
     auto changes = DecodeCacheChanges(bytes.subspan(header->baseEnd), *header);
     if (!changes) {

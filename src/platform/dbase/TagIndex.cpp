@@ -114,16 +114,20 @@ void TagIndex::Assign(std::vector<Entry> entries) {
     Insert(0, entries);
 }
 
-void TagIndex::AssignSorted(std::span<const RecNo> recnos, std::span<const char> keys) {
+void TagIndex::Clear() {
     blocks_.clear();
     ends_.clear();
-    for (std::size_t first = 0; first < recnos.size(); first += kBlockTarget) {
-        const std::size_t count = std::min(kBlockTarget, recnos.size() - first);
-        Block block;
-        block.recnos.assign(recnos.begin() + first, recnos.begin() + first + count);
-        block.keys.assign(keys.begin() + first * width_, keys.begin() + (first + count) * width_);
-        blocks_.push_back(std::move(block));
-        ends_.push_back(first + count);
+}
+
+void TagIndex::AppendSorted(std::vector<RecNo> recnos, std::vector<char> keys) {
+    if (recnos.empty()) {
+        return;
+    }
+    const std::size_t end = Size() + recnos.size();
+    blocks_.push_back(Block{std::move(recnos), std::move(keys)});
+    ends_.push_back(end);
+    if (blocks_.back().recnos.size() > kBlockMax) {
+        Settle(blocks_.size() - 1);
     }
 }
 

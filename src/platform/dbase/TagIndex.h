@@ -44,8 +44,11 @@ public:
 
     // Replaces the entries with those given, in any order.
     void Assign(std::vector<Entry> entries);
-    // Takes entries already in order: record numbers, and keys padded to the tag's width.
-    void AssignSorted(std::span<const RecNo> recnos, std::span<const char> keys);
+    // Removes every entry.
+    void Clear();
+    // Adds a run of entries that come after all those the tag has: record numbers, and keys
+    // padded to the tag's width (a block of the index cache), taken as they are.
+    void AppendSorted(std::vector<RecNo> recnos, std::vector<char> keys);
     // Removes the entries `removed` and adds `added` (each in any order). False, with the tag
     // partly changed, when an entry to remove is missing or one to add is there already: the
     // tag did not hold what the change started from, and must be rebuilt.
