@@ -51,6 +51,21 @@ std::string TrimmedCopy(std::string text) {
     return text;
 }
 
+// 3 000 rows of the loans 100 to 199, whose keys come before loan 7's in the tag.
+void AddRowsOfOtherLoans(Database& database) {
+    Table& rows = database.Open("Trans.dbf", RowSchema());
+    AppendRecords(database, rows, 3000, [](Record& record, int index) {
+        record.SetText("LOANNO", std::to_string(100 + index / 30));
+    });
+}
+
+// Loan 7, version 1, saved after the rows of the other loans.
+void SaveLoanBesideOtherLoans(const fs::path& folder) {
+    Database database(folder);
+    AddRowsOfOtherLoans(database);
+    SaveLoanVersion(database, 1);
+}
+
 struct CacheFile {
     std::uint64_t inode = 0;
     Bytes bytes;
@@ -145,14 +160,7 @@ TEST(IndexCacheTest, TagsChangedCommitByCommitAgreeWithTheRecords) {
 TEST(IndexCacheTest, ASaveAppendsToTheIndexCacheAndNeverWritesItAnew) {
     quarvex::testing::TempDirectory folder;
     const fs::path cache = folder.Path() / "Trans.qix";
-    {
-        Database database(folder.Path());
-        Table& rows = database.Open("Trans.dbf", RowSchema());
-        AppendRecords(database, rows, 3000, [](Record& record, int index) {
-            record.SetText("LOANNO", std::to_string(100 + index / 30));
-        });
-        SaveLoanVersion(database, 1);
-    }
+    SaveLoanBesideOtherLoans(folder.Path());
     for (const int version : {2, 3, 4}) {
         const CacheFile before = ReadCache(cache);
         ASSERT_FALSE(before.bytes.empty());
@@ -179,14 +187,7 @@ TEST(IndexCacheTest, ASaveAppendsToTheIndexCacheAndNeverWritesItAnew) {
 TEST(IndexCacheTest, SavingALoanReadsTheCacheOnlyAroundItsOwnEntries) {
     quarvex::testing::TempDirectory folder;
     const fs::path cache = folder.Path() / "Trans.qix";
-    {
-        Database database(folder.Path());
-        Table& rows = database.Open("Trans.dbf", RowSchema());
-        AppendRecords(database, rows, 3000, [](Record& record, int index) {
-            record.SetText("LOANNO", std::to_string(100 + index / 30)); // before "7" in the tag
-        });
-        SaveLoanVersion(database, 1);
-    }
+    SaveLoanBesideOtherLoans(folder.Path());
     fs::remove(cache);
     EXPECT_EQ(SavedLoanVersion(folder.Path()), 1); // the cache written whole, one base
     Bytes bytes = FileBytes(cache);
@@ -251,10 +252,7 @@ TEST(IndexCacheTest, ACacheAnotherProgramWroteAnewIsAppendedTo) {
     const fs::path cache = folder.Path() / "Trans.qix";
     {
         Database database(folder.Path());
-        Table& rows = database.Open("Trans.dbf", RowSchema());
-        AppendRecords(database, rows, 3000, [](Record& record, int index) {
-            record.SetText("LOANNO", std::to_string(100 + index / 30));
-        });
+        AddRowsOfOtherLoans(database);
         for (int save = 0; save < 24; ++save) {
             SaveLoanVersion(database, 2 + save % 2);
         }
