@@ -272,6 +272,18 @@ std::optional<DataRecord> TcbCashFlows::Parse(const std::vector<std::uint8_t>& b
     }
 }
 
+std::optional<DataRecord> TcbCashFlows::ParseFile(const std::string& path,
+                                                  framework::FileUse use) const {
+    const bool lastEntry = use == framework::FileUse::LastEntry;
+    return framework::ParseDataFile(Context(), path, use, [&](std::span<const std::uint8_t> bytes) {
+        auto record = Parse({bytes.begin(), bytes.end()}, lastEntry);
+        if (!record) {
+            throw codec::EDamagedFile();
+        }
+        return std::move(*record);
+    });
+}
+
 void TcbCashFlows::InitData() {
     CalcBuffer::InitData();
     RebuildSeries(Data(), false);
@@ -299,9 +311,8 @@ bool TcbCashFlows::LoadLast() {
         RebuildSeries(Data(), false);
         return false;
     }
-    const auto record = Parse(codec::ReadWholeFile(LastEntryPath()), true);
+    const auto record = ParseFile(LastEntryPath(), framework::FileUse::LastEntry);
     if (!record) {
-        Context().messages.Show("Version Mismatch", MessageIcon::Information, MessageButtons::Ok);
         RebuildSeries(Data(), false);
         return false;
     }
@@ -319,9 +330,8 @@ void TcbCashFlows::WriteDataFile(const std::string& path) const {
 }
 
 bool TcbCashFlows::ReadDataFile(const std::string& path) {
-    const auto record = Parse(codec::ReadWholeFile(path), false);
+    const auto record = ParseFile(path, framework::FileUse::Chosen);
     if (!record) {
-        Context().messages.Show("Version Mismatch", MessageIcon::Information, MessageButtons::Ok);
         return false;
     }
     Data().CopyValuesFrom(*record);

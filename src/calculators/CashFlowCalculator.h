@@ -2,6 +2,7 @@
 
 #include "engine/cashflow/CashFlowLists.h"
 #include "framework/buffer/CalcBuffer.h"
+#include "framework/buffer/DataFileLoad.h"
 #include "framework/codec/RecordReader.h"
 #include "framework/codec/RecordWriter.h"
 
@@ -96,6 +97,9 @@ private:
     // Reads a file into a copy of the record; nothing when it is not a file of this kind.
     std::optional<framework::DataRecord> Parse(const std::vector<std::uint8_t>& bytes,
                                                bool lastEntry) const;
+    // The record of a data or last-entry file, read and told as framework::FileUse says.
+    std::optional<framework::DataRecord> ParseFile(const std::string& path,
+                                                   framework::FileUse use) const;
     std::string LastEntryPath() const;
 
     Layout layout_;

@@ -1,6 +1,7 @@
 // The future-value file (*.fv): its bytes, and files refused whole.
 #include "calculators/series/SeriesFixture.h"
 #include "calculators/series/TcbFV.h"
+#include "framework/codec/Extended80.h"
 #include "framework/dates/Calendar.h"
 
 namespace quarvex::calculators::series {
@@ -113,11 +114,21 @@ TEST_F(FVFileTest, ADamagedFileIsRefusedWithNothingChanged) {
     Bytes rowDate = good;
     testing::PutInt32(rowDate, 140 + 92 + 8, start); // the second row before the first
     Bytes shortFile(good.begin(), good.end() - 1);
+    Bytes rate = good;
+    testing::PutSingle(rate, 60, 150.0f);
+    Bytes rowRate = good;
+    const codec::ExtendedBytes extended = codec::EncodeExtended(150.0L);
+    std::copy(extended.begin(), extended.end(), rowRate.begin() + 140 + 92 + 28);
+    Bytes rowDeposit = good;
+    testing::PutDouble(rowDeposit, 140 + 2 * 92 + 12, 1e12);
     ExpectEachRefused({
         {"another kind", pvs},
         {"another version", version},
         {"one period", onePeriod},
-        {"too many periods", tooMany},
+        {"too many periods", tooMany, "Total Periods? (#):"},
+        {"a rate", rate, "Annual Rate? (%):"},
+        {"a row's rate", rowRate, "Rate"},
+        {"a row's deposit", rowDeposit, "Amount"},
         {"a missing row", moreRows},
         {"a list index", listIndex},
         {"a row's code", rowCode},

@@ -125,6 +125,10 @@ TEST_F(PVTest, AFileOfAnotherKindOrShortOfRowsChangesNothing) {
     testing::PutInt16(onePeriod, 28, 1);
     Bytes rowDate = good;
     testing::PutInt32(rowDate, 60 + 2 * 48 + 8, start); // the third row on the first's day
+    Bytes amount = good;
+    testing::PutDouble(amount, 20, -1e12);
+    Bytes rowAmount = good;
+    testing::PutDouble(rowAmount, 60 + 4 * 48 + 12, 1e15);
     ExpectEachRefused({
         {"another kind", fv},
         {"a missing row", shortOfRows},
@@ -132,6 +136,8 @@ TEST_F(PVTest, AFileOfAnotherKindOrShortOfRowsChangesNothing) {
         {"a compounding", compounding},
         {"one period", onePeriod},
         {"a row's date", rowDate},
+        {"an amount", amount, "Periodic Amount?:"},
+        {"a row's amount", rowAmount, "Adjusted Amount"},
     });
 }
 

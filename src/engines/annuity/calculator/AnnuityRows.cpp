@@ -1,6 +1,7 @@
 #include "engines/annuity/calculator/AnnuityRows.h"
 
 #include "calculators/series/RowLimits.h"
+#include "framework/codec/CodecErrors.h"
 
 namespace quarvex::engines {
 
@@ -113,9 +114,12 @@ Row AnnuityRowTraits::ReadRow(codec::RecordReader& reader) {
     return row;
 }
 
-bool AnnuityRowTraits::Sound(const Row& row) {
-    return row.Withdrawal >= 0 && calculators::series::FitsAmount(row.Withdrawal) &&
-           calculators::series::FitsRate(row.PeriodRate);
+void AnnuityRowTraits::RequireSound(const Row& row, std::size_t number) {
+    if (row.Withdrawal < 0) {
+        throw codec::EDamagedFile();
+    }
+    calculators::series::RequireRowAmount(row.Withdrawal, "Withdrawal", number);
+    calculators::series::RequireRowRate(row.PeriodRate, "Rate", number);
 }
 
 } // namespace quarvex::engines
