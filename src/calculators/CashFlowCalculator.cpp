@@ -227,6 +227,19 @@ std::string TcbCashFlows::LastEntryPath() const {
 }
 
 std::vector<std::uint8_t> TcbCashFlows::FileBytes(bool lastEntry) const {
+    // Nothing is written that the file's reader would refuse: as many flows as the periods
+    // count, each on a day of the calendar.
+    const std::vector<SeriesEntry>& series = Data().Series();
+    const std::int16_t count = Data().Get<std::int16_t>(layout_.numPmts);
+    if (count < 2 || count > kMaxPeriods || series.size() != static_cast<std::size_t>(count)) {
+        throw framework::EBadArgument(PeriodsMessage());
+    }
+    for (const SeriesEntry& entry : series) {
+        if (!dates::IsValidDayNumber(entry.date)) {
+            throw framework::EBadArgument(
+                "The dates of the cash flows run past the last day of the calendar, 12/31/3999.");
+        }
+    }
     codec::RecordWriter writer;
     codec::WriteFileHeader(writer, {std::string(layout_.extension), kFileVersion, 0});
     if (lastEntry) {

@@ -30,7 +30,7 @@ bool TcbRecordFile::LoadLast() {
         const framework::FieldSpec& spec = Data().Spec(field);
         if (spec.IsStored()) {
             framework::FieldValue value = Data().Value(field);
-            ReadStored(StoredName(field), spec.type, spec.list, value);
+            ReadStored(StoredName(field), spec, value);
             Data().SetValue(field, std::move(value));
         }
     }

@@ -78,6 +78,30 @@ TEST_F(FVFileTest, AFileReadBackGivesTheSameInputsRowsAndBytes) {
     EXPECT_EQ(other.Rows()[5].Deposit, 777);
 }
 
+// A ten-year monthly plan: from row 109 on a label ("109/10") is longer than the five
+// characters of its place in the file. What fits is kept there, and the labels are made again
+// from the rows' places and dates when the file is read.
+TEST_F(FVFileTest, ALongScheduleSavesAndItsLabelsAreMadeAgainWhenRead) {
+    Calculate36();
+    buffer.Data().Set(TcbFV::NumPmts, std::int16_t{120});
+    buffer.Calculate();
+    ASSERT_EQ(buffer.Rows()[108].Label, "109/10");
+    const Bytes saved = SavedBytes();
+    ASSERT_EQ(saved.size(), 140u + 120u * 92u);
+    EXPECT_EQ(testing::ShortStringAt(saved, 140 + 107 * 92), "108/9");
+    EXPECT_EQ(testing::ShortStringAt(saved, 140 + 108 * 92), "109/1");
+    EXPECT_EQ(testing::ShortStringAt(saved, 140 + 119 * 92), "120/1");
+
+    TcbFV other(fixture.context);
+    other.InitData();
+    ASSERT_TRUE(other.ReadDataFile(Written(saved)));
+    EXPECT_TRUE(fixture.messages.shown.empty());
+    EXPECT_EQ(other.CellText(108, 0), "109/10");
+    EXPECT_EQ(other.CellText(119, 0), "120/10");
+    EXPECT_EQ(other.Rows()[119].FV, buffer.Rows()[119].FV);
+    EXPECT_EQ(other.FileBytes(), saved);
+}
+
 TEST_F(FVFileTest, TheStartingDayIsTheStartingDatesWhateverTheFileSays) {
     Calculate36();
     Bytes bytes = SavedBytes();

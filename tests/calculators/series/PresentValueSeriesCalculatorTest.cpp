@@ -110,6 +110,26 @@ TEST_F(PVTest, TheFileKeepsTheHeaderAndTheRowsAndTheTotalComesBackFromThem) {
     EXPECT_EQ(other.FileBytes(), bytes);
 }
 
+// Ten years of monthly flows: row 100's label ("100/09") does not fit the file's five
+// characters; the labels are made again from the rows when the file is read.
+TEST_F(PVTest, ALongSeriesSavesAndItsLabelsAreMadeAgainWhenRead) {
+    Fill(120);
+    buffer.Calculate();
+    ASSERT_EQ(buffer.CellText(99, 0), "100/09");
+    const Bytes saved = SavedBytes();
+    ASSERT_EQ(saved.size(), 60u + 120u * 48u);
+    EXPECT_EQ(testing::ShortStringAt(saved, 60 + 98 * 48), "99/09");
+    EXPECT_EQ(testing::ShortStringAt(saved, 60 + 99 * 48), "100/0");
+
+    TcbPVSeries other(fixture.context);
+    other.InitData();
+    ASSERT_TRUE(other.ReadDataFile(Written(saved)));
+    EXPECT_EQ(other.CellText(99, 0), "100/09");
+    EXPECT_EQ(other.CellText(119, 0), "120/10");
+    EXPECT_TRUE(other.Data() == buffer.Data());
+    EXPECT_EQ(other.FileBytes(), saved);
+}
+
 TEST_F(PVTest, AFileOfAnotherKindOrShortOfRowsChangesNothing) {
     Fill(36);
     buffer.Calculate();
