@@ -151,6 +151,8 @@ void FVRowTraits::RequireSound(const Row& row, std::size_t number) {
     }
     RequireRowAmount(row.Deposit, "Amount", number);
     RequireRowRate(static_cast<double>(row.Rate), "Rate", number);
+    RequireWorkedOut({row.Interest, row.RunningAmount, row.RunningInterest, row.FV, row.Tax,
+                      row.Inflation, row.RealFV});
 }
 
 } // namespace quarvex::calculators::series

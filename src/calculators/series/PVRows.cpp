@@ -88,6 +88,7 @@ Row PVRowTraits::ReadRow(codec::RecordReader& reader) {
 
 void PVRowTraits::RequireSound(const Row& row, std::size_t number) {
     RequireRowAmount(row.Amount, "Adjusted Amount", number);
+    RequireWorkedOut({row.RunningAmount, row.PV, row.RunningPV});
 }
 
 } // namespace quarvex::calculators::series

@@ -1,6 +1,7 @@
 #include "calculators/series/RowLimits.h"
 
 #include "framework/buffer/FieldRange.h"
+#include "framework/codec/CodecErrors.h"
 
 #include <cmath>
 #include <limits>
@@ -31,6 +32,14 @@ void RequireRowRate(double rate, std::string_view column, std::size_t row) {
                                             ? framework::FieldValue(static_cast<float>(rate))
                                             : framework::FieldValue(rate);
     RequireInRange(framework::FieldType::Single, "##.####", value, column, row);
+}
+
+void RequireWorkedOut(std::initializer_list<double> amounts) {
+    for (const double amount : amounts) {
+        if (!(std::fabs(amount) <= kLargestWorkedOutAmount)) {
+            throw codec::EDamagedFile();
+        }
+    }
 }
 
 } // namespace quarvex::calculators::series

@@ -145,6 +145,8 @@ TEST_F(FVFileTest, ADamagedFileIsRefusedWithNothingChanged) {
     std::copy(extended.begin(), extended.end(), rowRate.begin() + 140 + 92 + 28);
     Bytes rowDeposit = good;
     testing::PutDouble(rowDeposit, 140 + 2 * 92 + 12, 1e12);
+    Bytes rowInterest = good; // 301 digits in the grid: no calculation works that out
+    testing::PutDouble(rowInterest, 140 + 3 * 92 + 20, 1e300);
     ExpectEachRefused({
         {"another kind", pvs},
         {"another version", version},
@@ -153,6 +155,7 @@ TEST_F(FVFileTest, ADamagedFileIsRefusedWithNothingChanged) {
         {"a rate", rate, "Annual Rate? (%):"},
         {"a row's rate", rowRate, "Rate"},
         {"a row's deposit", rowDeposit, "Amount"},
+        {"a row's interest", rowInterest},
         {"a missing row", moreRows},
         {"a list index", listIndex},
         {"a row's code", rowCode},

@@ -167,11 +167,11 @@ TEST_F(AnnuityTest, ADamagedFileIsRefusedWithNothingChanged) {
     Bytes rowRate = good;
     calculators::series::testing::PutSingle(rowRate, 116 + 4 * 68 + 28, 100.0f);
     Bytes rowWithdrawal = good;
-    calculators::series::testing::PutDouble(rowWithdrawal, 116 + 12, 1e9);
+    calculators::series::testing::PutDouble(rowWithdrawal, 116 + 12, 1e300);
     ExpectEachRefused({
         {"an inflation rate", inflation, "Inflation Rate? (%):"},
         {"a period's rate", rowRate, "Rate"},
-        {"a period's withdrawal", rowWithdrawal, "Withdrawal"},
+        {"a period's withdrawal", rowWithdrawal},
         {"another kind", signature},
         {"another version", version},
         {"a timing", timing},

@@ -118,7 +118,12 @@ void AnnuityRowTraits::RequireSound(const Row& row, std::size_t number) {
     if (row.Withdrawal < 0) {
         throw codec::EDamagedFile();
     }
-    calculators::series::RequireRowAmount(row.Withdrawal, "Withdrawal", number);
+    // A withdrawal grows with inflation past what the period's field takes as typed (a large
+    // sum at a high rate withdraws more than 999,999,999.99 a month in its later years): a
+    // withdrawal is held to what a calculation can work out.
+    calculators::series::RequireWorkedOut({row.Withdrawal, row.PeriodInterest,
+                                           row.RunningWithdrawal, row.RunningInterest,
+                                           row.EndBalance, row.WithdrawalPV});
     calculators::series::RequireRowRate(row.PeriodRate, "Rate", number);
 }
 

@@ -39,8 +39,9 @@ struct AnnuityRowTraits {
     static constexpr std::size_t kRowSize = 68;
     static void WriteRow(codec::RecordWriter& writer, const Row& row);
     static Row ReadRow(codec::RecordReader& reader);
-    // Raises for a row read from a file with a withdrawal below zero (codec::EDamagedFile) or a
-    // withdrawal or rate the window cannot show (codec::EValueOutOfRange naming row `number`).
+    // Raises for a row read from a file with a withdrawal below zero or a figure no calculation
+    // works out (codec::EDamagedFile), or a rate the window cannot show
+    // (codec::EValueOutOfRange naming row `number`).
     static void RequireSound(const Row& row, std::size_t number);
 };
 
