@@ -1,5 +1,5 @@
-// Feeds arbitrary text to the settings store as the settings file, and opens every calculator
-// on it as a window opens: its options, its last entry or the defaults they choose, the local
+// Feeds arbitrary text to the settings store as the settings file, and opens a calculator on it
+// as a window opens: its options, its last entry or the defaults they choose, the local
 // and the global defaults. Whatever the file holds, every input a calculator takes from it is
 // one its field can hold and show (of its type, within its list, the calendar and its mask's
 // range), and the calculator copies its results without a crash.
@@ -57,7 +57,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     globals.SetPublisherValues();
     globals.LoadFromRegistry(store, world.application.DefaultDataFolder());
 
-    for (const calculators::CalculatorEntry& entry : calculators::Calculators()) {
+    // One calculator an input, chosen by the input's length, so that a run tries many files:
+    // every calculator opens on the same store and would only repeat the reading.
+    const auto entries = calculators::Calculators();
+    {
+        const calculators::CalculatorEntry& entry = entries[size % entries.size()];
         auto buffer = entry.create(context);
         try {
             buffer->InitData();

@@ -203,6 +203,10 @@ void CalcBuffer::UseGlobalDefaults() {
     settings.SetPublisherValues();
     settings.LoadFromRegistry(context_.store, context_.application.DefaultDataFolder());
     for (const GlobalDefaultSpec& global : spec_.globalDefaults) {
+        if (const auto& refused = settings.Refused(global.setting)) {
+            IgnoreStored(RowOf(global.setting).valueName, *refused);
+            continue;
+        }
         const FieldSpec& target = data_.Spec(global.target);
         const FieldValue setting =
             std::visit([](const auto& v) -> FieldValue { return FieldValue(v); },
