@@ -5,17 +5,17 @@ namespace quarvex::codec {
 namespace {
 
 std::string Fault(std::string_view field, std::string_view value, std::string_view range,
-                  std::string_view place) {
-    return "the value " + std::string(value) + " of \"" + std::string(field) + "\"" +
-           std::string(place) + " is out of range. " + std::string(range);
+                  std::string_view place, std::string_view article = "the") {
+    return std::string(article) + " value " + std::string(value) + " of \"" + std::string(field) +
+           "\"" + std::string(place) + " is out of range. " + std::string(range);
 }
 
 } // namespace
 
 EValueOutOfRange::EValueOutOfRange(std::string field, std::string value, std::string range,
                                    std::string place)
-    : EValueOutOfRange("The file holds a value out of range: " + Fault(field, value, range, place),
-                       std::move(field), std::move(value), std::move(range), std::move(place)) {}
+    : EValueOutOfRange(Fault(field, value, range, place, "The"), std::move(field), std::move(value),
+                       std::move(range), std::move(place)) {}
 
 EValueOutOfRange::EValueOutOfRange(std::string message, std::string field, std::string value,
                                    std::string range, std::string place)
