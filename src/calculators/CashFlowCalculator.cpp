@@ -2,10 +2,9 @@
 
 #include "calculators/CashFlowReport.h"
 #include "calculators/ChoiceCodes.h"
+#include "calculators/FileValueRange.h"
 #include "engine/EngineTypes.h"
-#include "engine/FinanceErrors.h"
 #include "framework/buffer/FieldRange.h"
-#include "framework/buffer/NumberText.h"
 #include "framework/codec/CodecErrors.h"
 #include "framework/codec/FileHeader.h"
 #include "framework/codec/WholeFile.h"
@@ -17,7 +16,6 @@
 #include "platform/Messages.h"
 #include "platform/Printing.h"
 
-#include <charconv>
 #include <cmath>
 #include <filesystem>
 
@@ -32,29 +30,6 @@ using framework::SeriesEntry;
 constexpr std::uint8_t kFileVersion = 1;
 constexpr std::size_t kFlowRecordSize = 12;
 constexpr std::int16_t kNoWeekendAdjustment = 0;
-
-std::vector<std::string_view> SplitList(std::string_view text) {
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        const std::size_t comma = text.find(',', start);
-        const std::size_t end = comma == std::string_view::npos ? text.size() : comma;
-        parts.push_back(text.substr(start, end - start));
-        if (comma == std::string_view::npos) {
-            break;
-        }
-        start = comma + 1;
-    }
-    return parts;
-}
-
-double ParseAmount(std::string_view text) {
-    const auto value = framework::ParseNumberText(text);
-    if (!value) {
-        throw framework::EBadArgument("'" + std::string(text) + "' is not an amount");
-    }
-    return *value;
-}
 
 std::string PeriodsMessage() {
     return "Total Periods must be from 2 to " + std::to_string(TcbCashFlows::kMaxPeriods) + ".";
@@ -133,7 +108,12 @@ void TcbCashFlows::PrepareFlows() {
     }
     for (const SeriesEntry& entry : data.Series()) {
         if (entry.date == dates::kNoDate) {
-            engine::RaiseFinanceError(engine::kFinOutOfRange);
+            // Many periods of a long payment period from a late start.
+            throw framework::ECalculationDeclined(
+                "The " + std::to_string(count) + " periods from " +
+                dates::FormatUsDate(data.Get<Date>(layout_.startDate).day) + " run past " +
+                dates::FormatUsDate(dates::kLastDay) +
+                ", the last day of the calendar: enter fewer periods or an earlier date.");
         }
     }
 }
@@ -154,72 +134,6 @@ std::vector<engine::TDatedCashFlow> TcbCashFlows::DatedFlows() const {
         flows.push_back({flow.Date, flow.Amount});
     }
     return flows;
-}
-
-bool TcbCashFlows::TakeArgument(std::string_view name, std::string_view value) {
-    const auto is = [name](std::string_view expected) {
-        return name.size() == expected.size() &&
-               std::equal(name.begin(), name.end(), expected.begin(), [](char a, char b) {
-                   return std::tolower(static_cast<unsigned char>(a)) ==
-                          std::tolower(static_cast<unsigned char>(b));
-               });
-    };
-    DataRecord& data = Data();
-    if (is("Flows")) {
-        const auto parts = SplitList(value);
-        if (parts.size() < 2 || parts.size() > static_cast<std::size_t>(kMaxPeriods)) {
-            throw framework::EBadArgument("Flows takes the initial amount and from 1 to " +
-                                          std::to_string(kMaxPeriods - 1) + " flows");
-        }
-        // Every amount is held to the money mask its grid cell (and the initial amount) has.
-        const framework::FieldSpec& money = Spec().fields[layout_.pv];
-        std::vector<double> amounts;
-        for (const std::string_view part : parts) {
-            amounts.push_back(ParseAmount(part));
-            if (const auto outside = framework::OutsideFieldRange(money, amounts.back())) {
-                throw framework::EBadArgument("Flows: '" + std::string(part) +
-                                              "' is out of range: " + *outside);
-            }
-        }
-        data.Set(layout_.pv, -std::fabs(amounts.front()));
-        data.Set(layout_.numPmts, static_cast<std::int16_t>(parts.size()));
-        RebuildSeries(data, false);
-        for (std::size_t i = 1; i < amounts.size(); ++i) {
-            data.Series()[i - 1].amount = amounts[i];
-        }
-        return true;
-    }
-    if (is("Dates")) {
-        std::vector<std::int32_t> days;
-        for (const std::string_view part : SplitList(value)) {
-            const auto day = dates::ParseIsoDate(part);
-            if (day == dates::kNoDate) {
-                throw framework::EBadArgument("'" + std::string(part) +
-                                              "' is not a date as YYYY-MM-DD");
-            }
-            days.push_back(day);
-        }
-        data.Set(layout_.startDate, Date{days.front()});
-        givenDates_ = std::move(days);
-        Options().localDefaults.at(layout_.exactOption) = framework::Choice{1};
-        return true;
-    }
-    if (is("ExactDays")) {
-        const bool on = value == "1" || value == "yes" || value == "Yes" || value == "true";
-        const bool off = value == "0" || value == "no" || value == "No" || value == "false";
-        if (!on && !off) {
-            throw framework::EBadArgument("ExactDays takes yes or no");
-        }
-        Options().localDefaults.at(layout_.exactOption) = framework::Choice{on ? 1 : 0};
-        return true;
-    }
-    return false;
-}
-
-std::vector<std::string> TcbCashFlows::ArgumentHelp() const {
-    return {"Flows\tthe initial amount, then the periodic flows: -1000,100,100,...",
-            "Dates\tone date per flow in exact-day mode: 2021-01-01,2021-02-01,...",
-            "ExactDays\tyes to discount by the days between the flows' dates"};
 }
 
 std::string TcbCashFlows::LastEntryPath() const {
@@ -266,8 +180,7 @@ std::optional<DataRecord> TcbCashFlows::Parse(const std::vector<std::uint8_t>& b
             ReadHeaderFields(reader, record);
         }
         const std::int16_t count = record.Get<std::int16_t>(layout_.numPmts);
-        if (count < 2 || count > kMaxPeriods ||
-            bytes.size() != layout_.headerSize + kFlowRecordSize * count) {
+        if (count < 0 || bytes.size() != layout_.headerSize + kFlowRecordSize * count) {
             return std::nullopt;
         }
         record.Series().clear();
@@ -279,7 +192,10 @@ std::optional<DataRecord> TcbCashFlows::Parse(const std::vector<std::uint8_t>& b
             }
             record.Series().push_back({date, amount});
         }
+        CheckFileValues(record, lastEntry);
         return record;
+    } catch (const EFileValueOutOfRange&) {
+        throw;
     } catch (const Exception&) {
         return std::nullopt;
     }
@@ -295,6 +211,27 @@ std::optional<DataRecord> TcbCashFlows::ParseFile(const std::string& path,
         }
         return std::move(*record);
     });
+}
+
+void TcbCashFlows::CheckFileValues(const DataRecord& record, bool lastEntry) const {
+    // The values of a last entry's header are in the settings store, checked as they are read.
+    if (!lastEntry) {
+        for (std::size_t field = 0; field < record.Size(); ++field) {
+            CheckFileValue(record.Spec(field), record.Value(field));
+        }
+    }
+    const std::int16_t count = record.Get<std::int16_t>(layout_.numPmts);
+    if (count < 2 || count > kMaxPeriods) {
+        throw EFileValueOutOfRange(framework::Caption(record.Prompt(layout_.numPmts)),
+                                   std::to_string(count), PeriodsMessage());
+    }
+    // Every flow is an amount of money, as the initial amount is.
+    framework::FieldSpec flow = record.Spec(layout_.pv);
+    flow.prompt = "Cash Flow";
+    for (const SeriesEntry& entry : record.Series()) {
+        CheckFileValue(flow, entry.amount,
+                       " dated " + dates::FormatUsDate(entry.date, dates::YearDigits::Four));
+    }
 }
 
 void TcbCashFlows::InitData() {
@@ -367,6 +304,9 @@ std::string TcbCashFlows::CopyText() const {
                            {framework::Caption(data.Prompt(layout_.result)),
                             framework::AsDouble(data.Value(layout_.result))},
                            conventions);
+    for (const std::string& row : RowsAfterResult(false)) {
+        text += row;
+    }
     return text;
 }
 
@@ -387,7 +327,8 @@ bool TcbCashFlows::Print() const {
                                                framework::AsDouble(data.Value(layout_.result))},
                                               conventions);
     return Context().printing.Print(Title(), Printing::Kind::ResultPage, [&](ReportCanvas& canvas) {
-        PrintCashFlowPage(canvas, Context().reportFont, Title(), inputs, flows, result);
+        PrintCashFlowPage(canvas, Context().reportFont, Title(), inputs, flows, result,
+                          {"Date", "Amount"}, RowsAfterResult(true));
     });
 }
 

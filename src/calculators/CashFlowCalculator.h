@@ -1,11 +1,13 @@
 #pragma once
 
+#include "calculators/CashFlowText.h"
 #include "engine/cashflow/CashFlowLists.h"
 #include "framework/buffer/CalcBuffer.h"
 #include "framework/buffer/DataFileLoad.h"
 #include "framework/codec/RecordReader.h"
 #include "framework/codec/RecordWriter.h"
 
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -17,8 +19,9 @@ namespace quarvex::calculators {
 // the calculator's files and in its last-entry file, the scalars in the settings store.
 class TcbCashFlows : public framework::CalcBuffer {
 public:
-    // The most periods a calculation takes (the initial amount counts as one).
-    static constexpr int kMaxPeriods = 1200;
+    // The most periods a calculation takes (the initial amount counts as one): as many as the
+    // count field holds.
+    static constexpr int kMaxPeriods = std::numeric_limits<std::int16_t>::max();
     // A count below 2 becomes this.
     static constexpr int kDefaultPeriods = 48;
 
@@ -54,10 +57,21 @@ public:
     bool WarningSwitchedOff() const { return OptionIsSet(layout_.warnOption); }
     bool ExactDays() const { return OptionIsSet(layout_.exactOption); }
 
-    // Flows=PV,a1,a2,... (the first is the initial amount); Dates=d0,d1,... (exact days, one
-    // per flow); ExactDays=yes|no.
+    // Flows=PV,a1,a2,... (the first is the initial amount), or Flows=@FILE, a cash-flow text
+    // file (CashFlowText.h) whose dates, when it has them, are used as Dates gives them;
+    // Dates=d0,d1,... (exact days, one per flow); ExactDays=yes|no.
     bool TakeArgument(std::string_view name, std::string_view value) override;
     std::vector<std::string> ArgumentHelp() const override;
+
+    // The flows of a cash-flow text file put into `record`: the first is the initial amount,
+    // the others its flows, and the count follows them. A file with dates gives the start date,
+    // and the payment period when its dates are one such period apart (a year, a quarter);
+    // false when they are not one period apart at all (the amounts then stand at the dates of
+    // the record's period). Raises, naming the file, for a file it cannot read or take (fewer
+    // than 2 or more than kMaxPeriods flows, an amount out of range).
+    bool ImportFlows(const std::string& path, framework::DataRecord& record) const;
+    // The initial amount and the shown flows of `record` with their dates, as such a file.
+    void ExportFlows(const std::string& path, const framework::DataRecord& record) const;
 
     // The publisher's values with a full grid of empty flows dated from today.
     void InitData() override;
@@ -69,6 +83,9 @@ public:
     bool LoadLast() override;
     std::optional<FileKind> DataFile() const override;
     void WriteDataFile(const std::string& path) const override;
+    // "Version Mismatch" for a file of another kind or a damaged one; EFileValueOutOfRange,
+    // naming the file, the field and the value, for one holding a value out of its field's
+    // range. A last-entry file refused either way is said, and the calculator opens without it.
     bool ReadDataFile(const std::string& path) override;
 
     std::string CopyText() const override;
@@ -87,16 +104,32 @@ protected:
     std::vector<engine::TDatedCashFlow> DatedFlows() const;
     std::uint16_t PeriodsPerYear() const;
 
+    // Rows the copied text and the printout show after the result (copied with their line
+    // ends, printed '\t'-separated). None by default.
+    virtual std::vector<std::string> RowsAfterResult(bool /*forPrint*/) const { return {}; }
+
     // The calculator's own file header (after the common signature, version and zero bytes).
     virtual void WriteHeaderFields(codec::RecordWriter& writer) const = 0;
     virtual void ReadHeaderFields(codec::RecordReader& reader,
                                   framework::DataRecord& into) const = 0;
 
 private:
+    // The flows of a cash-flow text file; raises naming the file for one it cannot take.
+    std::vector<TextFlow> ReadFlowsFile(const std::string& path) const;
+    // The initial amount and the flows into `record`, each held to the money range; `source`
+    // names them in a refusal.
+    void PutAmounts(framework::DataRecord& record, const std::vector<double>& amounts,
+                    std::string_view source) const;
+    // Dates given for the initial amount and each shown flow: exact days, by these dates.
+    void GiveDates(std::vector<std::int32_t> days);
+
     std::vector<std::uint8_t> FileBytes(bool lastEntry) const;
     // Reads a file into a copy of the record; nothing when it is not a file of this kind.
     std::optional<framework::DataRecord> Parse(const std::vector<std::uint8_t>& bytes,
                                                bool lastEntry) const;
+    // Raises EFileValueOutOfRange (without the file) for a value read that its field cannot
+    // take: the inputs of the header, the count and every flow.
+    void CheckFileValues(const framework::DataRecord& record, bool lastEntry) const;
     // The record of a data or last-entry file, read and told as framework::FileUse says.
     std::optional<framework::DataRecord> ParseFile(const std::string& path,
                                                    framework::FileUse use) const;

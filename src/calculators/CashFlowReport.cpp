@@ -35,7 +35,8 @@ void Headings(ReportCanvas& canvas, int pairs, double gap,
 void PrintCashFlowPage(ReportCanvas& canvas, const report::ReportFont& font,
                        const std::string& title, const std::vector<std::string>& inputRows,
                        const std::vector<std::pair<std::string, std::string>>& flows,
-                       const std::string& resultRow, std::array<std::string_view, 2> headings) {
+                       const std::string& resultRow, std::array<std::string_view, 2> headings,
+                       const std::vector<std::string>& followingRows) {
     report::PrintResultPage(canvas, font, title, inputRows);
     const int count = static_cast<int>(flows.size());
     const int linesFree = std::max(1, canvas.LinesLeft() - kLinesKeptFree);
@@ -68,6 +69,9 @@ void PrintCashFlowPage(ReportCanvas& canvas, const report::ReportFont& font,
     canvas.NewLine();
     canvas.NewLine();
     canvas.PrintTabLine(resultRow);
+    for (const std::string& row : followingRows) {
+        canvas.PrintTabLine(row);
+    }
 }
 
 } // namespace quarvex::calculators

@@ -1,9 +1,9 @@
+#include "calculators/CashFlowFixture.h"
 #include "calculators/IRR.h"
 #include "calculators/NetPV.h"
 #include "engine/FinanceErrors.h"
 #include "framework/dates/Calendar.h"
 #include "framework/dates/DateText.h"
-#include "support/BufferFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,26 +16,6 @@ namespace {
 
 using framework::Choice;
 using framework::Date;
-
-const std::int32_t kJan2001 = dates::DMYToDayNumber(1, 1, 2001);
-
-struct CashFlowTest : ::testing::Test {
-    testing::BufferFixture fixture;
-
-    // An initial amount, then `count` flows of `amount`, monthly from 1 January 2001.
-    template <class Buffer> void Fill(Buffer& buffer, double initial, int count, double amount) {
-        auto& data = buffer.Data();
-        data.Set(Buffer::PV, initial);
-        data.Set(Buffer::StartDate, Date{kJan2001});
-        data.Set(Buffer::NumPmts, static_cast<std::int16_t>(count + 1));
-        buffer.RebuildSeries(data, false);
-        for (int i = 0; i < count; ++i) {
-            data.Series()[i].amount = amount;
-        }
-    }
-
-    std::string Path(const std::string& name) const { return (fixture.folder / name).string(); }
-};
 
 TEST_F(CashFlowTest, TheReferenceFlows) {
     TcbNetPV netPV(fixture.context);
@@ -216,11 +196,18 @@ TEST_F(CashFlowTest, CopyTextListsTheFlows) {
                               "Periodic Cash Flow?:              Monthly\r\n\r\n"
                               "02/01/2001                         600.00\r\n"
                               "03/01/2001                         600.00\r\n"
-                              "\r\nInternal Rate of Return (IRR) (%):         156.7949\r\n");
+                              "\r\nInternal Rate of Return (IRR) (%):         156.7949\r\n"
+                              // (1 + 10 % / 12) x 600 + 600 after two months from 1 000:
+                              // sqrt(1.205) - 1 a month.
+                              "Modified IRR (MIRR) (%):                   117.2699\r\n"
+                              "Finance Rate (%):                           10.0000\r\n"
+                              "Reinvestment Rate (%):                      10.0000\r\n");
     ASSERT_TRUE(irr.Print());
     const auto& printed = fixture.printing.canvas.printed;
-    ASSERT_FALSE(printed.empty());
-    EXPECT_EQ(printed.back().text.find("\tInternal Rate of Return (IRR) (%):"), 0u);
+    ASSERT_GE(printed.size(), 4u);
+    EXPECT_EQ(printed[printed.size() - 4].text.find("\tInternal Rate of Return (IRR) (%):"), 0u);
+    EXPECT_EQ(printed[printed.size() - 3].text.find("\tModified IRR (MIRR) (%):"), 0u);
+    EXPECT_EQ(printed.back().text.find("\tReinvestment Rate (%):"), 0u);
 }
 
 } // namespace

@@ -170,7 +170,8 @@ public:
     TabView ViewOfTab(std::size_t tab) const;
 
     // The APR: BuildAprFlows fills the buffer's cash-flow list, DeriveApr solves it and keeps
-    // the APR (raises EFinError "Sorry, can't derive APR.", or "Loan is not calculated.").
+    // the APR (raises EFinError "Sorry, can't derive APR.", EAprNotDisclosed when the payments
+    // leave a balance unpaid or the rate is below 0, or "Loan is not calculated.").
     const std::vector<engine::TOffsetCashFlow>& BuildAprFlows();
     long double DeriveApr();
     long double Apr() const { return apr_; }
@@ -185,8 +186,6 @@ public:
     AprDisclosureFigures MakeDisclosureFigures();
     // The APR Detail's figures with an APR already derived.
     AprDetail AprDetailWith(long double apr) const;
-    // The extra payments the rows make (the last row's running total of them).
-    double ExtraPayments() const;
 
     // The copied schedule: title, inputs, rows, settings.
     std::string CopyText() const override;

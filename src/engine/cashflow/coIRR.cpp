@@ -4,6 +4,7 @@
 #include "engine/FinanceErrors.h"
 
 #include <cmath>
+#include <utility>
 
 namespace quarvex::engine {
 
@@ -24,6 +25,7 @@ void coIRR::Init(std::int32_t value, std::span<const TPeriodicCashFlow> flows, d
     periodicFlows_ = flows;
     datedFlows_ = {};
     IRR = 0;
+    OtherRates.clear();
 }
 
 void coIRR::Init(std::int32_t value, std::span<const TDatedCashFlow> flows, double pyr) {
@@ -33,15 +35,17 @@ void coIRR::Init(std::int32_t value, std::span<const TDatedCashFlow> flows, doub
     periodicFlows_ = {};
     datedFlows_ = flows;
     IRR = 0;
+    OtherRates.clear();
 }
 
 void coIRR::Calculate() {
-    if (Dated != 0) {
-        IRR = solver_.DatedIRR(datedFlows_, PYR, IrrStart);
-        return;
+    if (Dated == 0) {
+        RequirePaymentsPerYear(PYR);
     }
-    RequirePaymentsPerYear(PYR);
-    IRR = solver_.IRR(periodicFlows_, PYR, IrrStart);
+    TRatesOfReturn rates = Dated != 0 ? solver_.DatedIRRs(datedFlows_, PYR, IrrStart)
+                                      : solver_.IRRs(periodicFlows_, PYR, IrrStart);
+    IRR = rates.Rate;
+    OtherRates = std::move(rates.OtherRates);
 }
 
 void coIRR::InitApr(std::span<const TOffsetCashFlow> flows, double offset, double pyr) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace quarvex::engine {
 
@@ -19,6 +20,9 @@ public:
     std::int32_t Value = 0; // kept from Init: the calculator passes its start date
     double PYR = 0;         // payments per year
     long double IRR = 0;
+    // After Calculate: the list's other rates of return, in IRR's units (a list whose flows
+    // change sign more than once can have several).
+    std::vector<long double> OtherRates;
     std::uint8_t Dated = 0;
     double Offset = 0; // periods from the loan date to the first payment (APR)
 

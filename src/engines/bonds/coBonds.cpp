@@ -36,6 +36,9 @@ std::uint8_t coBonds::Init(const BondInputs& inputs) {
     AccruedInterest = 0;
     YieldToCall = 0;
     CurrentYield = 0;
+    MacaulayDuration = 0;
+    ModifiedDuration = 0;
+    Convexity = 0;
     return Unknown;
 }
 
@@ -105,14 +108,18 @@ void coBonds::Calculate() {
         toCall.value = CallPrice;
         YieldToCall = YieldFromPrice(toCall, Price);
     }
+    const Sensitivity sensitivity = SensitivityAt(toMaturity, YieldToMaturity);
+    MacaulayDuration = sensitivity.macaulay;
+    ModifiedDuration = sensitivity.modified;
+    Convexity = sensitivity.convexity;
     AccruedInterest = accrued;
     CurrentYield = Redemption * CouponRate * 0.01 / Price * 100;
 }
 
 bool coBonds::HasCall() const {
-    // No call date, one that has passed, or one on the maturity date (where the bond is
-    // repaid anyway) is no call; nor is a call at no price.
-    return dates::IsValidDayNumber(CallDate) && CallDate > Settlement && CallDate < Maturity &&
+    // No call date, or one on or before settlement, is no call; nor is a call at no price. A
+    // call on the maturity date is a call: the bond is then repaid at the call price.
+    return dates::IsValidDayNumber(CallDate) && CallDate > Settlement && CallDate <= Maturity &&
            CallPrice > 0;
 }
 

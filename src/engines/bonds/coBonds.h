@@ -70,6 +70,11 @@ public:
     long double YieldToCall = 0;     // percent
     long double YieldToMaturity = 0; // percent
     double AccruedInterest = 0;
+    // How the price answers the yield to maturity, measured at that yield: the Macaulay and
+    // modified durations in years and the convexity in years squared.
+    double MacaulayDuration = 0;
+    double ModifiedDuration = 0;
+    double Convexity = 0;
     std::uint8_t Unknown = kNone; // kPrice or kYieldToMaturity once one was solved
 
     // Stores the inputs, clears the results and decides the unknown: the price or the yield
@@ -79,15 +84,16 @@ public:
     // (kNoDate): the bond has no call.
     std::uint8_t Init(const BondInputs& inputs);
     // Solves for the unknown, then the yield to call (0 for a bond with no call), the accrued
-    // interest and the current yield. Raises EInternalError before a successful Init,
-    // EZeroPrice when the price comes to 0. A yield the search cannot find is shown as "Rate
-    // calculation out of range." and the search's last rate is kept.
+    // interest, the current yield, the durations and the convexity. Raises EInternalError
+    // before a successful Init, EZeroPrice when the price comes to 0. A yield the search
+    // cannot find is shown as "Rate calculation out of range." and the search's last rate is
+    // kept.
     void Calculate();
 
-    // Whether the bond can still be called before it matures: a call date after settlement
-    // and before maturity, at a call price above 0. A bond without one (no call date, a call
-    // that has passed, a call on the maturity date, where the bond is repaid anyway) has no
-    // yield to call.
+    // Whether the bond can still be called: a call date after settlement and not after
+    // maturity, at a call price above 0. A call on the maturity date repays the bond at the
+    // call price then. A bond without one (no call date, a call on or before settlement) has
+    // no yield to call.
     bool HasCall() const;
 
     // Coupons per year of a frequency code.
@@ -115,6 +121,15 @@ public:
     double PriceFromYield(const BondRedemption& bond, long double yield);
     // The annual yield in percent at which the bond is worth `price`.
     long double YieldFromPrice(const BondRedemption& bond, double price);
+
+    // The durations and convexity at an annual yield in percent; all 0 for a yield not above
+    // 0 or a redemption not after settlement.
+    struct Sensitivity {
+        double macaulay = 0;  // years
+        double modified = 0;  // years
+        double convexity = 0; // years squared
+    };
+    Sensitivity SensitivityAt(const BondRedemption& bond, long double yield);
 
 private:
     void Validate(const BondInputs& inputs) const;

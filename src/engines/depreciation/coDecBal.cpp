@@ -17,15 +17,15 @@ void coDecBal::Calculate() {
     const int years = ScheduleYears(recoveryPeriod_);
     const int firstYear = ServiceMonthOf(placedInService_).year;
     const double rate = (1.0 / years) * accelerationPercent_ * 0.01;
-    double remaining = bookValue_ - salvageValue_;
     double basis = bookValue_;
     for (int i = 1; i <= years; ++i) {
-        const double declining = rate * remaining;
-        const double straightLine = remaining / (years - i + 1);
-        const double chosen = straightLine >= declining ? straightLine : declining;
-        // A rate above 100 % a year would otherwise take the asset below its salvage value.
-        const double depreciation = remaining > 0 ? std::min(chosen, remaining) : chosen;
-        remaining -= depreciation;
+        // The rate applies to the adjusted basis, the cost less the depreciation taken, and
+        // never takes it below the salvage value; straight line over the years left takes
+        // over once it is at least as much.
+        const double left = std::max(basis - salvageValue_, 0.0);
+        const double declining = std::min(rate * basis, left);
+        const double straightLine = left / (years - i + 1);
+        const double depreciation = std::max(straightLine, declining);
         basis -= depreciation;
         AppendRow(*list_, firstYear + i - 1, depreciation, basis);
     }

@@ -10,8 +10,8 @@ namespace quarvex::engines {
 // months in service (the month placed in service counts whole).
 class coSlDep : public coYearsDepreciation {
 public:
-    // Raises EDepreciation for a book value or recovery period too near zero; then stores the
-    // inputs and empties the list.
+    // Raises EDepreciation for a book value or recovery period too near zero, or a salvage
+    // value above the book value; then stores the inputs and empties the list.
     void Init(double bookValue, double salvageValue, double recoveryPeriod,
               std::int16_t businessUse, std::int32_t placedInService, TDepreciationList& list);
     void Calculate();

@@ -10,8 +10,8 @@ namespace quarvex::engines {
 // amount; the schedule ends at the salvage value.
 class coSumofYears : public coYearsDepreciation {
 public:
-    // Raises EDepreciation for a book value or recovery period too near zero; then stores the
-    // inputs and empties the list.
+    // Raises EDepreciation for a book value or recovery period too near zero, or a salvage
+    // value above the book value; then stores the inputs and empties the list.
     void Init(double bookValue, double salvageValue, double recoveryPeriod,
               std::int32_t placedInService, TDepreciationList& list);
     void Calculate();

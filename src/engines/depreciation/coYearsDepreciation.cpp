@@ -1,12 +1,19 @@
 #include "engines/depreciation/coYearsDepreciation.h"
 
+#include "engines/depreciation/DepreciationErrors.h"
 #include "engines/depreciation/ScheduleYears.h"
+
+#include <cmath>
 
 namespace quarvex::engines {
 
 void coYearsDepreciation::Begin(double bookValue, double salvageValue, double recoveryPeriod,
                                 std::int32_t placedInService, TDepreciationList& list) {
     RequireUsableInputs(bookValue, recoveryPeriod);
+    // Written down to more than it is worth, the asset would depreciate backwards.
+    if (!std::isfinite(salvageValue) || salvageValue > bookValue) {
+        throw EDepreciation(kSalvageAboveBook);
+    }
     ServiceMonthOf(placedInService);
     bookValue_ = bookValue;
     salvageValue_ = salvageValue;

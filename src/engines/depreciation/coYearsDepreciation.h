@@ -10,8 +10,9 @@ namespace quarvex::engines {
 // book and salvage values written off over whole years from the year it was placed in service.
 class coYearsDepreciation : public TCalcDepreciation {
 protected:
-    // Raises EDepreciation for a book value or recovery period too near zero, or a day outside
-    // the calendar; then stores the inputs and empties the list.
+    // Raises EDepreciation for a book value or recovery period too near zero, a salvage value
+    // above the book value, or a day outside the calendar; then stores the inputs and empties
+    // the list.
     void Begin(double bookValue, double salvageValue, double recoveryPeriod,
                std::int32_t placedInService, TDepreciationList& list);
 

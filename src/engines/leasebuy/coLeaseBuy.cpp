@@ -193,9 +193,10 @@ void coLeaseBuy::ComputeLease(Messages& messages) {
     const LeaseBuyInputs& in = inputs_;
     const int last = grid_.LastYear();
 
-    // Both costs are paid at the start whenever they are deducted; "Amortize" spreads the
-    // deduction over the payments of the horizon, "Last" takes it in the last year. The
-    // amortized sales tax alone is paid with each payment.
+    // The acquisition costs are paid at the start, and deducted when their choice says:
+    // "Amortize" spreads the deduction over the payments of the horizon, "Last" takes it in
+    // the last year. The sales tax is paid when its choice says, and deducted as it is paid:
+    // at the start, with each payment, or in the last year.
     l.salesTaxAmount = Cents(in.leaseSalesTaxRate * 0.01 * in.price);
     const std::vector<double> taxPerPayment =
         Spread(in.salesTaxWhen == DeductWhen::Amortize ? l.salesTaxAmount : 0.0);
@@ -248,8 +249,8 @@ void coLeaseBuy::ComputeLease(Messages& messages) {
     l.refundableDeposit = OnlyIn(grid_, 0, -in.refundableDeposit);
     l.refundableDeposit[At(last)] += in.refundableDeposit;
     l.acquisitionCosts = OnlyIn(grid_, 0, -in.acquisitionCosts);
-    l.salesTax =
-        OnlyIn(grid_, 0, in.salesTaxWhen == DeductWhen::Amortize ? 0.0 : -l.salesTaxAmount);
+    // Paid in the year it is deducted; amortized, it is paid with the payments.
+    l.salesTax = Scaled(l.salesTaxDeduction, -1);
     l.propertyTax = Scaled(l.propertyTaxDeduction, -1);
     l.miscExpense = Scaled(l.miscExpenseDeduction, -1);
     l.endOfLeaseExpense = Scaled(l.endOfLeaseDeduction, -1);

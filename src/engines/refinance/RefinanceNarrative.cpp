@@ -18,6 +18,28 @@ std::string PaidDown(const RefinanceInputs& in, const RefinanceResults& out, con
            "The amounts used in this analysis are discounted to today's dollars. ";
 }
 
+// What borrowing the extra cash of a larger loan earns less what it costs, by its sign as
+// the amount shows it, and the share of the new loan's cost it counts in the bottom line.
+std::string ExtraCapital(const RefinanceInputs& in, const RefinanceResults& out,
+                         const Money& money) {
+    const double extra = engine::RoundTo(engine::RoundDecimals, out.ExtraCapital);
+    const std::string reason = ". This is because your discount rate--the value the money has to "
+                               "you--is ";
+    std::string text = " By taking out a larger loan, you are borrowing extra capital that may be "
+                       "invested. Discounted to today's dollars, you will have ";
+    if (extra > 0) {
+        text += "a GAIN of " + money(extra) + reason + "GREATER than your borrowing costs.";
+    } else if (extra < 0) {
+        text += "a LOSS of " + money(-extra) + reason + "LESS  than your borrowing costs.";
+    } else {
+        text += "neither a gain nor a loss" + reason + "the same as your borrowing costs.";
+    }
+    return text + " (Its interest, " + money(out.ExtraInterest) +
+           (in.deductible ? " after tax" : "") +
+           ", is part of the possible refinancing's cost above; the bottom line counts it here "
+           "instead.)";
+}
+
 std::string Costs(const RefinanceInputs& in, const RefinanceResults& out, const Money& money) {
     std::string text = "     Your current financing will cost you " + money(out.CurrentCost) +
                        ". The possible refinancing " + "will cost you " + money(out.NewCost);
@@ -56,16 +78,8 @@ std::string Costs(const RefinanceInputs& in, const RefinanceResults& out, const 
         text += " The cash you pay up front could have earned " + money(out.UpFrontEffect) +
                 " in today's dollars; that income is lost.";
     }
-    if (in.newAmount > in.balance && in.discountRate > 0) {
-        const bool gain = in.discountRate > in.newRate;
-        text += " By taking out a larger loan, you are borrowing extra capital that may be "
-                "invested. Discounted to today's dollars, you will have a " +
-                std::string(gain ? "GAIN of " : "LOSS of ") + money(out.ExtraCapital);
-        text += gain ? ". This is because your discount rate--the value the money has to you--is "
-                       "GREATER " +
-                           std::string("than your borrowing costs.")
-                     : ". This is because your discount rate--the value the money has to you--is " +
-                           std::string("LESS  than your borrowing costs.");
+    if (in.newAmount > in.balance) {
+        text += ExtraCapital(in, out, money);
     }
     return text;
 }

@@ -43,17 +43,22 @@ void Validate(const RefinanceInputs& in) {
 }
 
 // A fund that starts at `start` and takes `deposit` each period from period `first` to
-// `last`, earning its periodic rate r (interest to cents): the sum of each period's interest
-// discounted to today at the same rate.
-double DiscountedEarnings(double start, double deposit, int first, int last, double r) {
+// `last`, its interest compounding at the periodic rate `rate` (to cents): the sum of each
+// period's interest discounted to today at the periodic rate `discount`, by default the same.
+double DiscountedEarnings(double start, double deposit, int first, int last, double rate,
+                          double discount) {
     double fund = start;
     double sum = 0;
     for (int k = first; k <= last; ++k) {
-        const double interest = engine::RoundTo(engine::RoundDecimals, fund * r);
-        sum += interest / std::pow(1 + r, k);
+        const double interest = engine::RoundTo(engine::RoundDecimals, fund * rate);
+        sum += interest / std::pow(1 + discount, k);
         fund += deposit + interest;
     }
     return sum;
+}
+
+double DiscountedEarnings(double start, double deposit, int first, int last, double r) {
+    return DiscountedEarnings(start, deposit, first, last, r, r);
 }
 
 struct Stepped {
@@ -126,7 +131,17 @@ RefinanceResults coRefinance::Calculate(const RefinanceInputs& in) const {
     if (in.balance > in.newAmount) {
         out.UpFrontEffect = DiscountedEarnings(in.balance - in.newAmount, 0, 1, longer, r);
     } else if (in.newAmount > in.balance) {
-        out.ExtraCapital = DiscountedEarnings(in.newAmount - in.balance, 0, 1, longer, r);
+        // The extra cash a larger loan brings is invested at the discount rate, and owed at the
+        // new loan's rate after tax: what it earns less what it costs, each period's figure
+        // compounding and discounted to today as the other figures are. It gains when the
+        // discount rate is above the after-tax borrowing rate, and loses when it is below.
+        const double extra = in.newAmount - in.balance;
+        const double borrowing = in.newRate / (100.0 * p) * afterTax;
+        out.ExtraCapital = DiscountedEarnings(extra, 0, 1, longer, r) -
+                           DiscountedEarnings(extra, 0, 1, longer, borrowing, r);
+        // The new loan's cost above includes the after-tax interest on the extra cash, its
+        // share of the loan; the extra cash's own figure counts that borrowing instead.
+        out.ExtraInterest = possible.interest * afterTax * extra / in.newAmount;
     }
 
     const double saved = out.CurrentCost - out.NewCost;
@@ -134,8 +149,11 @@ RefinanceResults coRefinance::Calculate(const RefinanceInputs& in) const {
         out.LostDeduction = saved * t;
     }
     // Both costs are after tax already, so the lost deduction is not taken off again; the
-    // cash paid up front is income forgone, a cost.
-    out.NetSavings = saved + out.ReinvestGain - out.UpFrontEffect;
+    // cash paid up front is income forgone, a cost; the extra cash borrowed counts what it
+    // earns less what it costs, its interest taken out of the loans' comparison so that it
+    // is counted once.
+    out.NetSavings =
+        saved + out.ReinvestGain - out.UpFrontEffect + out.ExtraCapital + out.ExtraInterest;
     return out;
 }
 

@@ -46,8 +46,12 @@ struct RefinanceResults {
     double ReinvestGain = 0;  // today's value of investing the difference in payments
     double UpFrontEffect = 0; // today's value of what cash paid up front would have earned
     double LostDeduction = 0; // the tax the smaller interest deduction costs
-    // Today's value of the extra cash a larger loan brings, invested at the discount rate.
+    // Today's value of borrowing the extra cash a larger loan brings: what it earns at the
+    // discount rate less what it costs after tax at the new rate; negative for a loss.
     double ExtraCapital = 0;
+    // The after-tax interest on that extra cash, the share of the new loan's cost that
+    // ExtraCapital counts in its place in the bottom line.
+    double ExtraInterest = 0;
     double NetSavings = 0;
 };
 

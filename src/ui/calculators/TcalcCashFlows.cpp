@@ -1,11 +1,13 @@
 #include "ui/calculators/TcalcCashFlows.h"
 
+#include "platform/FileDialogs.h"
+#include "platform/Messages.h"
 #include "ui/calculators/CommonButtons.h"
 #include "ui/dialogs/WarnDialog.h"
 #include "ui/framework/OptionsPanel.h"
-#include "ui/platform/QtText.h"
 
 #include <QFocusEvent>
+#include <QHBoxLayout>
 #include <QPushButton>
 
 #include <span>
@@ -19,6 +21,14 @@ using framework::Date;
 using framework::SeriesEntry;
 
 namespace {
+
+// What Import and Export offer: the text files a spreadsheet writes and reads.
+FileDialogRequest FlowFileRequest() {
+    FileDialogRequest request;
+    request.filter = "Cash Flows (*.csv;*.txt)|*.csv;*.txt|All files (*.*)|*.*";
+    request.defaultExtension = "csv";
+    return request;
+}
 
 // Each shown cash flow is an amount of money.
 EditorSpec FlowEntry() {
@@ -50,11 +60,66 @@ TcalcCashFlows::TcalcCashFlows(std::unique_ptr<framework::CalculatorController> 
     for (const std::size_t field : {Shape().numPmts, Shape().startDate, Shape().period}) {
         Editor(field).Widget()->installEventFilter(this);
     }
-    connect(Grid(), &EntryGrid::EntryEdited, this,
-            [this](std::size_t entry, const framework::FieldValue& value) {
-                Guarded([this, entry, &value] { OnEntryEdited(entry, value); });
-            });
+    flows_ = new FlowEntries(Grid(), FlowEntry(), ui_);
+    AddBelowFields(flows_->List());
+    connect(flows_, &FlowEntries::Edited, this, [this](std::size_t entry, double amount) {
+        Guarded([this, entry, amount] { OnEntryEdited(entry, amount); });
+    });
+    AddBelowFields(MakeFileButtons());
     Refresh();
+}
+
+QWidget* TcalcCashFlows::MakeFileButtons() {
+    auto* row = new QWidget(Grid()->parentWidget());
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addStretch();
+    import_ = new QPushButton(QStringLiteral("Import..."), row);
+    import_->setObjectName(QStringLiteral("btnImport"));
+    import_->setToolTip(QStringLiteral("Read the cash flows from a text file."));
+    export_ = new QPushButton(QStringLiteral("Export..."), row);
+    export_->setObjectName(QStringLiteral("btnExport"));
+    export_->setToolTip(QStringLiteral("Write the cash flows to a text file."));
+    layout->addWidget(import_);
+    layout->addWidget(export_);
+    connect(import_, &QPushButton::clicked, this, [this] { Guarded([this] { ImportFlows(); }); });
+    connect(export_, &QPushButton::clicked, this, [this] { Guarded([this] { ExportFlows(); }); });
+    return row;
+}
+
+void TcalcCashFlows::ImportFlows() {
+    const std::string path = ui_.fileDialogs.ChooseOpenFile(FlowFileRequest());
+    if (path.empty()) {
+        return;
+    }
+    DataRecord form = controller_->Form();
+    if (!Flows().ImportFlows(path, form)) {
+        const std::string question =
+            "The dates in " + path +
+            " are not one payment period apart.\rImport the amounts at the dates of the grid?";
+        if (ui_.buffers.messages.Show(question, MessageIcon::Confirmation, MessageButtons::YesNo) !=
+            MessageResult::Yes) {
+            return;
+        }
+    }
+    for (const std::size_t field :
+         {Shape().pv, Shape().numPmts, Shape().startDate, Shape().period}) {
+        controller_->EditField(field, form.Value(field));
+    }
+    controller_->EditSeries(form.Series());
+    ShowChangedFields();
+    ShowFlows();
+}
+
+void TcalcCashFlows::ExportFlows() {
+    if (!CommitForm()) {
+        return;
+    }
+    const std::string path = ui_.fileDialogs.ChooseSaveFile(FlowFileRequest());
+    if (path.empty()) {
+        return;
+    }
+    Flows().ExportFlows(path, controller_->Form());
 }
 
 TcalcCashFlows::~TcalcCashFlows() = default;
@@ -77,12 +142,12 @@ std::vector<SeriesEntry> TcalcCashFlows::FormSeries() const {
 }
 
 bool TcalcCashFlows::GridInStep() const {
-    return FormBasis().count == static_cast<int>(Grid()->Count()) + 1;
+    return FormBasis().count == static_cast<int>(flows_->Count()) + 1;
 }
 
 void TcalcCashFlows::SetPending(bool pending) {
     pending_ = pending;
-    Grid()->setEnabled(!pending);
+    flows_->SetEnabled(!pending);
     if (pending) {
         typed_ = FormBasis();
     }
@@ -103,41 +168,42 @@ void TcalcCashFlows::ShowFlows() {
     if (series != controller_->Form().Series()) {
         controller_->EditSeries(series);
     }
-    const std::size_t shown = series.empty() ? 0 : series.size() - 1;
-    if (Grid()->Count() != shown) {
-        Grid()->Rebuild(shown);
+    std::vector<std::string> captions;
+    std::vector<double> amounts;
+    for (std::size_t i = 0; i + 1 < series.size(); ++i) {
+        captions.push_back(Flows().FlowLabel(series[i].date));
+        amounts.push_back(series[i].amount);
     }
-    for (std::size_t i = 0; i < shown; ++i) {
-        Grid()->SetCaption(i, ToQString(Flows().FlowLabel(series[i].date)));
-        Grid()->SetValue(i, series[i].amount);
-    }
+    flows_->Show(captions, amounts);
     basis_ = FormBasis();
     SetPending(false);
 }
 
 void TcalcCashFlows::Redate() {
     const std::vector<SeriesEntry> series = FormSeries();
-    for (std::size_t i = 0; i < Grid()->Count() && i + 1 < series.size(); ++i) {
-        Grid()->SetCaption(i, ToQString(Flows().FlowLabel(series[i].date)));
+    std::vector<std::string> captions;
+    for (std::size_t i = 0; i + 1 < series.size(); ++i) {
+        captions.push_back(Flows().FlowLabel(series[i].date));
     }
+    flows_->Recaption(captions);
     basis_ = FormBasis();
     PushAmounts();
 }
 
 void TcalcCashFlows::PushAmounts() {
     std::vector<SeriesEntry> series = FormSeries();
-    for (std::size_t i = 0; i < Grid()->Count() && i + 1 < series.size(); ++i) {
-        series[i].amount = framework::AsDouble(Grid()->Value(i));
+    for (std::size_t i = 0; i < flows_->Count() && i + 1 < series.size(); ++i) {
+        series[i].amount = flows_->Amount(i);
     }
     if (series != controller_->Form().Series()) {
         controller_->EditSeries(std::move(series));
     }
 }
 
-void TcalcCashFlows::OnEntryEdited(std::size_t entry, const framework::FieldValue& value) {
+void TcalcCashFlows::OnEntryEdited(std::size_t entry, double amount) {
     std::vector<SeriesEntry> series = FormSeries();
     if (entry + 1 < series.size()) {
-        series[entry].amount = framework::AsDouble(value);
+        series[entry].amount = amount;
         controller_->EditSeries(std::move(series));
     }
 }
@@ -215,7 +281,7 @@ bool TcalcCashFlows::CommitForm() {
     if (!TcalcBaseVI1::CommitForm()) {
         return false;
     }
-    if (const auto error = Grid()->Commit()) {
+    if (const auto error = flows_->Commit()) {
         ShowError(*error);
         return false;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calculators/CashFlowCalculator.h"
+#include "ui/calculators/FlowEntries.h"
 #include "ui/framework/DeferredCall.h"
 #include "ui/framework/TcalcBaseVI1.h"
 
@@ -20,6 +21,10 @@ class TWarnDialog;
 // of the dialog's check box becomes the option. While the count and the entries disagree,
 // Calc (and Copy, Print, Save) computes nothing and closing is refused: the focus goes to the
 // initial amount and the entries are brought in line.
+//
+// Import reads the flows from a cash-flow text file (the initial amount first; a file with
+// dates gives the start date, and when its dates are not one payment period apart the window
+// asks before it puts the amounts at the grid's dates); Export writes them with their dates.
 class TcalcCashFlows : public TcalcBaseVI1 {
     Q_OBJECT
 public:
@@ -28,6 +33,9 @@ public:
     ~TcalcCashFlows() override;
 
     TWarnDialog* WarnDialog() const { return warn_; }
+    FlowEntries* Entries() const { return flows_; }
+    QPushButton* ImportButton() const { return import_; }
+    QPushButton* ExportButton() const { return export_; }
     // The entries are one per shown cash flow of the count the form holds.
     bool GridInStep() const;
 
@@ -56,7 +64,10 @@ private:
     void ShowFlows();
     void Redate();
     void PushAmounts();
-    void OnEntryEdited(std::size_t entry, const framework::FieldValue& value);
+    void OnEntryEdited(std::size_t entry, double amount);
+    QWidget* MakeFileButtons();
+    void ImportFlows();
+    void ExportFlows();
     void BringInLineLater();
     void BringInLine();
     bool MayRebuild();
@@ -65,6 +76,9 @@ private:
     void SetPending(bool pending);
 
     TWarnDialog* warn_ = nullptr;
+    FlowEntries* flows_ = nullptr;
+    QPushButton* import_ = nullptr;
+    QPushButton* export_ = nullptr;
     Basis basis_;
     // A count or date typed and not yet brought in line; typed_ is the form then.
     bool pending_ = false;

@@ -125,6 +125,24 @@ TEST(CoIRR, FailuresReachTheCallerWithTheirText) {
     }
 }
 
+TEST(CoIRR, OtherRatesComeWithTheRateAndGoWithTheNextList) {
+    // 10 % and 20 % a year; monthly, twelve times each.
+    const std::vector<TPeriodicCashFlow> twoRates = {{0, -100}, {0, 230}, {0, -132}};
+    coIRR engine;
+    engine.Init(0, twoRates, 12);
+    engine.Calculate();
+    EXPECT_NEAR(static_cast<double>(engine.IRR), 120, 1e-7);
+    ASSERT_EQ(engine.OtherRates.size(), 1u);
+    EXPECT_NEAR(static_cast<double>(engine.OtherRates[0]), 240, 1e-7);
+
+    const std::vector<TPeriodicCashFlow> oneRate = {{0, -100}, {0, 110}};
+    engine.Init(0, oneRate, 1);
+    EXPECT_TRUE(engine.OtherRates.empty());
+    engine.Calculate();
+    EXPECT_NEAR(static_cast<double>(engine.IRR), 10, 1e-7);
+    EXPECT_TRUE(engine.OtherRates.empty());
+}
+
 TEST(CoIRR, AprOfALoanWithALongFirstPeriod) {
     // 10 000 less 200 of fees, twelve payments of 850, the first 1.5 months out.
     std::vector<TOffsetCashFlow> flows = {{-9800}};
@@ -134,7 +152,18 @@ TEST(CoIRR, AprOfALoanWithALongFirstPeriod) {
     coIRR engine;
     engine.InitApr(flows, 1.5, 12);
     engine.CalculateApr();
-    EXPECT_NEAR(static_cast<double>(engine.IRR), 6.9115742662667845, 1e-7);
+    // The half period earns simple interest: the actuarial equation solved by bisection.
+    EXPECT_NEAR(static_cast<double>(engine.IRR), 6.9108565393401929, 1e-7);
+}
+
+TEST(CoIRR, AprOfFlowsWithTwoRatesIsTheRootOfTheFirstGuess) {
+    // -100, +230, -132 are worth 0 at 10 % and 20 % a period: the first guess, 0.1, leads to
+    // 10 %, and the APR is derived rather than refused.
+    const std::vector<TOffsetCashFlow> flows = {{-100}, {230}, {-132}};
+    coIRR engine;
+    engine.InitApr(flows, 1, 1);
+    engine.CalculateApr();
+    EXPECT_NEAR(static_cast<double>(engine.IRR), 10, 1e-12);
 }
 
 TEST(CoIRR, AprAtOrAboveHundredPercentIsRefused) {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -78,11 +79,9 @@ TEST(TcalcIRR, StreamsWithoutOneRateCannotBeDerived) {
         {"all zero", {0, 0, 0}, 1, 0},
         {"single flow", {-1000}, 1, 0},
         {"empty", {}, 1, 0},
-        // Two sign changes with two real rates (10 % and 20 %): the rate is not unique.
-        {"two rates", {-100, 230, -132}, 1, 0},
-        // Two sign changes and no real rate at all.
+        // Two sign changes and no real rate at all (Newton's iteration alone comes to rest at
+        // -99.99 %, where the present value is far from zero).
         {"no real rate", {-100, 250, -200}, 1, 0},
-        {"three sign changes", {-100, 50, -10, 80}, 1, 0},
         // A single sign change whose rate lies below -99.99 % a period.
         {"rate below the floor", {-100, 0.001}, 1, 0},
     };
@@ -96,6 +95,147 @@ TEST(TcalcIRR, StreamsWithoutOneRateCannotBeDerived) {
             EXPECT_STREQ(error.what(), "Sorry, can't derive IRR.") << c.name;
         }
     }
+}
+
+struct SeveralRatesCase {
+    const char* name;
+    std::vector<double> amounts;
+    long double guess;
+    double expected;            // percent
+    std::vector<double> others; // percent, ascending
+};
+
+// Flows that change sign more than once, yearly. The rates were found outside the program: the
+// roots of the present value as a polynomial in 1 / (1 + x), and Newton's iteration with a
+// numerical derivative from the guess (which a spreadsheet's IRR also runs).
+TEST(TcalcIRR, FlowsChangingSignMoreThanOnce) {
+    const std::vector<SeveralRatesCase> cases = {
+        // From the default guess of 10 % the iteration is at a root at once; 20 % is the other.
+        {"two rates", {-100, 230, -132}, IrrStart, 10, {20}},
+        // A guess near the other rate finds that one.
+        {"two rates, guess 18 %", {-100, 230, -132}, 0.18L, 20, {10}},
+        // A handheld calculator manual's example: 9.37 %, the only rate.
+        {"manual's example",
+         {-130000, 7000, -10000, 20000, 20000, 20000, 12000, -8000, 178500},
+         IrrStart,
+         9.371322199794758,
+         {}},
+        {"outlays on both ends",
+         {-50, -100, 600, 300, -100},
+         IrrStart,
+         185.44178284561778,
+         {-76.88954706807807}},
+        {"three sign changes", {-100, 50, -10, 80}, IrrStart, 8.610732447242309, {}},
+        // The present value only touches zero, at 0 %.
+        {"double root", {-100, 200, -100}, IrrStart, 0, {}},
+        // From 10 % the iteration comes to rest at -99.99 %, where the present value is not
+        // zero: the rate nearest the guess is taken instead.
+        {"iteration stuck at its floor",
+         {-60, 180, 110, -140, -30},
+         IrrStart,
+         -18.475708644020724,
+         {232.66780491828553}},
+        {"single rate the iteration misses",
+         {-30, 70, -200, 120},
+         IrrStart,
+         -27.252112834081615,
+         {}},
+    };
+    const TcalcIRR irr;
+    for (const SeveralRatesCase& c : cases) {
+        const auto list = Periodic(c.amounts);
+        const TRatesOfReturn rates = irr.IRRs(list, 1, c.guess);
+        EXPECT_NEAR(static_cast<double>(rates.Rate), c.expected, 1e-6) << c.name;
+        EXPECT_EQ(static_cast<double>(irr.IRR(list, 1, c.guess)), static_cast<double>(rates.Rate))
+            << c.name;
+        ASSERT_EQ(rates.OtherRates.size(), c.others.size()) << c.name;
+        for (std::size_t i = 0; i < c.others.size(); ++i) {
+            EXPECT_NEAR(static_cast<double>(rates.OtherRates[i]), c.others[i], 1e-6) << c.name;
+        }
+    }
+}
+
+// The amounts of a list whose present value, as a polynomial in v = 1 / (1 + x), is
+// 1000 x the product of (v - 1 / (1 + rate)) over the rates and of `factor` (ascending powers of
+// v; one without positive roots), so that its rates are exactly the ones given.
+std::vector<double> AmountsWithRates(const std::vector<double>& rates,
+                                     const std::vector<double>& factor) {
+    std::vector<double> product = {1000};
+    const auto multiply = [&product](const std::vector<double>& by) {
+        std::vector<double> result(product.size() + by.size() - 1, 0.0);
+        for (std::size_t i = 0; i < product.size(); ++i) {
+            for (std::size_t j = 0; j < by.size(); ++j) {
+                result[i + j] += product[i] * by[j];
+            }
+        }
+        product = result;
+    };
+    for (const double rate : rates) {
+        multiply({-1 / (1 + rate / 100), 1});
+    }
+    multiply(factor);
+    return product;
+}
+
+TEST(TcalcIRR, ListsBuiltFromTheirRatesGiveThemAllBack) {
+    // 1 + v^60 has no positive root: the list runs over 62 periods with twice as many sign
+    // changes as rates.
+    std::vector<double> long60(61, 0.0);
+    long60.front() = long60.back() = 1;
+    struct Case {
+        const char* name;
+        std::vector<double> rates; // percent, ascending
+        std::vector<double> factor;
+    };
+    const std::vector<Case> cases = {
+        {"three rates", {5, 15, 40}, {1, 2, 1}},
+        {"negative, zero and large", {-50, 0, 100}, {1, 0, 1}},
+        // Closer together than one step of the scan: found where the value turns.
+        {"two rates a hundredth of a percent apart", {2, 2.01}, {1, 3, 3, 1}},
+        {"two rates over a long list", {0.5, 1}, long60},
+        {"four rates", {-20, 3, 12, 250}, {1}},
+    };
+    const TcalcIRR irr;
+    for (const Case& c : cases) {
+        const auto amounts = AmountsWithRates(c.rates, c.factor);
+        const TRatesOfReturn found = irr.IRRs(Periodic(amounts), 1, IrrStart);
+        std::vector<double> all = {static_cast<double>(found.Rate)};
+        for (const long double other : found.OtherRates) {
+            all.push_back(static_cast<double>(other));
+        }
+        std::sort(all.begin(), all.end());
+        ASSERT_EQ(all.size(), c.rates.size()) << c.name;
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            EXPECT_NEAR(all[i], c.rates[i], 1e-7) << c.name;
+        }
+        // The same list dated a year of 365 days apart gives the same rates.
+        std::vector<TDatedCashFlow> dated;
+        for (std::size_t k = 0; k < amounts.size(); ++k) {
+            dated.push_back({DMYToDayNumber(1, 1, 1900) + static_cast<int>(365 * k), amounts[k]});
+        }
+        const TRatesOfReturn yearly = irr.DatedIRRs(dated, 1, IrrStart);
+        EXPECT_EQ(yearly.OtherRates.size() + 1, c.rates.size()) << c.name;
+    }
+}
+
+TEST(TcalcIRR, OtherRatesAreInTheRatesUnits) {
+    const TcalcIRR irr;
+    // Monthly: the nominal annual rates, twelve times 10 % and 20 %.
+    const TRatesOfReturn monthly = irr.IRRs(Periodic({-100, 230, -132}), 12, IrrStart);
+    EXPECT_NEAR(static_cast<double>(monthly.Rate), 120, 1e-7);
+    ASSERT_EQ(monthly.OtherRates.size(), 1u);
+    EXPECT_NEAR(static_cast<double>(monthly.OtherRates[0]), 240, 1e-7);
+    // Dated a year of 365 days apart: the effective annual rates.
+    const std::vector<TDatedCashFlow> dated = {{DMYToDayNumber(1, 1, 2001), -100},
+                                               {DMYToDayNumber(1, 1, 2002), 230},
+                                               {DMYToDayNumber(1, 1, 2003), -132}};
+    const TRatesOfReturn yearly = irr.DatedIRRs(dated, 12, IrrStart);
+    EXPECT_NEAR(static_cast<double>(yearly.Rate), 10, 1e-7);
+    ASSERT_EQ(yearly.OtherRates.size(), 1u);
+    EXPECT_NEAR(static_cast<double>(yearly.OtherRates[0]), 20, 1e-7);
+    EXPECT_NEAR(static_cast<double>(irr.DatedIRR(dated, 12, IrrStart)), 10, 1e-7);
+    // One sign change: one rate, no others.
+    EXPECT_TRUE(irr.IRRs(Periodic({-1000, 500, 500, 500}), 1, IrrStart).OtherRates.empty());
 }
 
 TEST(TcalcIRR, HugeAndTinyAmountsStayFinite) {
@@ -142,10 +282,10 @@ TEST(TcalcIRR, DatedFailures) {
     } catch (const EDateSequenceError& error) {
         EXPECT_STREQ(error.what(), "Ending date is earlier than starting date.");
     }
-    const std::vector<TDatedCashFlow> twoRates = {{DMYToDayNumber(1, 1, 2001), -100},
-                                                  {DMYToDayNumber(1, 1, 2002), 230},
-                                                  {DMYToDayNumber(1, 1, 2003), -132}};
-    EXPECT_THROW(irr.DatedIRR(twoRates, 12, IrrStart), EFinError);
+    const std::vector<TDatedCashFlow> noRate = {{DMYToDayNumber(1, 1, 2001), -100},
+                                                {DMYToDayNumber(1, 1, 2002), 250},
+                                                {DMYToDayNumber(1, 1, 2003), -200}};
+    EXPECT_THROW(irr.DatedIRR(noRate, 12, IrrStart), EFinError);
     const std::vector<TDatedCashFlow> positive = {{DMYToDayNumber(1, 1, 2001), 100},
                                                   {DMYToDayNumber(1, 1, 2002), 110}};
     EXPECT_THROW(irr.DatedIRR(positive, 12, IrrStart), EFinError);
@@ -170,13 +310,14 @@ TEST(TcalcIRR, DatedRateOfManyFlowsSolvesItsPresentValue) {
 }
 
 TEST(TcalcIRR, AprWithFractionalFirstPeriod) {
-    // -9800 against twelve monthly payments of 850, rates found by bisection.
+    // -9800 against twelve monthly payments of 850, rates found by bisection of the actuarial
+    // equation (the half period at simple interest).
     struct AprCase {
         double offset;
         double expected;
     };
     const std::vector<AprCase> cases = {
-        {1.5, 6.9115742662667845}, {1.0, 7.450778653459222}, {0.0, 8.830649763783471}};
+        {1.5, 6.9108565393401929}, {1.0, 7.450778653459222}, {0.0, 8.830649763783471}};
     std::vector<TOffsetCashFlow> list = {{-9800}};
     for (int k = 0; k < 12; ++k) {
         list.push_back({850});
@@ -195,8 +336,9 @@ TEST(TcalcIRR, AprThatCannotBeDerivedIs101) {
     const TcalcIRR irr;
     const std::vector<TOffsetCashFlow> positive = {{100}, {50}, {50}};
     EXPECT_EQ(irr.AprIRR(positive, 1, 12, 0.1L), kAprFailed);
+    // Flows with two rates have one from each guess (AprRateTest), but no offset that is not
+    // a number.
     const std::vector<TOffsetCashFlow> twoRates = {{-100}, {230}, {-132}};
-    EXPECT_EQ(irr.AprIRR(twoRates, 1, 1, 0.1L), kAprFailed);
     EXPECT_EQ(irr.AprIRR(twoRates, std::nan(""), 1, 0.1L), kAprFailed);
 }
 

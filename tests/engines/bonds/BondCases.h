@@ -22,6 +22,24 @@ inline BondInputs JulyBond(dates::DayNumber settlement, double coupon) {
     return bond;
 }
 
+// A bond of a table of cases: its dates, coupons and day count, not callable.
+struct BondTerms {
+    const char* name;
+    dates::DayNumber settlement;
+    dates::DayNumber maturity;
+    std::uint8_t frequency;
+    std::uint8_t basis;
+    double coupon; // annual, percent
+};
+
+inline BondInputs InputsOf(const BondTerms& terms) {
+    BondInputs inputs = JulyBond(terms.settlement, terms.coupon);
+    inputs.maturity = terms.maturity;
+    inputs.couponFrequency = terms.frequency;
+    inputs.dayBasis = terms.basis;
+    return inputs;
+}
+
 // A bond engine with its messages recorded.
 struct BondEngine {
     quarvex::testing::RecordingMessages messages;
@@ -32,6 +50,17 @@ struct BondEngine {
         bonds.Init(inputs);
         bonds.Calculate();
         return bonds;
+    }
+    // A bond of a table priced at its yield to maturity, and its yield found from a price.
+    coBonds& PricedAt(const BondTerms& terms, double yield) {
+        BondInputs inputs = InputsOf(terms);
+        inputs.yieldToMaturity = yield;
+        return Solve(inputs);
+    }
+    coBonds& YieldedAt(const BondTerms& terms, double price) {
+        BondInputs inputs = InputsOf(terms);
+        inputs.price = price;
+        return Solve(inputs);
     }
 };
 

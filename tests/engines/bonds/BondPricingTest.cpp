@@ -11,30 +11,13 @@ namespace {
 
 using testing::BondEngine;
 using testing::Day;
+using Terms = testing::BondTerms;
 
-struct BondCase {
-    const char* name;
-    dates::DayNumber settlement;
-    dates::DayNumber maturity;
-    std::uint8_t frequency;
-    std::uint8_t basis;
-    double coupon;
+struct BondCase : Terms {
     double yield;   // percent
     double price;   // clean, per 100
     double accrued; // per 100
 };
-
-BondInputs InputsOf(const BondCase& c) {
-    BondInputs inputs;
-    inputs.settlement = c.settlement;
-    inputs.callDate = c.settlement;
-    inputs.maturity = c.maturity;
-    inputs.couponRate = c.coupon;
-    inputs.callPrice = 100;
-    inputs.couponFrequency = c.frequency;
-    inputs.dayBasis = c.basis;
-    return inputs;
-}
 
 constexpr auto kSemi = coBonds::kSemiannually;
 constexpr auto kAnnual = coBonds::kAnnually;
@@ -42,46 +25,51 @@ constexpr auto k30 = coBonds::kBasis30360;
 constexpr auto kActual = coBonds::kBasisActual;
 
 const BondCase kPriceCases[] = {
-    {"first period", Day(2020, 9, 1), Day(2030, 7, 15), kSemi, k30, 6, 7, 92.9474056810,
+    {Terms{"first period", Day(2020, 9, 1), Day(2030, 7, 15), kSemi, k30, 6}, 7, 92.9474056810,
      0.7666666667},
-    {"middle, 175 of 180 days to run", Day(2025, 1, 20), Day(2030, 7, 15), kSemi, k30, 6, 5.5,
-     102.3393379788, 0.0833333333},
-    {"middle, 115 of 180 days to run", Day(2025, 3, 20), Day(2030, 7, 15), kSemi, k30, 6, 5.5,
-     102.2697352393, 1.0833333333},
-    {"last period", Day(2030, 3, 20), Day(2030, 7, 15), kSemi, k30, 6, 4, 100.6217524676,
+    {Terms{"middle, 175 of 180 days to run", Day(2025, 1, 20), Day(2030, 7, 15), kSemi, k30, 6},
+     5.5, 102.3393379788, 0.0833333333},
+    {Terms{"middle, 115 of 180 days to run", Day(2025, 3, 20), Day(2030, 7, 15), kSemi, k30, 6},
+     5.5, 102.2697352393, 1.0833333333},
+    {Terms{"last period", Day(2030, 3, 20), Day(2030, 7, 15), kSemi, k30, 6}, 4, 100.6217524676,
      1.0833333333},
-    {"on a coupon date", Day(2025, 7, 15), Day(2030, 7, 15), kSemi, k30, 6, 5.5, 102.1600190408, 0},
-    {"actual days, leap year", Day(2024, 2, 29), Day(2033, 11, 15), kSemi, kActual, 4.5, 5.25,
-     94.3447815144, 1.3032786885},
-    {"actual days, last period", Day(2033, 8, 1), Day(2033, 11, 15), kSemi, kActual, 4.5, 5.25,
-     99.7812238060, 0.9616438356},
-    {"annual, 30/360", Day(2026, 9, 10), Day(2029, 6, 1), kAnnual, k30, 7, 6, 102.4064913404,
+    {Terms{"on a coupon date", Day(2025, 7, 15), Day(2030, 7, 15), kSemi, k30, 6}, 5.5,
+     102.1600190408, 0},
+    {Terms{"actual days, leap year", Day(2024, 2, 29), Day(2033, 11, 15), kSemi, kActual, 4.5},
+     5.25, 94.3447815144, 1.3032786885},
+    {Terms{"actual days, last period", Day(2033, 8, 1), Day(2033, 11, 15), kSemi, kActual, 4.5},
+     5.25, 99.7812238060, 0.9616438356},
+    {Terms{"annual, 30/360", Day(2026, 9, 10), Day(2029, 6, 1), kAnnual, k30, 7}, 6, 102.4064913404,
      1.925},
-    {"annual, actual days", Day(2027, 4, 5), Day(2031, 12, 15), kAnnual, kActual, 3, 3.75,
+    {Terms{"annual, actual days", Day(2027, 4, 5), Day(2031, 12, 15), kAnnual, kActual, 3}, 3.75,
      96.8132077739, 0.9123287671},
     // 30/360 around the 31st, the days accrued counted as a spreadsheet's ACCRINT counts them
     // from the last coupon: 30 from 30 June to 31 July, 150 from 31 January to 30 June.
-    {"settled on the 31st", Day(2025, 7, 31), Day(2030, 12, 30), kSemi, k30, 6, 5.5, 102.3093146245,
-     0.5},
-    {"coupon on the 31st", Day(2025, 6, 30), Day(2030, 7, 31), kSemi, k30, 6, 5.5, 102.1856171435,
-     2.5},
+    {Terms{"settled on the 31st", Day(2025, 7, 31), Day(2030, 12, 30), kSemi, k30, 6}, 5.5,
+     102.3093146245, 0.5},
+    {Terms{"coupon on the 31st", Day(2025, 6, 30), Day(2030, 7, 31), kSemi, k30, 6}, 5.5,
+     102.1856171435, 2.5},
+    // Maturing on the last day of February: the coupons fall on the last days of February and
+    // August, so the one before 15 May 2024 was paid on 29 February, counted as the 30th on
+    // 30/360: 75 days accrued, 1.25 (76 actual days of 366 on the actual basis).
+    {Terms{"month end, 30/360", Day(2024, 5, 15), Day(2030, 2, 28), kSemi, k30, 6}, 5,
+     104.9660934605, 1.25},
+    {Terms{"month end, actual days", Day(2024, 5, 15), Day(2030, 2, 28), kSemi, kActual, 6}, 5,
+     104.9674607231, 1.2459016393},
 };
 
 TEST(BondPricing, PriceFromYieldAndBackAgain) {
     for (const BondCase& c : kPriceCases) {
         SCOPED_TRACE(c.name);
         BondEngine engine;
-        BondInputs inputs = InputsOf(c);
-        inputs.yieldToMaturity = c.yield;
-        const coBonds& priced = engine.Solve(inputs);
+        const coBonds& priced = engine.PricedAt(c, c.yield);
         EXPECT_NEAR(priced.Price, c.price, 1e-9);
         EXPECT_NEAR(priced.AccruedInterest, c.accrued, 1e-9);
         EXPECT_NEAR(priced.CurrentYield, c.coupon / c.price * 100, 1e-9);
         EXPECT_EQ(priced.YieldToCall, 0) << "the call date is the settlement date";
 
-        inputs.yieldToMaturity = 0;
-        inputs.price = priced.Price;
-        EXPECT_NEAR(static_cast<double>(engine.Solve(inputs).YieldToMaturity), c.yield, 1e-9);
+        const double price = priced.Price;
+        EXPECT_NEAR(static_cast<double>(engine.YieldedAt(c, price).YieldToMaturity), c.yield, 1e-9);
         EXPECT_NEAR(engine.bonds.AccruedInterest, c.accrued, 1e-9);
         EXPECT_TRUE(engine.messages.shown.empty());
     }
@@ -89,22 +77,25 @@ TEST(BondPricing, PriceFromYieldAndBackAgain) {
 
 TEST(BondPricing, YieldFromPrice) {
     const BondCase cases[] = {
-        {"discount", Day(2025, 1, 20), Day(2030, 7, 15), kSemi, k30, 6, 7.0016464781, 95.5, 0},
-        {"premium", Day(2025, 3, 20), Day(2030, 7, 15), kSemi, k30, 6, 5.0764058511, 104.25, 0},
-        {"premium, actual days", Day(2024, 2, 29), Day(2033, 11, 15), kSemi, kActual, 4.5,
+        {Terms{"discount", Day(2025, 1, 20), Day(2030, 7, 15), kSemi, k30, 6}, 7.0016464781, 95.5,
+         0},
+        {Terms{"premium", Day(2025, 3, 20), Day(2030, 7, 15), kSemi, k30, 6}, 5.0764058511, 104.25,
+         0},
+        {Terms{"premium, actual days", Day(2024, 2, 29), Day(2033, 11, 15), kSemi, kActual, 4.5},
          4.3717402444, 101, 0},
-        {"discount, annual, actual days", Day(2027, 4, 5), Day(2031, 12, 15), kAnnual, kActual, 3,
+        {Terms{"discount, annual, actual days", Day(2027, 4, 5), Day(2031, 12, 15), kAnnual,
+               kActual, 3},
          4.9470453325, 92, 0},
-        {"discount, annual, 30/360", Day(2026, 9, 10), Day(2029, 6, 1), kAnnual, k30, 7,
+        {Terms{"discount, annual, 30/360", Day(2026, 9, 10), Day(2029, 6, 1), kAnnual, k30, 7},
          7.8211444532, 98, 0},
-        {"last period", Day(2030, 3, 20), Day(2030, 7, 15), kSemi, k30, 6, 7.5722372522, 99.5, 0},
+        {Terms{"last period", Day(2030, 3, 20), Day(2030, 7, 15), kSemi, k30, 6}, 7.5722372522,
+         99.5, 0},
     };
     for (const BondCase& c : cases) {
         SCOPED_TRACE(c.name);
         BondEngine engine;
-        BondInputs inputs = InputsOf(c);
-        inputs.price = c.price;
-        EXPECT_NEAR(static_cast<double>(engine.Solve(inputs).YieldToMaturity), c.yield, 1e-9);
+        EXPECT_NEAR(static_cast<double>(engine.YieldedAt(c, c.price).YieldToMaturity), c.yield,
+                    1e-9);
         EXPECT_TRUE(engine.messages.shown.empty());
     }
 }
@@ -184,10 +175,34 @@ TEST(BondPricing, PublishedExamples) {
     }
 }
 
+TEST(BondPricing, CallOnTheMaturityDateIsACall) {
+    // A 5.5 % bond settled 15 April 2012, maturing and callable on 15 October 2020, at 101:
+    // repaid at the call price of 104 it yields 5.7218 % (a spreadsheet's YIELD of the bond
+    // redeemed at 104, 5.72175529479 % worked outside the program); called at par, it is
+    // repaid as at maturity and the yield to call is the yield to maturity, 5.35202999387 %.
+    struct Case {
+        double callPrice;
+        double yieldToCall;
+    };
+    for (const Case& c : {Case{104, 5.72175529479}, Case{100, 5.35202999387}}) {
+        SCOPED_TRACE(c.callPrice);
+        BondEngine engine;
+        BondInputs bond = testing::JulyBond(Day(2012, 4, 15), 5.5);
+        bond.maturity = Day(2020, 10, 15);
+        bond.callDate = bond.maturity;
+        bond.callPrice = c.callPrice;
+        bond.price = 101;
+        engine.Solve(bond);
+        EXPECT_TRUE(engine.bonds.HasCall());
+        EXPECT_NEAR(static_cast<double>(engine.bonds.YieldToCall), c.yieldToCall, 1e-9);
+        EXPECT_NEAR(static_cast<double>(engine.bonds.YieldToMaturity), 5.35202999387, 1e-9);
+        EXPECT_TRUE(engine.messages.shown.empty());
+    }
+}
+
 TEST(BondPricing, BondWithNoCallHasNoYieldToCallAndNoMessage) {
-    // No call date, a call that has passed, a call on the maturity date (where the bond is
-    // repaid anyway) or one at no price: the yield to call is 0 and nothing is searched, at a
-    // premium and at a discount alike.
+    // No call date, a call that has passed or one at no price: the yield to call is 0 and
+    // nothing is searched, at a premium and at a discount alike.
     struct Case {
         const char* name;
         dates::DayNumber callDate;
@@ -197,7 +212,6 @@ TEST(BondPricing, BondWithNoCallHasNoYieldToCallAndNoMessage) {
         {"no call date", dates::kNoDate, 100},
         {"on the settlement date", Day(2025, 3, 20), 102},
         {"before settlement", Day(2024, 12, 1), 102},
-        {"on the maturity date", Day(2030, 7, 15), 102},
         {"at no price", Day(2027, 7, 15), 0},
     };
     for (const Case& c : cases) {

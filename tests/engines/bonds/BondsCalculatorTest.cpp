@@ -149,7 +149,8 @@ TEST_F(BondsCalculatorTest, CopiedResults) {
     EnterJulyBond(0, 5.5);
     buffer.Calculate();
     EXPECT_EQ(buffer.SolvedField(), B::Price);
-    // The price and accrual as worked outside the program (BondPricingTest).
+    // The price and accrual as worked outside the program (BondPricingTest), the durations
+    // and convexity as in BondSensitivityTest.
     EXPECT_EQ(buffer.CopyText(), "Bond Calculator 1\r\n\r\n"
                                  "Current Price?:                  $102.33933798\r\n"
                                  "Yield-to-Maturity? (%):          5.50000000000\r\n"
@@ -162,9 +163,12 @@ TEST_F(BondsCalculatorTest, CopiedResults) {
                                  "Days Per Year?:                        360/360\r\n"
                                  "Yield-to-Call (%):               0.00000000000\r\n"
                                  "Current Yield (%):               5.86284816621\r\n"
-                                 "Accrued Interest:                  $0.08333333\r\n");
+                                 "Accrued Interest:                  $0.08333333\r\n"
+                                 "Macaulay Duration (Yrs):            4.76133424\r\n"
+                                 "Modified Duration (Yrs):            4.63390194\r\n"
+                                 "Convexity:                         25.68796467\r\n");
     const auto rows = buffer.PrintRows();
-    ASSERT_EQ(rows.size(), 12u);
+    ASSERT_EQ(rows.size(), 15u);
     EXPECT_EQ(rows[0], "\tCurrent Price?:         \t        $102.33933798");
 }
 

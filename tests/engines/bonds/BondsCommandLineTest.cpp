@@ -43,6 +43,23 @@ TEST(BondsCommandLine, BondWithoutACallDate) {
     EXPECT_NE(run.out.find("\"YieldToMaturity\": 7.00164647"), std::string::npos) << run.out;
 }
 
+TEST(BondsCommandLine, MonthEndBondCallableAtMaturity) {
+    // 6 % maturing on 28 February 2030, settled 15 May 2024 at 5 % on 30/360: coupons on the
+    // last days of February and August, 75 days accrued (1.25), the price 104.96609346 and
+    // the durations as BondPricingTest and BondSensitivityTest work them; called at 104 on
+    // its maturity date, it yields 5.57736491 % to the call (as worked outside the program).
+    const auto run =
+        cli::RunCli({"bonds", "CouponRate=6", "Settlement=2024-05-15", "Maturity=2030-02-28",
+                     "CallDate=2030-02-28", "CallPrice=104", "YieldToMaturity=5", "--json"});
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    for (const char* member : {"\"Price\": 104.96609346", "\"AccruedInterest\": 1.25,",
+                               "\"YieldToCall\": 5.5773649097", "\"MacaulayDuration\": 4.94368393",
+                               "\"ModifiedDuration\": 4.82310627", "\"Convexity\": 28.09520743"}) {
+        EXPECT_NE(run.out.find(member), std::string::npos) << member << "\n" << run.out;
+    }
+}
+
 TEST(BondsCommandLine, DatesFollowEachOtherInTheOrderGiven) {
     // A call date after maturity takes the maturity date along; a maturity before the call
     // date brings the call date back.

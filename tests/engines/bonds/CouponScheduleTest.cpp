@@ -70,10 +70,23 @@ TEST(CouponSchedule, DatesPeriodsAndAccrualDays) {
          Day(2025, 7, 31), 10 + 30.0 / 180, 150, 360},
         {"31st after the 15th", Day(2025, 1, 31), Day(2030, 7, 15), semi, b30, Day(2025, 1, 15),
          Day(2025, 7, 15), 10 + 164.0 / 180, 16, 360},
-        // A coupon on the last day of February counts up to 182 days to 30 August: no more
-        // than the period accrues.
+        // A coupon on the last day of February counts as paid on the 30th: 180 days to 30
+        // August, the whole period.
         {"after the end of February", Day(2025, 8, 30), Day(2030, 8, 31), semi, b30,
          Day(2025, 2, 28), Day(2025, 8, 31), 10, 180, 360},
+        // Maturing on the last day of its month, the bond pays on the last day of every
+        // coupon month: 29 February and 31 August 2024 around 15 May, then eleven whole
+        // periods to 28 February 2030; 75 days accrued (29 February counts as the 30th).
+        {"maturing at the end of February", Day(2024, 5, 15), Day(2030, 2, 28), semi, b30,
+         Day(2024, 2, 29), Day(2024, 8, 31), 11 + 105.0 / 180, 75, 360},
+        {"end of February, actual days", Day(2024, 5, 15), Day(2030, 2, 28), semi, actual,
+         Day(2024, 2, 29), Day(2024, 8, 31), 11 + 108.0 / 184, 76, 366},
+        // Maturing on 30 April, it pays on 31 October: 10 days accrued by 10 November.
+        {"maturing at the end of April", Day(2025, 11, 10), Day(2030, 4, 30), semi, b30,
+         Day(2025, 10, 31), Day(2026, 4, 30), 8 + 170.0 / 180, 10, 360},
+        // Annual coupons on the last day of February: 29 February in a leap year.
+        {"annual, end of February", Day(2027, 6, 1), Day(2030, 2, 28), annual, b30,
+         Day(2027, 2, 28), Day(2028, 2, 29), 2 + 269.0 / 360, 91, 360},
     };
     for (const ScheduleCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -91,9 +104,10 @@ TEST(CouponSchedule, DatesPeriodsAndAccrualDays) {
 
 TEST(CouponSchedule, ThirtyDayMonths) {
     // The 30/360 US (NASD) rule as a spreadsheet's DAYS360 documents it: a count starting on
-    // the 31st starts on the 30th; one ending on the 31st ends on the 30th when it starts on
-    // the 30th or 31st, else on the 1st of the next month. The first two are that
-    // documentation's own examples; the rest counted by hand.
+    // the last day of a month (the 31st, or the end of February) starts on the 30th; one
+    // ending on the 31st ends on the 30th when it starts on the 30th or 31st, else on the 1st
+    // of the next month; from the end of February to the end of February is whole months.
+    // The first two are that documentation's own examples; the rest counted by hand.
     struct Case {
         dates::DayNumber from;
         dates::DayNumber to;
@@ -102,11 +116,14 @@ TEST(CouponSchedule, ThirtyDayMonths) {
     const Case cases[] = {
         {Day(2008, 12, 20), Day(2009, 3, 31), 101}, {Day(2008, 2, 27), Day(2009, 3, 31), 394},
         {Day(2025, 2, 1), Day(2025, 7, 15), 164},   {Day(2025, 1, 20), Day(2025, 7, 15), 175},
-        {Day(2025, 2, 28), Day(2025, 3, 1), 3},     {Day(2025, 7, 2), Day(2025, 7, 15), 13},
+        {Day(2025, 2, 28), Day(2025, 3, 1), 1},     {Day(2025, 7, 2), Day(2025, 7, 15), 13},
         {Day(2025, 1, 31), Day(2025, 2, 1), 1},     {Day(2025, 1, 31), Day(2025, 3, 1), 31},
         {Day(2024, 12, 31), Day(2025, 1, 1), 1},    {Day(2025, 1, 15), Day(2025, 1, 31), 16},
         {Day(2025, 1, 30), Day(2025, 7, 31), 180},  {Day(2025, 1, 31), Day(2025, 7, 31), 180},
         {Day(2025, 7, 30), Day(2025, 7, 31), 0},    {Day(2025, 6, 30), Day(2025, 7, 31), 30},
+        {Day(2024, 2, 29), Day(2024, 5, 15), 75},   {Day(2024, 2, 28), Day(2024, 3, 1), 3},
+        {Day(2024, 2, 29), Day(2025, 2, 28), 360},  {Day(2025, 2, 28), Day(2026, 2, 28), 360},
+        {Day(2025, 2, 28), Day(2025, 8, 31), 180},  {Day(2025, 1, 31), Day(2025, 2, 28), 28},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(coBonds::Days30360(c.from, c.to), c.days)

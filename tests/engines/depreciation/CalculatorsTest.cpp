@@ -118,5 +118,43 @@ TEST(DepreciationCommandLine, JsonRowsCsvAndFiles) {
     EXPECT_NE(wrongKind.err.find("Version Mismatch"), std::string::npos) << wrongKind.err;
 }
 
+TEST(DepreciationCommandLine, DecliningBalanceOnTheAdjustedBasis) {
+    // 10 000 less 1 000 salvage over five years at 200 %: a spreadsheet's VDB with switching
+    // year by year, 4 000, 2 400, 1 440, 864 and 296, ending at the salvage value.
+    const auto csv =
+        cli::RunCli({"decbal", "BookValue=10000", "SalvageValue=1000", "RecoveryPeriod=5",
+                     "Acceleration=200", "InService=2021-07-01", "--csv"});
+    ASSERT_EQ(csv.code, 0) << csv.err;
+    EXPECT_EQ(csv.out, "Year,Depreciation,AdjustedBasis\n2021,4000.00,6000.00\n"
+                       "2022,2400.00,3600.00\n2023,1440.00,2160.00\n2024,864.00,1296.00\n"
+                       "2025,296.00,1000.00\n");
+}
+
+TEST(DepreciationCommandLine, BusinessUseTakesAHundredAndNoMore) {
+    for (const char* stem : {"sldep", "sumofyears", "macrs"}) {
+        SCOPED_TRACE(stem);
+        const auto whole =
+            cli::RunCli({stem, "BookValue=10000", "RecoveryPeriod=5", "BusinessUse=100", "--csv"});
+        EXPECT_EQ(whole.code, 0) << whole.err;
+        const auto over =
+            cli::RunCli({stem, "BookValue=10000", "RecoveryPeriod=5", "BusinessUse=101", "--csv"});
+        EXPECT_EQ(over.code, 1);
+        EXPECT_NE(over.err.find("Business Use? (%) takes a percentage from 0 to 100.\n"),
+                  std::string::npos)
+            << over.err;
+        EXPECT_EQ(over.out, "");
+    }
+}
+
+TEST(DepreciationCommandLine, SalvageAboveTheBookValueIsRefusedInEachCalculator) {
+    for (const char* stem : {"sldep", "sumofyears", "decbal"}) {
+        const auto run = cli::RunCli(
+            {stem, "BookValue=10000", "SalvageValue=12000", "RecoveryPeriod=5", "--csv"});
+        EXPECT_EQ(run.code, 1) << stem;
+        EXPECT_EQ(run.err, "The salvage value can't be more than the book value.\n") << stem;
+        EXPECT_EQ(run.out, "") << stem;
+    }
+}
+
 } // namespace
 } // namespace quarvex::engines

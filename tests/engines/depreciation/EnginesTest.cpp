@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace quarvex::engines {
@@ -81,7 +83,12 @@ TEST(SumOfYears, TakesEachYearsDigitsOfTheWholeDepreciableAmount) {
 }
 
 TEST(DecliningBalance, SwitchesToStraightLineOnEqualityAndStopsAtTheSalvage) {
+    // The rate applies to the adjusted basis (the cost less the depreciation taken), never
+    // below the salvage value, and straight line over the years left takes over once it is
+    // at least as much: year by year a spreadsheet's VDB with switching (its DDB where it
+    // never switches), as worked outside the program.
     struct Case {
+        double book;
         double salvage;
         float period;
         std::int16_t acceleration;
@@ -90,42 +97,91 @@ TEST(DecliningBalance, SwitchesToStraightLineOnEqualityAndStopsAtTheSalvage) {
     const Case cases[] = {
         // 40 % of 10 000, 6 000, 3 600; then 2 160 / 2 = 1 080 against 864, and 1 080 / 1
         // against 432.
-        {0, 5, 200, {4000, 2400, 1440, 1080, 1080}},
+        {10000, 0, 5, 200, {4000, 2400, 1440, 1080, 1080}},
         // 6 000 / 3 = 2 000 equals 20 % of 10 000 in year 1: straight line from the start.
-        {0, 5, 100, {2000, 2000, 2000, 2000, 2000}},
-        // 9 000 at 40 %: 3 600, 2 160, 1 296; then 1 944 / 2 = 972 against 777.60.
-        {1000, 4.5f, 200, {3600, 2160, 1296, 972, 972}},
+        {10000, 0, 5, 100, {2000, 2000, 2000, 2000, 2000}},
+        // 40 % of 10 000, 6 000, 3 600, 2 160 (864 against (2 160 - 1 000) / 2 = 580); the
+        // last year takes what is left above the salvage value, 296. 4.5 years are five.
+        {10000, 1000, 4.5f, 200, {4000, 2400, 1440, 864, 296}},
+        {10000, 1000, 5, 200, {4000, 2400, 1440, 864, 296}},
+        // 30 % a year until (3 430 - 1 000) / 2 = 1 215 beats 1 029.
+        {10000, 1000, 5, 150, {3000, 2100, 1470, 1215, 1215}},
+        // 33.33 % in year 1; then 5 666.67 / 2 = 2 833.33 beats 2 222.22.
+        {10000, 1000, 3, 100, {10000.0 / 3, 8500.0 / 3, 8500.0 / 3}},
+        // A spreadsheet's documented DDB figures for 2 400 with 300 salvage over ten years:
+        // 480 the first year, 384 the second, 22.12 the last (capped at the salvage value).
+        {2400,
+         300,
+         10,
+         200,
+         {480, 384, 307.2, 245.76, 196.608, 157.2864, 125.82912, 100.663296, 80.5306368,
+          22.1225472}},
+        // A high salvage value stops the schedule early: 4 000, then the 1 000 left.
+        {10000, 5000, 5, 200, {4000, 1000, 0, 0, 0}},
         // 300 % over one year would take three times the amount: it takes the amount.
-        {1000, 1, 300, {9000}},
-        {1000, 2, 500, {9000, 0}},
+        {10000, 1000, 1, 300, {9000}},
+        {10000, 1000, 2, 500, {9000, 0}},
+        // Nothing above the salvage value: nothing to take.
+        {10000, 10000, 3, 200, {0, 0, 0}},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.book << " less " << c.salvage << " over " << c.period
+                                          << " at " << c.acceleration << "%");
         TDepreciationList list;
         coDecBal engine;
-        engine.Init(10000, c.salvage, c.period, c.acceleration, FirstOf(7), list);
+        engine.Init(c.book, c.salvage, c.period, c.acceleration, FirstOf(7), list);
         engine.Calculate();
         ExpectAmounts(list, c.amounts, 1e-6);
         EXPECT_NEAR(list.back().AdjustedBasis, c.salvage, 1e-6);
     }
 }
 
-TEST(DepreciationRefusals, TooNearZeroLeavesTheScheduleAsItWas) {
+TEST(DepreciationRefusals, RefusedInputsLeaveTheScheduleAsItWas) {
+    // A book value or recovery period of nothing has nothing to spread; a salvage value above
+    // the book value would depreciate the asset backwards, a negative year's depreciation.
+    struct Case {
+        double book;
+        double salvage;
+        float period;
+        const char* message;
+    };
+    constexpr const char* salvageAbove = "The salvage value can't be more than the book value.";
+    const Case cases[] = {
+        {0, 0, 5, "Too many zero values."},
+        {1000, 0, 0.000001f, "Too many zero values."},
+        {10000, 10000.01, 5, salvageAbove},
+        {10000, 12000, 5, salvageAbove},
+    };
     TDepreciationList list{{"1999", 1, 2}};
     coSlDep straight;
     coSumofYears digits;
     coDecBal declining;
-    const std::int32_t day = FirstOf(1);
-    for (const auto& [book, period] : {std::pair{0.0, 5.0f}, std::pair{1000.0, 0.000001f}}) {
-        try {
-            straight.Init(book, 0, period, 0, day, list);
-            FAIL() << "no refusal";
-        } catch (const EDepreciation& error) {
-            EXPECT_EQ(error.Message(), "Too many zero values.");
+    const std::int32_t day = FirstOf(4);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        const std::function<void()> inits[] = {
+            [&] { straight.Init(c.book, c.salvage, c.period, 100, day, list); },
+            [&] { digits.Init(c.book, c.salvage, c.period, day, list); },
+            [&] { declining.Init(c.book, c.salvage, c.period, 200, day, list); },
+        };
+        for (const auto& init : inits) {
+            try {
+                init();
+                ADD_FAILURE() << "no refusal";
+            } catch (const EDepreciation& error) {
+                EXPECT_EQ(error.Message(), c.message);
+            }
         }
-        EXPECT_THROW(digits.Init(book, 0, period, day, list), EDepreciation);
-        EXPECT_THROW(declining.Init(book, 0, period, 200, day, list), EDepreciation);
     }
-    EXPECT_EQ(list.size(), 1u);
+    EXPECT_EQ(list.size(), 1u) << "the last schedule stays";
+
+    // Equal to the book value, there is nothing to depreciate, and nothing is refused.
+    straight.Init(10000, 10000, 5, 100, day, list);
+    straight.Calculate();
+    for (const auto& row : list) {
+        EXPECT_EQ(row.Depreciation, 0);
+        EXPECT_EQ(row.AdjustedBasis, 10000);
+    }
 }
 
 struct MacrsCase {

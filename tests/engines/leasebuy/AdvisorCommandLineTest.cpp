@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace quarvex::engines {
 namespace {
 
@@ -44,6 +46,53 @@ TEST(AdvisorCommandLine, LeaseBuyPrintsTheNarrativeAndWithMoreTheTable) {
     EXPECT_NE(more.out.find("Present Value of Cost:                  ($21,600)\n"),
               std::string::npos);
     EXPECT_NE(more.out.find("() indicates outflow\n"), std::string::npos);
+}
+
+TEST(AdvisorCommandLine, LeaseSalesTaxPaidLastIsPaidAndDeductedInTheLastYear) {
+    // The cash case for a business at 30 % tax and an 8 % discount rate, with 6 % sales tax
+    // on the lease paid last: 1 800 paid and deducted in year 3. The lease's flows are -5 040
+    // a year and -6 300 in the last, worth 13 988.80 today (the plain lease 12 988.57 and the
+    // tax 1 260 / 1.08^3 = 1 000.23, computed with the closed forms).
+    const auto run = cli::RunCli(With(kCashCase, {"BusinessUse=100", "TaxRate=30", "DiscountRate=8",
+                                                  "LeaseSalesTax=6", "TaxWhen=Last", "--more"}));
+    ASSERT_EQ(run.code, 0) << run.err;
+    for (const char* line :
+         {"Sales Tax Deduction:                           $0           $0           $0       "
+          "$1,800\n",
+          "Sales Tax on Lease:                            $0           $0           $0     "
+          "($1,800)\n",
+          "Total Lease Cash Flow:                         $0     ($5,040)     ($5,040)     "
+          "($6,300)\n",
+          "Present Value of Cost:                  ($13,989)\n", "that\nequals $13,988.80."}) {
+        EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
+    }
+}
+
+// A share of a whole takes 0 to 100, 100 included: a business deducts all its interest.
+// Above 100 (or below 0) the calculation is refused naming the field.
+TEST(AdvisorCommandLine, PercentagesOfTheAdvisorsTakeAHundred) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string field;
+        std::string caption;
+    };
+    const std::vector<std::string> refinance = testing::RefinanceExampleArguments();
+    const Case cases[] = {
+        {kCashCase, "BusinessUse", "Percentage used for business? (%)"},
+        {kCashCase, "TaxRate", "Marginal tax rate on ordinary income? (%)"},
+        {kCashCase, "SaleTaxRate", "Marginal tax rate on sale of asset? (%)"},
+        {kCashCase, "IntDeductible", "Percent of interest that is deductible? (%)"},
+        {refinance, "TaxBracket", "Projected Tax Bracket?"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        const auto whole = cli::RunCli(With(c.arguments, {c.field + "=100", "--json"}));
+        EXPECT_EQ(whole.code, 0) << whole.err;
+        EXPECT_NE(whole.out.find("\"" + c.field + "\": 100,"), std::string::npos) << whole.out;
+        const auto over = cli::RunCli(With(c.arguments, {c.field + "=101"}));
+        EXPECT_EQ(over.code, 1);
+        EXPECT_EQ(over.err, c.caption + " takes a percentage from 0 to 100.\n");
+    }
 }
 
 TEST(AdvisorCommandLine, RefusalsAreTheAdvisorsMessages) {
@@ -111,6 +160,23 @@ TEST(AdvisorCommandLine, RefinanceAndRentalRoundTripThroughSaveAndLoad) {
         ASSERT_EQ(loaded.code, 0) << loaded.err;
         EXPECT_EQ(loaded.out, saved.out);
     }
+}
+
+// The refinance example with a larger loan of 110 000: the extra 10 000 earns at 6 % more
+// than it costs at 7 % after tax, a gain of 535.57 that the bottom line counts (the figures
+// of RefinanceEngineTest's worked larger loans).
+TEST(AdvisorCommandLine, RefinanceCountsTheExtraCashBorrowed) {
+    std::vector<std::string> arguments = testing::RefinanceExampleArguments();
+    std::replace(arguments.begin(), arguments.end(), std::string("NewAmount=90000"),
+                 std::string("NewAmount=110000"));
+    const auto run = cli::RunCli(arguments);
+    ASSERT_EQ(run.code, 0) << run.err;
+    std::string text = run.out;
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    EXPECT_NE(text.find("you will have a GAIN of $535.57."), std::string::npos) << run.out;
+    EXPECT_NE(text.find("Bottom line? Your total net SAVINGS will be $8,317.59."),
+              std::string::npos)
+        << run.out;
 }
 
 TEST(AdvisorCommandLine, LoanComparisonCopiesBothLoansThenTheNarrative) {

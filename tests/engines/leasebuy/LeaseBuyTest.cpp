@@ -240,14 +240,49 @@ TEST_F(LeaseBuyTest, AcquisitionCostsAndLastSalesTaxAreAlwaysPaid) {
     }
     EXPECT_DOUBLE_EQ(Run(inputs).Lease().acquisitionDeduction[3], 1800); // "Last"
 
-    // Sales tax of 5 % of 30 000 = 1 500 paid at the start, deducted in the last year.
+    // Sales tax of 5 % of 30 000 = 1 500 paid and deducted in the last year.
     inputs.acquisitionCosts = 0;
     inputs.leaseSalesTaxRate = 5;
     inputs.salesTaxWhen = DeductWhen::Last;
     const auto& lease = Run(inputs).Lease();
-    EXPECT_DOUBLE_EQ(lease.salesTax[0], -1500);
-    EXPECT_DOUBLE_EQ(lease.salesTaxDeduction[3], 1500);
+    EXPECT_EQ(lease.salesTax, (Yearly{0, 0, 0, -1500}));
+    EXPECT_EQ(lease.salesTaxDeduction, (Yearly{0, 0, 0, 1500}));
     EXPECT_DOUBLE_EQ(lease.cost, without - 1050); // 1 500 - 450
+}
+
+// The lease's sales tax, 6 % of 30 000 = 1 800, at 30 % tax, fully for business, discounted
+// at 8 %: paid and deducted at the start it costs 1 800 - 540 = 1 260 today; with the
+// payments, 50 a payment less 30 %, 420 a year for three years, 420 (1/1.08 + 1/1.08^2 +
+// 1/1.08^3) = 1 082.38; in the last year, 1 260 / 1.08^3 = 1 000.23 (computed with the
+// closed forms; the two present values are each to the cent, so their difference is within
+// a cent).
+TEST_F(LeaseBuyTest, SalesTaxIsPaidAndDeductedWhenItsChoiceSays) {
+    LeaseBuyInputs inputs = cases::Cash();
+    inputs.businessUse = 100;
+    inputs.taxRate = 30;
+    inputs.discountRate = 8;
+    const double without = Run(inputs).Lease().presentValue;
+    inputs.leaseSalesTaxRate = 6;
+    struct Case {
+        DeductWhen when;
+        double presentValue; // what the tax adds to the lease's present value
+        Yearly paid;
+    };
+    const Case cases[] = {
+        {DeductWhen::First, -1260, {-1800, 0, 0, 0}},
+        {DeductWhen::Amortize, -1082.38, {0, 0, 0, 0}},
+        {DeductWhen::Last, -1000.23, {0, 0, 0, -1800}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.when));
+        inputs.salesTaxWhen = c.when;
+        const LeaseFlows& lease = Run(inputs).Lease();
+        EXPECT_NEAR(lease.presentValue - without, c.presentValue, 0.0101);
+        EXPECT_EQ(lease.salesTax, c.paid);
+        // Deducted once, on its own or with the 36 payments of 600.
+        EXPECT_DOUBLE_EQ(Total(lease.salesTaxDeduction) + Total(lease.paymentsDeduction),
+                         21600 + 1800);
+    }
 }
 
 // Spread over 36 payments, 1 000 is 35 parts of 27.78 and a last of 27.70, and a sales tax of

@@ -116,19 +116,33 @@ TEST_F(RefinanceAdvisorTest, BottomLinesOfASmallSavingAndOfALoss) {
         << Unwrapped();
 }
 
-// A larger loan: the extra 10 000 invested at the discount rate of 6 %, below the new rate
-// of 7 %, is a loss; at 8 % a gain.
+// A larger loan: the extra 10 000 invested at the discount rate of 6 % against the new
+// rate of 7 %, 5.04 % after tax in the 28 % bracket, is a gain of 535.57 (2 985.05 earned,
+// 2 449.48 owed); not deductible, 7 % is above 6 %, a loss of 584.10 (3 569.15 owed). Each
+// counts in the bottom line in place of its share of the new loan's after-tax interest
+// (worked outside the program as in RefinanceEngineTest).
 TEST_F(RefinanceAdvisorTest, ExtraCashBorrowed) {
     FillExample();
     buffer.Data().Set(R::NewAmount, 110000.0);
     buffer.Calculate();
-    EXPECT_NE(Unwrapped().find("you will have a LOSS of $2,985.05. This is because your discount "),
+    EXPECT_NE(Unwrapped().find("you will have a GAIN of $535.57. This is because your discount "
+                               "rate--the value the money has to you--is GREATER than your "
+                               "borrowing costs. (Its interest, $2,451.58 after tax, is part of "
+                               "the possible refinancing's cost above; the bottom line counts it "
+                               "here instead.)"),
               std::string::npos)
         << Unwrapped();
-    buffer.Data().Set(R::DiscountRate, 8.0f);
+    EXPECT_NE(Unwrapped().find("SAVINGS will be $8,317.59."), std::string::npos) << Unwrapped();
+    buffer.Data().Set(R::Deductible, Choice{1});
     buffer.Calculate();
-    EXPECT_NE(Unwrapped().find("you will have a GAIN of "), std::string::npos) << Unwrapped();
-    EXPECT_NE(Unwrapped().find("is GREATER than your borrowing costs."), std::string::npos);
+    EXPECT_NE(Unwrapped().find("you will have a LOSS of $584.10. This is because your discount "
+                               "rate--the value the money has to you--is LESS"),
+              std::string::npos)
+        << Unwrapped();
+    EXPECT_NE(Unwrapped().find("than your borrowing costs. (Its interest, $3,404.98, is part"),
+              std::string::npos)
+        << Unwrapped();
+    EXPECT_NE(Unwrapped().find("SAVINGS will be $9,878.75."), std::string::npos) << Unwrapped();
 }
 
 TEST_F(RefinanceAdvisorTest, RefusalsLeaveTheAnswerAlone) {

@@ -70,6 +70,46 @@ TEST(RefinanceEngine, CashPaidUpFrontIsACostAndTheDeductionCountsOnce) {
     EXPECT_NEAR(out.NetSavings, 8349.49, 0.005);
 }
 
+// A larger loan: the extra cash is invested at the discount rate and owed at the new rate
+// after tax, both compounding monthly (each month's interest to the cent) and discounted by
+// the discount rate's 1 + r per month, over the 60 months to the sale. Worked outside the
+// program (python):
+//   120 000 at 6 %: the 20 000 earns 5 970.17 and costs 4 898.94 at 7 % x 0.72 = 5.04 %: a
+//     gain of 1 071.23. Its share of the new loan's after-tax interest, 20 000 / 120 000 of
+//     29 418.98, is 4 903.16, which the gain counts instead: 1 990.42 saved + 337.93
+//     reinvested (the payments 839.20 and 798.36) + 1 071.23 + 4 903.16 = 8 302.73.
+//   at 4 %: it earns 3 986.70 and costs 5 153.41, a loss of 1 166.70; 5 959.70 in all.
+//   at 0 %: it earns nothing and costs 5 718.33; 1 175.25 in all.
+//   110 000 at 6 %, not deductible: it earns 2 985.05 and costs 3 569.15 at the full 7 %, a
+//     loss of 584.10; 6 169.43 saved + 888.45 - 584.10 + 3 404.98 = 9 878.75.
+TEST(RefinanceEngine, ExtraCashBorrowedEarnsLessWhatItCosts) {
+    struct Case {
+        double newAmount;
+        double discountRate;
+        bool deductible;
+        double extraCapital;
+        double extraInterest;
+        double netSavings;
+    };
+    const Case cases[] = {
+        {120000, 6, true, 1071.23, 4903.16, 8302.73},
+        {120000, 4, true, -1166.70, 4903.16, 5959.70},
+        {120000, 0, true, -5718.33, 4903.16, 1175.25},
+        {110000, 6, false, -584.10, 3404.98, 9878.75},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.newAmount << " at " << c.discountRate << "%");
+        RefinanceInputs in = Example(c.newAmount);
+        in.discountRate = c.discountRate;
+        in.deductible = c.deductible;
+        const RefinanceResults out = coRefinance().Calculate(in);
+        EXPECT_NEAR(out.ExtraCapital, c.extraCapital, 0.005);
+        EXPECT_NEAR(out.ExtraInterest, c.extraInterest, 0.005);
+        EXPECT_NEAR(out.NetSavings, c.netSavings, 0.005);
+        EXPECT_EQ(out.UpFrontEffect, 0);
+    }
+}
+
 TEST(RefinanceEngine, InputsAreRefusedInTheirOrder) {
     using namespace engine::refinance;
     struct Case {

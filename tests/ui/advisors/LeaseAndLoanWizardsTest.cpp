@@ -64,6 +64,11 @@ struct LeaseBuyWizard : WizardTest<L, TadvLeaseBuy, RegisterLeaseBuyWindow> {
         Click(window->NextButton());
         Type(*window, L::Life, "5");
     }
+    // Calculates as the step of the results is asked for.
+    void ShowResults() {
+        window->StepAction(TadvLeaseBuy::kResultsStep)->trigger();
+        context.ProcessEvents();
+    }
 };
 
 TEST_F(LeaseBuyWizard, FourStepsThenCalcShowsTheNarrativeAndMoreTheTable) {
@@ -104,8 +109,7 @@ TEST_F(LeaseBuyWizard, ARefusalStaysOnTheStepAndTheOverrideBoxFreesTheResale) {
     EnterCashCase();
     window->StepAction(2)->trigger();
     Type(*window, L::LeasePayments, "0");
-    window->StepAction(TadvLeaseBuy::kResultsStep)->trigger();
-    context.ProcessEvents();
+    ShowResults();
     EXPECT_EQ(window->CurrentStep(), 2);
     EXPECT_EQ(context.fixture.messages.Texts(),
               std::vector<std::string>{"Number of lease payment periods can't be Zero."});
@@ -115,6 +119,31 @@ TEST_F(LeaseBuyWizard, ARefusalStaysOnTheStepAndTheOverrideBoxFreesTheResale) {
     window->OverrideBox(1)->setChecked(true);
     EXPECT_TRUE(resale->isEnabled());
     EXPECT_EQ(window->Controller().Form().Get<framework::Choice>(L::LeaseResaleOverride).index, 1);
+}
+
+// A business deducts all its interest: 100 is typed in each share of a whole, and the
+// advisor compares; more than 100 is refused with the field's name, on the step it is on.
+TEST_F(LeaseBuyWizard, PercentagesTakeAHundred) {
+    Type(*window, L::BusinessUse, "100");
+    Type(*window, L::TaxRate, "100");
+    Type(*window, L::SaleTaxRate, "100");
+    EnterCashCase();
+    window->StepAction(1)->trigger();
+    Type(*window, L::InterestDeductible, "100");
+    ShowResults();
+    EXPECT_EQ(window->CurrentStep(), TadvLeaseBuy::kResultsStep)
+        << (context.fixture.messages.Texts().empty() ? "" : context.fixture.messages.Texts()[0]);
+    for (const std::size_t field : {L::TaxRate, L::SaleTaxRate, L::InterestDeductible}) {
+        EXPECT_EQ(window->EditorOf(field)->LineEdit()->text(), "100.0000") << field;
+    }
+
+    window->StepAction(1)->trigger();
+    Type(*window, L::InterestDeductible, "100.5");
+    ShowResults();
+    EXPECT_EQ(window->CurrentStep(), 1);
+    EXPECT_EQ(context.fixture.messages.Texts(),
+              std::vector<std::string>{"Percent of interest that is deductible? (%) takes a "
+                                       "percentage from 0 to 100."});
 }
 
 using LoanCompWizard = WizardTest<P, TadvLoanComp, RegisterLoanCompWindow>;

@@ -112,5 +112,29 @@ TEST_F(DisclosureStatementPdfTest, TwoPointsLeaveTheAmountFinancedAtTheLoanAmoun
     EXPECT_EQ(text.find("$98,000.00"), std::string::npos) << text;
 }
 
+// Regulation Z, Appendix J (c)(3)(i): 5,000 advanced on 10 January 1978, 23 monthly payments
+// of 230 and a last one of 280 typed into the last row. The statement shows the regulation's
+// APR of 10.50 %, the finance charge of 570 the payments add to the amount, and the last
+// payment on its own line.
+TEST_F(DisclosureStatementPdfTest, AnIrregularFinalPaymentAsAppendixJHasIt) {
+    loan.Calc("PV=5000 NumPmts=24 Rate=0 Pmt=230 ForcePmtCalc=no OrgDate=1978-01-10 "
+              "FirstPmtDate=1978-02-10");
+    amortization::TTransRec& last = loan.buffer.EditableSchedule()[24];
+    last.Pmt = 280;
+    last.CalcPmt = false;
+    loan.buffer.Recalc();
+    const std::string text = Statement();
+    for (const char* part : {
+             "10.50%",
+             "$570.00",
+             "$5,000.00",
+             "$5,570.00",
+             "23 $230.00 Monthly Beginning 02/10/1978",
+             "1 $280.00 Monthly Beginning 01/10/1980",
+         }) {
+        EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+    }
+}
+
 } // namespace
 } // namespace quarvex::ui

@@ -79,7 +79,7 @@ TEST(CalculatorHelpTest, TheCashFlowPagesStateTheirLimitsAndRules) {
         QFile file(help.PageFor(topic).toLocalFile());
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(file.readAll()).simplified();
-        EXPECT_TRUE(text.contains("at most 1,200 periods")) << topic;
+        EXPECT_TRUE(text.contains("holds up to 32,767 periods")) << topic;
         EXPECT_TRUE(text.contains("Version Mismatch</i> and changes nothing")) << topic;
         EXPECT_TRUE(text.contains("actual days between their dates")) << topic;
     }

@@ -66,6 +66,9 @@ TEST_F(BondsWindowTest, SolvesThePriceAndMarksIt) {
     EXPECT_EQ(Text(TcbBonds::AccruedInterest), "$0.08333333");
     EXPECT_EQ(Text(TcbBonds::CurrentYield), "5.86284816621");
     EXPECT_EQ(Text(TcbBonds::YieldToCall), "0.00000000000");
+    EXPECT_EQ(Text(TcbBonds::MacaulayDuration), "4.76133424");
+    EXPECT_EQ(Text(TcbBonds::ModifiedDuration), "4.63390194");
+    EXPECT_EQ(Text(TcbBonds::Convexity), "25.68796467");
     QLabel* marker = window->Marker(TcbBonds::Price);
     EXPECT_TRUE(marker->isVisible());
     EXPECT_EQ(marker->palette().color(QPalette::WindowText), TcalcBase::kMarkerGreen);

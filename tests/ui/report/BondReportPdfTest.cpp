@@ -1,4 +1,5 @@
-// The bond's printed results, read back from the PDF: a callable bond and one with no call.
+// The bond's printed results, read back from the PDF: a callable bond, one with no call, and
+// one maturing at the end of a month and callable on its maturity date.
 #include "cli/CliRun.h"
 #include "support/PdfText.h"
 #include "support/TempDirectory.h"
@@ -42,6 +43,26 @@ TEST(BondReportPdf, CallableBondAndBondWithNoCall) {
     EXPECT_NE(plain.find("$94.63436162"), std::string::npos) << plain;
     EXPECT_NE(plain.find("$1.43750000"), std::string::npos) << plain;
     EXPECT_NE(LineOf(plain, "Yield-to-Call").find("0.00000000000"), std::string::npos) << plain;
+}
+
+TEST(BondReportPdf, MonthEndBondCalledAtMaturity) {
+    // 6 % maturing on 28 February 2030, settled 15 May 2024 at 5 %: 75 days accrued from 29
+    // February, the price, durations and convexity as the engine's tests work them, and the
+    // yield to a call at 104 on the maturity date, 5.57736490973 % (worked outside the
+    // program).
+    const std::string printed =
+        PrintedBond({"CouponRate=6", "Settlement=2024-05-15", "CallDate=2030-02-28",
+                     "Maturity=2030-02-28", "CallPrice=104", "YieldToMaturity=5"});
+    const std::pair<const char*, const char*> lines[] = {
+        {"Current Price", "$104.96609346"},        {"Accrued Interest", "$1.25000000"},
+        {"Yield-to-Call", "5.57736490973"},        {"Macaulay Duration (Yrs)", "4.94368393"},
+        {"Modified Duration (Yrs)", "4.82310627"}, {"Convexity", "28.09520743"},
+    };
+    for (const auto& [label, value] : lines) {
+        EXPECT_NE(LineOf(printed, label).find(value), std::string::npos)
+            << label << ": " << value << "\n"
+            << printed;
+    }
 }
 
 } // namespace

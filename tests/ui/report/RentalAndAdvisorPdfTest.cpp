@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,33 @@ TEST(RentalAndAdvisorPdf, AdvisorNarrativesPrintWhole) {
                          "that seems to be"),
               std::string::npos)
         << loans;
+}
+
+// The refinance advisor with a larger loan of 110 000: the extra cash's gain of 535.57 is said
+// and counted in the bottom line (RefinanceEngineTest's worked larger loans).
+TEST(RentalAndAdvisorPdf, RefinanceWithExtraCashBorrowed) {
+    std::vector<std::string> arguments = testing::RefinanceExampleArguments();
+    std::replace(arguments.begin(), arguments.end(), std::string("NewAmount=90000"),
+                 std::string("NewAmount=110000"));
+    std::string text = PrintedText(arguments);
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    EXPECT_NE(text.find("you will have a GAIN of $535.57."), std::string::npos) << text;
+    EXPECT_NE(text.find("Bottom line? Your total net SAVINGS will be $8,317.59."),
+              std::string::npos)
+        << text;
+}
+
+// The lease-versus-buy advisor with its lease's sales tax paid last: 1 800 at 30 % tax paid
+// and deducted in the third year, so the lease is worth 12 988.57 + 1 000.23 today (the
+// closed forms of AdvisorCommandLineTest).
+TEST(RentalAndAdvisorPdf, LeaseWithItsSalesTaxPaidLast) {
+    const std::string text = PrintedText(
+        {"leasebuy", "Asset=Delivery Van", "Price=30000", "DownPayment=5000", "LoanRate=12",
+         "PurchasePmts=60", "LeasePmt=600", "LeasePmts=36", "OptionPrice=20000", "Life=5",
+         "BusinessUse=100", "TaxRate=30", "DiscountRate=8", "LeaseSalesTax=6", "TaxWhen=Last"});
+    EXPECT_NE(text.find("Last"), std::string::npos) << text;
+    EXPECT_NE(text.find("equals $13,988.80."), std::string::npos) << text;
+    EXPECT_NE(text.find("($20,649.12 vs. $13,988.80)"), std::string::npos) << text;
 }
 
 } // namespace

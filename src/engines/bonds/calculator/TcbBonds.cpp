@@ -27,6 +27,9 @@ using framework::MaskKind;
 
 constexpr std::string_view kLongMoneyMask = "$###,###,###.########";
 constexpr std::string_view kLongRateMask = "##.###########";
+// Durations in years and convexity in years squared, to eight decimals.
+constexpr std::string_view kDurationMask = "###.########";
+constexpr std::string_view kConvexityMask = "######.########";
 
 // Help contexts of the window and its fields.
 constexpr int kHelpWindow = 9850;
@@ -90,6 +93,12 @@ const framework::CalculatorSpec& TcbBonds::Definition() {
              MaskKind::None, kHelpResults, FieldRole::Result),
         Real("oedAccruedInterest", "Accrued Interest:", FieldType::Double, kLongMoneyMask,
              MaskKind::LongMoney, kHelpResults, FieldRole::Result),
+        Real("oedMacaulayDuration", "Macaulay Duration (Yrs):", FieldType::Double, kDurationMask,
+             MaskKind::None, kHelpResults, FieldRole::Result),
+        Real("oedModifiedDuration", "Modified Duration (Yrs):", FieldType::Double, kDurationMask,
+             MaskKind::None, kHelpResults, FieldRole::Result),
+        Real("oedConvexity", "Convexity:", FieldType::Double, kConvexityMask, MaskKind::None,
+             kHelpResults, FieldRole::Result),
     };
     using framework::LocalDefaultSpec;
     static const LocalDefaultSpec locals[] = {
@@ -146,12 +155,21 @@ const framework::CalculatorSpec& TcbBonds::Definition() {
         {GlobalSetting::AnnualRate, CouponRate},
     };
     static const framework::OutputRow rows[] = {
-        BondRow(Price, "%21.8m"),         BondRow(YieldToMaturity, "%21.11n"),
-        BondRow(CouponRate, "%21.4n"),    BondRow(Settlement, "%21s"),
-        BondRow(CallDate, "%21s"),        BondRow(Maturity, "%21s"),
-        BondRow(CallPrice, "%21.2m"),     BondRow(CouponFrequency, "%21s"),
-        BondRow(DayBasis, "%21s"),        BondRow(YieldToCall, "%21.11n"),
-        BondRow(CurrentYield, "%21.11n"), BondRow(AccruedInterest, "%21.8m"),
+        BondRow(Price, "%21.8m"),
+        BondRow(YieldToMaturity, "%21.11n"),
+        BondRow(CouponRate, "%21.4n"),
+        BondRow(Settlement, "%21s"),
+        BondRow(CallDate, "%21s"),
+        BondRow(Maturity, "%21s"),
+        BondRow(CallPrice, "%21.2m"),
+        BondRow(CouponFrequency, "%21s"),
+        BondRow(DayBasis, "%21s"),
+        BondRow(YieldToCall, "%21.11n"),
+        BondRow(CurrentYield, "%21.11n"),
+        BondRow(AccruedInterest, "%21.8m"),
+        BondRow(MacaulayDuration, "%21.8n"),
+        BondRow(ModifiedDuration, "%21.8n"),
+        BondRow(Convexity, "%21.8n"),
     };
     static const framework::CalculatorSpec spec = {
         .stem = "bonds",
@@ -231,6 +249,9 @@ void TcbBonds::Calculate() {
     data.Set(YieldToCall, bonds_.YieldToCall);
     data.Set(CurrentYield, static_cast<long double>(bonds_.CurrentYield));
     data.Set(AccruedInterest, bonds_.AccruedInterest);
+    data.Set(MacaulayDuration, bonds_.MacaulayDuration);
+    data.Set(ModifiedDuration, bonds_.ModifiedDuration);
+    data.Set(Convexity, bonds_.Convexity);
 }
 
 int TcbBonds::SolvedField() const {

@@ -7,7 +7,8 @@ namespace quarvex::engines {
 
 // The Bond Calculator: of a coupon bond's clean price and yield to maturity, the one left at
 // 0 is solved (the one solved last when both are filled in), with the yield to call, the
-// current yield and the interest accrued since the last coupon.
+// current yield, the interest accrued since the last coupon, and the durations and convexity
+// at the yield to maturity.
 class TcbBonds : public framework::CalcBuffer {
 public:
     enum Field : std::size_t {
@@ -23,6 +24,9 @@ public:
         YieldToCall,
         CurrentYield,
         AccruedInterest,
+        MacaulayDuration,
+        ModifiedDuration,
+        Convexity,
     };
     // The options page: three local defaults, then the two options that apply whatever the
     // defaults choice.

@@ -1,6 +1,7 @@
 #include "engines/depreciation/calculator/TcbMACRS.h"
 
 #include "calculators/FieldKit.h"
+#include "calculators/PercentageFields.h"
 #include "engines/depreciation/DepreciationErrors.h"
 #include "engines/depreciation/calculator/DepreciationFields.h"
 #include "framework/codec/FileHeader.h"
@@ -80,6 +81,7 @@ TcbMACRS::TcbMACRS(framework::BufferContext& context)
 
 void TcbMACRS::Calculate() {
     RequireAssetFits(Asset, kAssetCapacity);
+    calculators::RequirePercentages(Data(), {BusinessUse});
     const std::int32_t day = PlacedInService(InService);
     const framework::DataRecord& data = Data();
     try {

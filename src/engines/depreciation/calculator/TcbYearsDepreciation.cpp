@@ -1,6 +1,7 @@
 #include "engines/depreciation/calculator/TcbYearsDepreciation.h"
 
 #include "calculators/FieldKit.h"
+#include "calculators/PercentageFields.h"
 #include "engines/depreciation/calculator/DepreciationFields.h"
 #include "engines/depreciation/calculator/RecordImage.h"
 #include "framework/codec/FileHeader.h"
@@ -59,6 +60,7 @@ std::span<const framework::GlobalDefaultSpec> TcbYearsDepreciation::GlobalDefaul
 
 std::int32_t TcbYearsDepreciation::CheckedInputs() const {
     RequireAssetFits(Asset, kAssetCapacity);
+    calculators::RequirePercentages(Data(), {BusinessUse});
     return PlacedInService(InService);
 }
 

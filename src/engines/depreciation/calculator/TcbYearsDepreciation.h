@@ -28,7 +28,8 @@ protected:
     framework::DataRecord ParseFile(std::span<const std::uint8_t> bytes) const override;
     TcbYearsDepreciation(const framework::CalculatorSpec& spec, framework::BufferContext& context,
                          FileKind fileKind);
-    // The fields checked, the day placed in service.
+    // The fields checked (the asset's name, the business use percent), the day placed in
+    // service.
     std::int32_t CheckedInputs() const;
 
     // The table of either calculator, with its prompts.

@@ -1,6 +1,7 @@
 #include "engines/leasebuy/calculator/TcbadvLeaseBuy.h"
 
 #include "calculators/FieldKit.h"
+#include "calculators/PercentageFields.h"
 #include "engine/EngineTypes.h"
 #include "engines/leasebuy/calculator/AdvisorRows.h"
 #include "engines/leasebuy/calculator/HelpContexts.h"
@@ -72,10 +73,10 @@ const framework::CalculatorSpec& TcbadvLeaseBuy::Definition() {
          {},
          help::kLeaseBuyGeneral,
          std::int16_t{0}},
-        Percent("oedTaxRate",
-                "&Marginal tax rate on ordinary income? (%):", help::kLeaseBuyGeneral),
-        Percent("oedSaleTaxRate",
-                "Marginal tax rate on &sale of asset? (%):", help::kLeaseBuyGeneral),
+        calculators::PercentageField(
+            "oedTaxRate", "&Marginal tax rate on ordinary income? (%):", help::kLeaseBuyGeneral),
+        calculators::PercentageField(
+            "oedSaleTaxRate", "Marginal tax rate on &sale of asset? (%):", help::kLeaseBuyGeneral),
         Percent("oedPropertyTaxRate", "Property &tax rate? (%):", help::kLeaseBuyGeneral),
         advisor_rows::YesNo("cbxPropTaxPurchase",
                             "Property tax on pur&chase? (Y/N):", help::kLeaseBuyGeneral),
@@ -93,8 +94,9 @@ const framework::CalculatorSpec& TcbadvLeaseBuy::Definition() {
                    "Estimated resale &value at end of financing?:", help::kLeaseBuyPurchase),
         advisor_rows::YesNo("chkOverridePurchaseResale", "OverRide End Purchase Check Box",
                             help::kLeaseBuyPurchase),
-        Percent("oedIntDeductible",
-                "Percen&t of interest that is deductible? (%):", help::kLeaseBuyPurchase),
+        calculators::PercentageField(
+            "oedIntDeductible",
+            "Percen&t of interest that is deductible? (%):", help::kLeaseBuyPurchase),
         kit::Money("oedLeasePmt", "Periodi&c lease payment amount?:", help::kLeaseBuyLease),
         kit::Count("oedLeasePmts", "Num&ber of lease payments? (#):", help::kLeaseBuyLease),
         Frequency("cbxLeasePYR", "Payment &frequency?:", help::kLeaseBuyLease),
@@ -248,6 +250,9 @@ void TcbadvLeaseBuy::Calculate() {
                                           " characters.");
         }
     }
+    // Shares of a whole: the business use, the tax rates, the interest deducted.
+    calculators::RequirePercentages(Data(),
+                                    {BusinessUse, TaxRate, SaleTaxRate, InterestDeductible});
     engine_.Init(Inputs(), Context().messages, advisor_rows::Numbers(Context()));
     MarkCalculated();
     if (!Yes(Data(), PurchaseResaleOverride)) {

@@ -2,6 +2,7 @@
 
 #include "calculators/ChoiceCodes.h"
 #include "calculators/FieldKit.h"
+#include "calculators/PercentageFields.h"
 #include "engine/EngineTypes.h"
 #include "engines/advisors/NarrativeText.h"
 #include "engines/refinance/RefinanceNarrative.h"
@@ -71,7 +72,7 @@ const framework::CalculatorSpec& TcbAdvRefin::Definition() {
         DeductibleField(),
         PointsAreField(),
         kit::Count("oedYearsUntilSale", "Property &Sold After? (Yrs):", 9612),
-        kit::Rate("oedTaxBracket", "Projected &Tax Bracket?:", 9613),
+        calculators::PercentageField("oedTaxBracket", "Projected &Tax Bracket?:", 9613),
         kit::Rate("oedDiscountRate", "&Discount Rate? (%):", 84),
         Name("oedCurrentLender", "Current &lender?:"),
         kit::Money("oedBalance", "Current loan &balance?:", 9614),
@@ -137,6 +138,7 @@ RefinanceInputs TcbAdvRefin::Inputs() const {
 }
 
 void TcbAdvRefin::Calculate() {
+    calculators::RequirePercentages(Data(), {TaxBracket});
     const RefinanceInputs in = Inputs();
     const RefinanceResults out = engine_.Calculate(in);
     const advisors::NarrativeNumbers numbers(masks::TMasks{}, Context().conventions);
