@@ -122,14 +122,12 @@ FieldValue ReadFieldValue(const RegIni& store, std::string_view name, const Fiel
 }
 
 FieldSpec FieldOf(const LocalDefaultSpec& local) {
-    FieldSpec field;
-    field.control = local.control;
-    field.prompt = local.prompt;
-    field.type = local.type;
-    field.designMask = local.designMask;
-    field.maskKind = local.maskKind;
-    field.list = local.list;
-    return field;
+    return {.control = local.control,
+            .prompt = local.prompt,
+            .type = local.type,
+            .designMask = local.designMask,
+            .maskKind = local.maskKind,
+            .list = local.list};
 }
 
 bool FitsField(const FieldValue& value, FieldType type, ListItems list) {
