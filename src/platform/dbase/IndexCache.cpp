@@ -1,10 +1,10 @@
 #include "platform/dbase/IndexCache.h"
 
+#include "platform/RegularFile.h"
 #include "platform/dbase/FileIo.h"
 #include "platform/dbase/IndexCacheCodec.h"
 
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <string>
@@ -17,35 +17,12 @@ namespace quarvex::dbase {
 
 namespace {
 
-constexpr std::string_view kCacheExtension = ".qix";
 constexpr std::string_view kTemporaryMark = ".tmp-";
 constexpr std::uint64_t kMaxCacheSize = 1ull << 32;
 
 std::filesystem::path TemporaryPath(const std::filesystem::path& cache, pid_t process) {
     return cache.parent_path() / ("." + cache.filename().string() + std::string(kTemporaryMark) +
                                   std::to_string(process));
-}
-
-// The process of a temporary named ".NAME.qix.tmp-PID", or 0 when the name is not one.
-pid_t TemporaryOwner(std::string_view name) {
-    const std::size_t mark = name.rfind(kTemporaryMark);
-    if (name.size() < 2 || name[0] != '.' || mark == std::string_view::npos ||
-        mark <= 1 + kCacheExtension.size() ||
-        name.substr(mark - kCacheExtension.size(), kCacheExtension.size()) != kCacheExtension) {
-        return 0;
-    }
-    const std::string_view digits = name.substr(mark + kTemporaryMark.size());
-    if (digits.empty() || digits.size() > 9 || digits[0] == '0') {
-        return 0;
-    }
-    pid_t process = 0;
-    for (const char c : digits) {
-        if (c < '0' || c > '9') {
-            return 0;
-        }
-        process = process * 10 + (c - '0');
-    }
-    return process;
 }
 
 // The cache file as last read or written: its identity and size.
@@ -135,39 +112,25 @@ bool AppendIndexChange(const std::filesystem::path& table, const TableStamp& fro
     return true;
 }
 
-void RemoveStaleIndexTemporaries(const std::filesystem::path& folder) {
-    std::error_code error;
-    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
-         entry.increment(error)) {
-        const pid_t process = TemporaryOwner(entry->path().filename().string());
-        // A process that cannot be signalled for want of permission is alive (another user's).
-        if (process > 0 && ::kill(process, 0) != 0 && errno == ESRCH) {
-            ::unlink(entry->path().c_str());
-        }
-    }
-}
-
 bool ReadIndexCache(const std::filesystem::path& table, const TableStamp& stamp,
                     const std::vector<TagIndex*>& tags, IndexCacheState& state) {
     state = IndexCacheState{};
     const std::filesystem::path path = IndexCachePath(table);
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
+    const RegularFile file = OpenRegularFile(path, O_RDONLY);
+    if (!file.IsOpen()) {
         return false;
     }
+    const struct stat& status = file.status;
     std::vector<std::uint8_t> bytes;
-    struct stat status {};
-    bool read = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
-                static_cast<std::uint64_t>(status.st_size) < kMaxCacheSize;
+    bool read = static_cast<std::uint64_t>(status.st_size) < kMaxCacheSize;
     if (read) {
         bytes.resize(static_cast<std::size_t>(status.st_size));
         try {
-            read = ReadAt(fd, 0, bytes, path);
+            read = ReadAt(file.fd.Get(), 0, bytes, path);
         } catch (...) {
             read = false;
         }
     }
-    ::close(fd);
     if (!read) {
         return false;
     }

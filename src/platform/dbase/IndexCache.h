@@ -80,11 +80,6 @@ bool AppendIndexChange(const std::filesystem::path& table, const TableStamp& fro
                        const TableStamp& to, const std::vector<TagIndex*>& tags,
                        const std::vector<TagChange>& changes, IndexCacheState& state);
 
-// Removes the temporary files of cache writes whose process is gone (a program killed while
-// writing one leaves it behind): ".NAME.qix.tmp-PID" with no live process PID. Those of live
-// processes are left alone, as is anything else; errors are ignored.
-void RemoveStaleIndexTemporaries(const std::filesystem::path& folder);
-
 // Fills the tags from the cache when its base holds every one of them and its changes lead
 // to exactly this stamp. The tags are left in any state when it does not.
 bool ReadIndexCache(const std::filesystem::path& table, const TableStamp& stamp,
