@@ -1,5 +1,5 @@
 // The annuity payout: how long a sum lasts under periodic withdrawals. Expected figures come
-// from the spec's worked cases, from the closed form of the annuity (the number of periods
+// from the calculator's worked examples, from the closed form of the annuity (the number of periods
 // n = -ln(1 - PV i / W) / ln(1 + i) in arrears, with W / (1 + i) in advance) and from an
 // independent row-by-row computation in a script that grows each balance as the future-value
 // object does (to ten-thousandths, halves to even, then to cents) and keeps every withdrawal
