@@ -9,10 +9,7 @@ ProgramOptions ParseProgramOptions(const QStringList& arguments) {
         return options;
     }
     const QString& first = given.front();
-    if (first == QLatin1String("--screenshot") && given.size() == 2 && !given[1].isEmpty()) {
-        options.mode = ProgramOptions::Mode::Screenshot;
-        options.folder = given[1];
-    } else if (first == QLatin1String("--measure-startup") && given.size() == 1) {
+    if (first == QLatin1String("--measure-startup") && given.size() == 1) {
         options.mode = ProgramOptions::Mode::MeasureStartup;
     } else if (first == QLatin1String("--measure-memory") && given.size() == 1) {
         options.mode = ProgramOptions::Mode::MeasureMemory;

@@ -1,18 +1,15 @@
 // The desktop program.
 #include "app/Measurement.h"
 #include "app/Program.h"
+#include "app/ProgramIdentity.h"
 #include "app/ProgramOptions.h"
-#include "app/Screenshots.h"
 #include "framework/buffer/ErrorText.h"
-#include "ui/shell/AppIcon.h"
 #include "ui/shell/GuardedApplication.h"
 
-#include <QDir>
 #include <QTimer>
 
 #include <chrono>
 #include <cstdio>
-#include <memory>
 
 namespace {
 
@@ -40,28 +37,18 @@ int RunBareWindow(SteadyClock::time_point started) {
 }
 
 int RunProgram(const ProgramOptions& options, SteadyClock::time_point started) {
-    std::unique_ptr<app::PicturePrinting> pictures;
-    if (options.mode == ProgramOptions::Mode::Screenshot) {
-        QDir().mkpath(options.folder);
-        pictures = std::make_unique<app::PicturePrinting>(options.folder);
-    }
-    app::Program program(pictures.get());
+    app::Program program;
     app::StartHooks hooks;
     if (options.mode != ProgramOptions::Mode::Normal) {
-        // The tools run unattended: the indexing dialog closes itself (its picture taken for
-        // the screenshots) and no tip waits for an answer.
+        // The measurements run unattended: the indexing dialog closes itself and no tip
+        // waits for an answer.
         hooks.tipOfTheDay = false;
-        hooks.indexingDone = [&options](QDialog& dialog) {
-            if (options.mode == ProgramOptions::Mode::Screenshot) {
-                app::SaveIndexingPicture(dialog, options.folder);
-            }
+        hooks.indexingDone = [](QDialog&) {
         };
     }
     program.Start(hooks);
     ui::MainWindow& window = program.Window();
     switch (options.mode) {
-    case ProgramOptions::Mode::Screenshot:
-        return app::TakeScreenshots(program, *pictures, options.folder);
     case ProgramOptions::Mode::MeasureStartup:
         app::WhenOnScreen(window, [&] {
             Report("startup_ms", app::MillisecondsSince(started));
@@ -90,12 +77,7 @@ int RunProgram(const ProgramOptions& options, SteadyClock::time_point started) {
 int main(int argc, char** argv) {
     const SteadyClock::time_point started = SteadyClock::now();
     ui::GuardedApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Quarvex!"));
-    QApplication::setOrganizationName(QStringLiteral("Kelvarn Software"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("quarvex"));
-    QApplication::setWindowIcon(ui::ProgramIcon());
-    // The program ends when its main window closes, whatever else (help) is still open.
-    QApplication::setQuitOnLastWindowClosed(false);
+    app::NameTheApplication();
 
     const ProgramOptions options = app::ParseProgramOptions(QApplication::arguments());
     if (!options.error.isEmpty()) {

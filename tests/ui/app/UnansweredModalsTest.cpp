@@ -1,6 +1,6 @@
 // A modal window that no one answers is closed after the limit and named; one answered in time
 // is left alone. Each box runs its own event loop, as a calculator's message after Calc does.
-#include "app/UnansweredModals.h"
+#include "app/screenshots/UnansweredModals.h"
 
 #include <QAbstractButton>
 #include <QApplication>

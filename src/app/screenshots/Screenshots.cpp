@@ -1,7 +1,7 @@
-#include "app/Screenshots.h"
+#include "app/screenshots/Screenshots.h"
 
 #include "app/Program.h"
-#include "app/UnansweredModals.h"
+#include "app/screenshots/UnansweredModals.h"
 #include "calculators/Loan.h"
 #include "calculators/RentalAnalysis.h"
 #include "calculators/series/TcbFV.h"

@@ -1,4 +1,4 @@
-#include "app/UnansweredModals.h"
+#include "app/screenshots/UnansweredModals.h"
 
 #include <QAbstractButton>
 #include <QApplication>
