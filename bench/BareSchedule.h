@@ -1,7 +1,7 @@
 #pragma once
 
 #include "amortization/schedule/TAmortSchedule.h"
-#include "engine/Rounding.h"
+#include "base/Rounding.h"
 #include "framework/dates/Calendar.h"
 #include "framework/dates/MonthHelpers.h"
 

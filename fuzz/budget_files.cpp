@@ -4,8 +4,8 @@
 // and print as text without a crash.
 #include "FuzzContext.h"
 
+#include "base/Exception.h"
 #include "engines/budget/calculator/TcbBudget.h"
-#include "platform/Exception.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -4,10 +4,10 @@
 // taken again to the same bytes, and must calculate or refuse with a message, never crash.
 #include "FuzzContext.h"
 
+#include "base/Exception.h"
 #include "calculators/IRR.h"
 #include "calculators/NetPV.h"
-#include "framework/codec/WholeFile.h"
-#include "platform/Exception.h"
+#include "platform/WholeFile.h"
 #include "support/TempDirectory.h"
 
 #include <cstddef>

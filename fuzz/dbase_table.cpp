@@ -3,7 +3,7 @@
 // whole: its lengths then account for every byte of the file, every field value reads or is
 // refused with one of our errors, numbers are finite, and the header written again from what
 // was read reads back the same.
-#include "platform/Exception.h"
+#include "base/Exception.h"
 #include "platform/dbase/DbaseErrors.h"
 #include "platform/dbase/Header.h"
 #include "platform/dbase/Layout.h"

@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the record reader. Every read must either succeed or throw one of
 // our errors, never read past the end, and what it reads must be writable again: a short
 // string read back is storable in the same capacity, numbers are finite.
-#include "framework/codec/CodecErrors.h"
+#include "base/CodecErrors.h"
 #include "framework/codec/FileHeader.h"
 #include "framework/codec/RecordReader.h"
 #include "framework/codec/RecordWriter.h"

@@ -4,10 +4,10 @@
 // the schedule it holds must calculate or refuse with a message, never crash.
 #include "FuzzContext.h"
 
+#include "base/Exception.h"
 #include "calculators/series/TcbFV.h"
 #include "calculators/series/TcbPVSeries.h"
 #include "engines/annuity/calculator/TcbAnnuity.h"
-#include "platform/Exception.h"
 
 #include <cstddef>
 #include <cstdint>

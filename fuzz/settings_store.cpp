@@ -5,13 +5,13 @@
 // range), and the calculator copies its results without a crash.
 #include "FuzzContext.h"
 
+#include "base/Exception.h"
 #include "catalog/Catalog.h"
 #include "framework/buffer/FieldRange.h"
 #include "framework/buffer/FieldStorage.h"
-#include "framework/codec/WholeFile.h"
 #include "framework/settings/TbufGlobals.h"
 #include "framework/store/RegIni.h"
-#include "platform/Exception.h"
+#include "platform/WholeFile.h"
 #include "support/TempDirectory.h"
 
 #include <cmath>

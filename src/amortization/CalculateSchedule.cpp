@@ -3,8 +3,8 @@
 #include "amortization/EAmort.h"
 #include "amortization/flexible/EngineSetup.h"
 #include "amortization/methods/MakeFlexAmort.h"
-#include "engine/FinanceErrors.h"
-#include "engine/Rounding.h"
+#include "base/FinanceErrors.h"
+#include "base/Rounding.h"
 #include "engine/coLoan.h"
 
 #include <cmath>

@@ -1,10 +1,10 @@
 #include "calculators/BallPmt.h"
 
+#include "base/FinanceErrors.h"
+#include "base/Rounding.h"
 #include "calculators/ChoiceCodes.h"
 #include "calculators/FieldKit.h"
 #include "engine/EngineTypes.h"
-#include "engine/FinanceErrors.h"
-#include "engine/Rounding.h"
 #include "engine/formulas/FormulaErrors.h"
 
 #include <cmath>

@@ -5,9 +5,9 @@
 #include "calculators/CashFlowText.h"
 #include "framework/buffer/FieldRange.h"
 #include "framework/buffer/NumberText.h"
-#include "framework/codec/WholeFile.h"
 #include "framework/dates/DateText.h"
 #include "framework/dates/PaymentDates.h"
+#include "platform/WholeFile.h"
 
 #include <algorithm>
 #include <cctype>

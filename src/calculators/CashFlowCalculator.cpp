@@ -1,13 +1,12 @@
 #include "calculators/CashFlowCalculator.h"
 
+#include "base/CodecErrors.h"
 #include "calculators/CashFlowReport.h"
 #include "calculators/ChoiceCodes.h"
 #include "calculators/FileValueRange.h"
 #include "engine/EngineTypes.h"
 #include "framework/buffer/FieldRange.h"
-#include "framework/codec/CodecErrors.h"
 #include "framework/codec/FileHeader.h"
-#include "framework/codec/WholeFile.h"
 #include "framework/dates/Calendar.h"
 #include "framework/dates/DateText.h"
 #include "framework/dates/PaymentDates.h"
@@ -15,6 +14,7 @@
 #include "framework/settings/ApplicationValues.h"
 #include "platform/Messages.h"
 #include "platform/Printing.h"
+#include "platform/WholeFile.h"
 
 #include <cmath>
 #include <filesystem>

@@ -1,7 +1,7 @@
 #include "calculators/CashFlowFields.h"
 
 #include "calculators/FieldKit.h"
-#include "engine/EngineTypes.h"
+#include "framework/settings/ChoiceNames.h"
 #include "framework/settings/DisplayListItems.h"
 
 namespace quarvex::calculators::cashflow_fields {
@@ -27,7 +27,7 @@ framework::FieldSpec StartDate(std::string_view prompt, int helpContext) {
 }
 
 framework::FieldSpec Period(std::string_view prompt) {
-    return kit::List("cbxPYR", prompt, engine::kPaymentFrequencyNames, 127, 5);
+    return kit::List("cbxPYR", prompt, framework::kPaymentFrequencyNames, 127, 5);
 }
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/Exception.h"
 #include "framework/dates/Calendar.h"
-#include "platform/Exception.h"
 
 #include <span>
 #include <string>

@@ -1,9 +1,10 @@
 #include "calculators/EquRate.h"
 
+#include "base/FinanceErrors.h"
 #include "calculators/ChoiceCodes.h"
 #include "calculators/FieldKit.h"
 #include "engine/EngineTypes.h"
-#include "engine/FinanceErrors.h"
+#include "framework/settings/ChoiceNames.h"
 
 namespace quarvex::calculators {
 
@@ -36,7 +37,7 @@ const framework::CalculatorSpec& TcbEquRate::Definition() {
         EquivalentRate("oedEffectiveRate", "E&ffective Annual Rate? (%):", FieldRole::Input),
         Compounding(),
         // Both panels offer 360 first, so that a stored local default means the same days.
-        List("cbxDaysInYear", "D&ays per Year?:", engine::kYearBasis360First, 298, 0),
+        List("cbxDaysInYear", "D&ays per Year?:", framework::kYearBasis360First, 298, 0),
         EquivalentRate("oedThisDailyRate", "Daily Rate at this Compounding:", FieldRole::Result),
         EquivalentRate("oedThisPeriodicRate",
                        "Periodic Rate at this Compounding:", FieldRole::Result),

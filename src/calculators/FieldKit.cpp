@@ -1,6 +1,6 @@
 #include "calculators/FieldKit.h"
 
-#include "engine/EngineTypes.h"
+#include "framework/settings/ChoiceNames.h"
 
 namespace quarvex::calculators::kit {
 
@@ -46,19 +46,19 @@ FieldSpec DateField(std::string_view control, std::string_view prompt, int helpC
 }
 
 FieldSpec PaymentPeriod() {
-    return List("cbxPYR", "Payme&nt Period?:", engine::kPaymentFrequencyNames, 127, 5);
+    return List("cbxPYR", "Payme&nt Period?:", framework::kPaymentFrequencyNames, 127, 5);
 }
 
 FieldSpec Compounding() {
-    return List("cbxCmpPYR", "Compounding Perio&d?:", engine::kCompoundingNames, 13, 6);
+    return List("cbxCmpPYR", "Compounding Perio&d?:", framework::kCompoundingNames, 13, 6);
 }
 
 FieldSpec PaymentTiming() {
-    return List("cbxPmtMthd", "Payment &Method?:", engine::kPaymentTimingNames, 17, 0);
+    return List("cbxPmtMthd", "Payment &Method?:", framework::kPaymentTimingNames, 17, 0);
 }
 
 FieldSpec AmortMethod() {
-    return List("cbxAmortMthd", "Amorti&zing Method?:", engine::kAmortMethodNames, 12, 0);
+    return List("cbxAmortMthd", "Amorti&zing Method?:", framework::kAmortMethodNames, 12, 0);
 }
 
 LocalDefaultSpec DefaultOf(const FieldSpec& field, std::size_t target) {

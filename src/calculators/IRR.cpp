@@ -1,10 +1,10 @@
 #include "calculators/IRR.h"
 
+#include "base/CodecErrors.h"
 #include "calculators/CashFlowFields.h"
 #include "calculators/FieldKit.h"
 #include "framework/buffer/FieldRange.h"
 #include "framework/buffer/NumberText.h"
-#include "framework/codec/CodecErrors.h"
 #include "framework/dates/Calendar.h"
 #include "framework/masks/NumberFormat.h"
 #include "framework/report/Format.h"

@@ -1,14 +1,15 @@
 #include "calculators/Intrst.h"
 
+#include "base/FinanceErrors.h"
 #include "calculators/ChoiceCodes.h"
 #include "calculators/FieldKit.h"
 #include "calculators/Narrowing.h"
 #include "engine/EngineTypes.h"
-#include "engine/FinanceErrors.h"
 #include "framework/dates/DateArithmetic.h"
 #include "framework/dates/DateLabels.h"
 #include "framework/dates/DateText.h"
 #include "framework/report/Format.h"
+#include "framework/settings/ChoiceNames.h"
 
 #include <array>
 
@@ -112,7 +113,7 @@ const framework::CalculatorSpec& TcbInterest::Definition() {
          FieldType::Choice,
          {},
          MaskKind::None,
-         engine::kInterestBasisNames,
+         framework::kInterestBasisNames,
          7,
          framework::Choice{0},
          RateBasis,

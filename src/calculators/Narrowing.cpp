@@ -1,6 +1,6 @@
 #include "calculators/Narrowing.h"
 
-#include "engine/FinanceErrors.h"
+#include "base/FinanceErrors.h"
 
 #include <cmath>
 #include <limits>

@@ -1,8 +1,8 @@
 #include "calculators/NetPV.h"
 
+#include "base/CodecErrors.h"
 #include "calculators/CashFlowFields.h"
 #include "calculators/FieldKit.h"
-#include "framework/codec/CodecErrors.h"
 #include "framework/dates/Calendar.h"
 
 namespace quarvex::calculators {

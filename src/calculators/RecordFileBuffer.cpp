@@ -3,8 +3,8 @@
 #include "framework/buffer/DataFileLoad.h"
 #include "framework/buffer/FieldStorage.h"
 #include "framework/buffer/HoldableRecord.h"
-#include "framework/codec/WholeFile.h"
 #include "framework/store/RegIni.h"
+#include "platform/WholeFile.h"
 
 namespace quarvex::calculators {
 

@@ -1,10 +1,10 @@
 #include "calculators/Rembal.h"
 
 #include "amortization/simple/MakeSimpleAmort.h"
+#include "base/FinanceErrors.h"
 #include "calculators/ChoiceCodes.h"
 #include "calculators/FieldKit.h"
 #include "engine/EngineTypes.h"
-#include "engine/FinanceErrors.h"
 #include "engine/formulas/CompoundingCount.h"
 
 #include <cmath>

@@ -2,7 +2,7 @@
 // lies in memory, 8614 bytes: thirty prompts of 256 bytes, then the values.
 #include "calculators/RentalAnalysis.h"
 
-#include "framework/codec/CodecErrors.h"
+#include "base/CodecErrors.h"
 #include "framework/codec/FileHeader.h"
 
 namespace quarvex::calculators {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/Exception.h"
 #include "cli/CalculationExtension.h"
 #include "framework/store/Environment.h"
-#include "platform/Exception.h"
 
 #include <memory>
 #include <string>

@@ -3,10 +3,10 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <string_view>
 
 // The choices every calculator stores as one-byte codes (the 0-based index of the choice in
-// its display list), with the tables that turn them into counts.
+// its display list, framework/settings/ChoiceNames.h), with the tables that turn them into
+// counts.
 namespace quarvex::engine {
 
 enum class PaymentFrequency : std::uint8_t {
@@ -57,26 +57,6 @@ enum class InterestBasis : std::uint8_t {
     Actual360,
     Actual365,
 };
-
-inline constexpr std::array<std::string_view, 10> kPaymentFrequencyNames = {
-    "Daily",   "Weekly",    "BiWeekly",  "Twice Monthly", "Every 4 Weeks",
-    "Monthly", "BiMonthly", "Quarterly", "Semiannually",  "Annually"};
-
-inline constexpr std::array<std::string_view, 12> kCompoundingNames = {
-    "Continuous", "Daily",     "Weekly",    "BiWeekly",     "Twice Monthly", "Every 4 Weeks",
-    "Monthly",    "BiMonthly", "Quarterly", "Semiannually", "Annually",      "Simple"};
-
-inline constexpr std::array<std::string_view, 2> kPaymentTimingNames = {"Arrears", "Advance"};
-
-inline constexpr std::array<std::string_view, 6> kAmortMethodNames = {
-    "Normal", "Canadian", "Fixed Principal", "Interest Only", "No Interest", "Rule of 78's"};
-
-inline constexpr std::array<std::string_view, 5> kInterestBasisNames = {
-    "Ordinary", "Ordinary/365", "Ordinary/360", "Actual/360", "Actual/365"};
-
-// The two small year-basis lists of the combo boxes: the code is the index, the value the number.
-inline constexpr std::array<std::string_view, 2> kYearBasis365First = {"365", "360"};
-inline constexpr std::array<std::string_view, 2> kYearBasis360First = {"360", "365"};
 
 inline constexpr std::array<std::uint16_t, 10> kPeriodsPerYear = {365, 52, 26, 24, 13,
                                                                   12,  6,  4,  2,  1};

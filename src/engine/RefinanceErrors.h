@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Exception.h"
+#include "base/Exception.h"
 
 // The refinance advisor's input errors. ETooManyUnknowns-style names recur in other modules,
 // so these live in a namespace of their own.

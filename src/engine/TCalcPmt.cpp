@@ -1,6 +1,6 @@
 #include "engine/TCalcPmt.h"
 
-#include "engine/Rounding.h"
+#include "base/Rounding.h"
 #include "engine/SolverMath.h"
 
 namespace quarvex::engine {

@@ -1,6 +1,6 @@
 #include "engine/TCalcTerm.h"
 
-#include "engine/Rounding.h"
+#include "base/Rounding.h"
 #include "engine/SolverMath.h"
 
 #include <cmath>

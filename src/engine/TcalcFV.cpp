@@ -1,8 +1,8 @@
 #include "engine/TcalcFV.h"
 
+#include "base/FinanceErrors.h"
+#include "base/Rounding.h"
 #include "engine/EngineTypes.h"
-#include "engine/FinanceErrors.h"
-#include "engine/Rounding.h"
 
 #include <cmath>
 

@@ -1,10 +1,10 @@
 #include "engine/coAccPmt.h"
 
+#include "base/FinanceErrors.h"
+#include "base/Rounding.h"
 #include "engine/EngineTypes.h"
-#include "engine/FinanceErrors.h"
 #include "engine/LoanErrors.h"
 #include "engine/RateConversion.h"
-#include "engine/Rounding.h"
 #include "engine/SolverMath.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "engine/coAffHse.h"
 
-#include "engine/FinanceErrors.h"
+#include "base/FinanceErrors.h"
 #include "engine/SolverMath.h"
 
 #include <cstdio>

@@ -1,8 +1,8 @@
 #include "engine/coLoan.h"
 
-#include "engine/FinanceErrors.h"
+#include "base/FinanceErrors.h"
+#include "base/Rounding.h"
 #include "engine/RateConversion.h"
-#include "engine/Rounding.h"
 #include "engine/SolverMath.h"
 
 #include <cmath>

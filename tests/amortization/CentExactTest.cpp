@@ -1,6 +1,6 @@
 #include "AmortTestSupport.h"
 #include "amortization/CalculateSchedule.h"
-#include "engine/Rounding.h"
+#include "base/Rounding.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "amortization/EAmort.h"
 #include "amortization/methods/MakeFlexAmort.h"
 #include "amortization/methods/coCanadianAmort.h"
-#include "engine/FinanceErrors.h"
+#include "base/FinanceErrors.h"
 
 #include <gtest/gtest.h>
 

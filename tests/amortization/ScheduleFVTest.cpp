@@ -1,6 +1,6 @@
 #include "amortization/schedule/ScheduleFV.h"
-#include "engine/FinanceErrors.h"
-#include "engine/Rounding.h"
+#include "base/FinanceErrors.h"
+#include "base/Rounding.h"
 #include "engine/TcalcFV.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
+#include "base/FinanceErrors.h"
 #include "calculators/CashFlowFixture.h"
 #include "calculators/IRR.h"
 #include "calculators/NetPV.h"
-#include "engine/FinanceErrors.h"
 #include "framework/dates/Calendar.h"
 #include "framework/dates/DateText.h"
 

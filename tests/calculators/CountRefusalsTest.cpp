@@ -1,3 +1,4 @@
+#include "base/FinanceErrors.h"
 #include "calculators/AccPmt.h"
 #include "calculators/AffHse.h"
 #include "calculators/BallPmt.h"
@@ -7,7 +8,6 @@
 #include "calculators/PreVal.h"
 #include "calculators/Rembal.h"
 #include "calculators/SecMor.h"
-#include "engine/FinanceErrors.h"
 #include "support/BufferFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
 // Every calculator with a data file reads back what it writes: values at the edges of every
 // field's range (and of every schedule row's amount and rate) are saved and loaded unchanged.
+#include "base/Exception.h"
 #include "calculators/series/TcbSchedule.h"
 #include "catalog/Catalog.h"
 #include "engines/business/calculator/TcbBusiness.h"
 #include "framework/buffer/FieldRange.h"
-#include "framework/codec/WholeFile.h"
 #include "framework/dates/Calendar.h"
-#include "platform/Exception.h"
+#include "platform/WholeFile.h"
 #include "support/BufferFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "calculators/Loan.h"
-#include "engine/FinanceErrors.h"
+#include "base/FinanceErrors.h"
 #include "engine/LoanErrors.h"
 #include "framework/buffer/ErrorText.h"
 #include "framework/settings/TbufGlobals.h"

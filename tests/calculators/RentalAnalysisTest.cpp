@@ -1,6 +1,6 @@
 #include "calculators/RentalAnalysis.h"
-#include "framework/codec/WholeFile.h"
 #include "framework/dates/Calendar.h"
+#include "platform/WholeFile.h"
 #include "support/BufferFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
+#include "base/FinanceErrors.h"
 #include "calculators/EquRate.h"
 #include "calculators/Intrst.h"
 #include "calculators/PreVal.h"
-#include "engine/FinanceErrors.h"
 #include "framework/buffer/CalculatorController.h"
 #include "framework/dates/Calendar.h"
 #include "framework/settings/TbufGlobals.h"

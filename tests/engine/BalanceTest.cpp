@@ -1,4 +1,4 @@
-#include "engine/FinanceErrors.h"
+#include "base/FinanceErrors.h"
 #include "engine/TCalcBalance.h"
 #include "engine/TCalcPmt.h"
 

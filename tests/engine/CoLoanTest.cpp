@@ -1,5 +1,5 @@
 #include "engine/coLoan.h"
-#include "engine/FinanceErrors.h"
+#include "base/FinanceErrors.h"
 
 #include <gtest/gtest.h>
 

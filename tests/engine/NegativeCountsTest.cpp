@@ -1,4 +1,4 @@
-#include "engine/FinanceErrors.h"
+#include "base/FinanceErrors.h"
 #include "engine/LoanErrors.h"
 #include "engine/TCalcPmt.h"
 #include "engine/coAccPmt.h"

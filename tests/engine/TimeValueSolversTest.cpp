@@ -1,4 +1,4 @@
-#include "engine/FinanceErrors.h"
+#include "base/FinanceErrors.h"
 #include "engine/RateConversion.h"
 #include "engine/TCalcPV.h"
 #include "engine/TCalcPmt.h"

@@ -2,8 +2,8 @@
 // options page and its command-line switches.
 #include "amortization/calculator/LoanSettingSpecs.h"
 #include "amortization/calculator/TcbAmort.h"
+#include "framework/settings/ChoiceNames.h"
 
-#include "engine/EngineTypes.h"
 #include "framework/settings/DisplayListItems.h"
 
 #include <algorithm>
@@ -94,10 +94,10 @@ const framework::CalculatorSpec& TcbAmort::Definition() {
         Money("oedPmt", "Per&iodic Payment?:", 4),
         DateOf("oedOrgDate", "Ori&gination Date?:", 112, true),
         DateOf("oedFirstPmtDate", "&1st Payment Date?:", 113, false),
-        ListOf("cbxPYR", "Payme&nt Period?:", engine::kPaymentFrequencyNames, 16, 5),
-        ListOf("cbxCmpPYR", "Compounding Perio&d?:", engine::kCompoundingNames, 13, 6),
+        ListOf("cbxPYR", "Payme&nt Period?:", framework::kPaymentFrequencyNames, 16, 5),
+        ListOf("cbxCmpPYR", "Compounding Perio&d?:", framework::kCompoundingNames, 13, 6),
         Percent("oedPoints", "Poin&ts? (%):", 70),
-        ListOf("cbxAmortMthd", "Amorti&zing Method?:", engine::kAmortMethodNames, 14, 0),
+        ListOf("cbxAmortMthd", "Amorti&zing Method?:", framework::kAmortMethodNames, 14, 0),
     };
     // Opening on the local defaults applies the rate, payment period, compounding, method and
     // points to the record and the loan settings among them to the loan (TcbAmort).
@@ -111,8 +111,9 @@ const framework::CalculatorSpec& TcbAmort::Definition() {
          9,
          0.0f,
          Rate},
-        DefaultList("cbxDefaultPYR", "Payme&nt Period?:", engine::kPaymentFrequencyNames, 5, PYR),
-        DefaultList("cbxDefaultCmpPYR", "Compounding Perio&d?:", engine::kCompoundingNames, 6,
+        DefaultList("cbxDefaultPYR", "Payme&nt Period?:", framework::kPaymentFrequencyNames, 5,
+                    PYR),
+        DefaultList("cbxDefaultCmpPYR", "Compounding Perio&d?:", framework::kCompoundingNames, 6,
                     CmpPYR),
         DefaultSetting("cbxDefaultRateBasis", "Rate Basis?:", "RateBasis"),
         DefaultSetting("cbxDefaultAccelMthd", "Loan Acceleration Method?:", "AccelMthd"),
@@ -125,7 +126,7 @@ const framework::CalculatorSpec& TcbAmort::Definition() {
                        "Short Period Interest Paid How?:", "ShortInterestPmtMthd"),
         DefaultSetting("cbxDefaultShortInterestCalcMthd",
                        "Short Period Interest Calculation?:", "ShortInterestCalcMthd"),
-        DefaultList("cbxDefaultAmortMthd", "Amorti&zing Method?:", engine::kAmortMethodNames, 0,
+        DefaultList("cbxDefaultAmortMthd", "Amorti&zing Method?:", framework::kAmortMethodNames, 0,
                     AmortMthd),
         {"oedDefaultPoints",
          "Points?:",

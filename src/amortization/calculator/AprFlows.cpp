@@ -3,7 +3,7 @@
 #include "amortization/AmortCodes.h"
 #include "amortization/calculator/AprRefusals.h"
 #include "amortization/schedule/Money.h"
-#include "engine/FinanceErrors.h"
+#include "base/FinanceErrors.h"
 #include "engine/cashflow/coIRR.h"
 
 namespace quarvex::amortization {

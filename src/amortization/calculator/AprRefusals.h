@@ -1,7 +1,7 @@
 #pragma once
 
 #include "amortization/schedule/TAmortSchedule.h"
-#include "platform/Exception.h"
+#include "base/Exception.h"
 
 // When a scheduled loan has no APR to disclose although a rate could be solved from its flows.
 namespace quarvex::amortization {

@@ -1,6 +1,6 @@
 #include "amortization/calculator/LoanSettingSpecs.h"
 
-#include "engine/EngineTypes.h"
+#include "framework/settings/ChoiceNames.h"
 #include "framework/settings/DisplayListItems.h"
 
 #include <algorithm>
@@ -37,7 +37,7 @@ template <auto Member> void Set(AmortSettings& s, int code) {
 #define QV_ACCESS(member) &Get<&AmortSettings::member>, &Set<&AmortSettings::member>
 
 const std::array<LoanSettingSpec, 12> kSettings = {{
-    {"RateBasis", "Rate Basis?:", "Rate Basis?:", engine::kInterestBasisNames, 0, 0, false,
+    {"RateBasis", "Rate Basis?:", "Rate Basis?:", framework::kInterestBasisNames, 0, 0, false,
      QV_ACCESS(RateBasis)},
     {"AccelMthd", "Loan Acceleration Method?:", "Loan Acceleration Method?:", items::kAcceleration,
      0, 0, false, QV_ACCESS(AccelMthd)},

@@ -6,8 +6,9 @@
 #include "amortization/calculator/AmortCalcErrors.h"
 #include "amortization/calculator/LoanSettingSpecs.h"
 #include "amortization/schedule/RunningTotals.h"
-#include "engine/FinanceErrors.h"
+#include "base/FinanceErrors.h"
 #include "engine/coLoan.h"
+#include "framework/settings/ChoiceNames.h"
 #include "platform/Clock.h"
 
 #include <algorithm>
@@ -309,9 +310,9 @@ void TcbAmort::LoadSavedLoan(const AmortLoanTerms& terms, TAmortSchedule rows) {
             "The saved loan holds an amount or rate that is not a number.");
     Require(dates::IsValidDayNumber(in.OrgDate) && dates::IsValidDayNumber(in.FirstPmtDate),
             "The saved loan holds a date outside the calendar.");
-    Require(in.PaymentPeriod < engine::kPaymentFrequencyNames.size() &&
-                in.Compounding < engine::kCompoundingNames.size() &&
-                static_cast<std::size_t>(in.AmortMthd) < engine::kAmortMethodNames.size(),
+    Require(in.PaymentPeriod < framework::kPaymentFrequencyNames.size() &&
+                in.Compounding < framework::kCompoundingNames.size() &&
+                static_cast<std::size_t>(in.AmortMthd) < framework::kAmortMethodNames.size(),
             "The saved loan holds an unknown payment period, compounding or method.");
     Require(in.BalloonPeriod <= kLargestCount, "The saved loan's balloon period is too large.");
     Require(rows.Count() > 0, "The saved loan has no schedule rows.");

@@ -3,9 +3,9 @@
 #include "amortization/calculator/AmortCalcErrors.h"
 #include "amortization/calculator/AprRefusals.h"
 #include "amortization/calculator/TcbAmort.h"
-#include "engine/EngineTypes.h"
 #include "framework/masks/DatePicture.h"
 #include "framework/masks/TMasks.h"
+#include "framework/settings/ChoiceNames.h"
 
 namespace quarvex::amortization {
 
@@ -49,7 +49,7 @@ long double TcbAmort::DeriveApr() {
 void TcbAmort::BuildPaymentGroups(std::vector<TAprPmtRec>& groups) const {
     // The payments as the rows make them: under "Half Monthly" they are biweekly.
     const std::uint8_t frequency = AprInputsOf().FrequencyCode;
-    const std::string_view period = engine::kPaymentFrequencyNames[frequency - 1];
+    const std::string_view period = framework::kPaymentFrequencyNames[frequency - 1];
     const masks::DatePicture picture(masks::DateMaskFor(Context().conventions));
     amortization::BuildPaymentGroups(
         schedule_, period,

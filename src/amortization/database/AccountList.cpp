@@ -3,7 +3,7 @@
 #include "amortization/database/AmortTables.h"
 #include "amortization/database/FieldValues.h"
 #include "amortization/database/TAmortDatabase.h"
-#include "framework/codec/CodecErrors.h"
+#include "base/CodecErrors.h"
 #include "platform/dbase/DbaseErrors.h"
 
 namespace quarvex::amortization::database {

@@ -1,7 +1,7 @@
 #include "amortization/database/AccountNumbering.h"
 
 #include "amortization/database/EAmortDB.h"
-#include "framework/codec/Windows1252.h"
+#include "base/Windows1252.h"
 #include "platform/dbase/KeyText.h"
 
 #include <algorithm>

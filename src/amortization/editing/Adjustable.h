@@ -1,7 +1,7 @@
 #pragma once
 
 #include "amortization/AmortCodes.h"
-#include "platform/Exception.h"
+#include "base/Exception.h"
 
 // Whether the rows of a schedule may be adjusted at all.
 namespace quarvex::amortization::editing {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "amortization/schedule/TAmortSchedule.h"
-#include "platform/Exception.h"
+#include "base/Exception.h"
 
 #include <cstddef>
 #include <string>

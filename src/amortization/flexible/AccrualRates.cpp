@@ -1,7 +1,7 @@
 #include "amortization/flexible/AccrualRates.h"
 
 #include "amortization/AmortCodes.h"
-#include "engine/FinanceErrors.h"
+#include "base/FinanceErrors.h"
 #include "engine/RateConversion.h"
 
 #include <cmath>
@@ -65,7 +65,7 @@ const AccrualRateCache::Rates& AccrualRateCache::Get(long double annualPercent,
 
 } // namespace quarvex::amortization
 
-#include "engine/Rounding.h"
+#include "base/Rounding.h"
 
 namespace quarvex::amortization {
 

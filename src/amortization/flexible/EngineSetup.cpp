@@ -1,8 +1,8 @@
 #include "amortization/flexible/EngineSetup.h"
 
 #include "amortization/EAmort.h"
-#include "engine/FinanceErrors.h"
-#include "engine/Rounding.h"
+#include "base/FinanceErrors.h"
+#include "base/Rounding.h"
 
 #include <cmath>
 #include <limits>

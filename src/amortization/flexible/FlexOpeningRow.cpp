@@ -1,6 +1,6 @@
 #include "amortization/flexible/coFlexAmort.h"
 #include "amortization/schedule/Money.h"
-#include "engine/Rounding.h"
+#include "base/Rounding.h"
 #include "framework/dates/PaymentDates.h"
 
 #include <algorithm>

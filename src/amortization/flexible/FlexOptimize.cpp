@@ -1,5 +1,5 @@
 #include "amortization/flexible/coFlexAmort.h"
-#include "engine/Rounding.h"
+#include "base/Rounding.h"
 
 #include <array>
 #include <cmath>

@@ -6,7 +6,7 @@
 #include "amortization/methods/coNoIntAmort.h"
 #include "amortization/methods/coNormalAmort.h"
 #include "amortization/methods/coRules78Amort.h"
-#include "engine/FinanceErrors.h"
+#include "base/FinanceErrors.h"
 
 namespace quarvex::amortization {
 

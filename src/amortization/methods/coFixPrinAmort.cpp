@@ -1,7 +1,7 @@
 #include "amortization/methods/coFixPrinAmort.h"
 
 #include "amortization/schedule/Money.h"
-#include "engine/Rounding.h"
+#include "base/Rounding.h"
 
 namespace quarvex::amortization {
 

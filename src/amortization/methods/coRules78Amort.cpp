@@ -2,7 +2,7 @@
 
 #include "amortization/EAmort.h"
 #include "amortization/schedule/Money.h"
-#include "engine/Rounding.h"
+#include "base/Rounding.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "amortization/schedule/ScheduleFV.h"
 
-#include "engine/FinanceErrors.h"
-#include "engine/Rounding.h"
+#include "base/FinanceErrors.h"
+#include "base/Rounding.h"
 
 namespace quarvex::amortization {
 

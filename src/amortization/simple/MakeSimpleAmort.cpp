@@ -1,7 +1,7 @@
 #include "amortization/simple/MakeSimpleAmort.h"
 
 #include "amortization/simple/coSimpleMethods.h"
-#include "engine/FinanceErrors.h"
+#include "base/FinanceErrors.h"
 
 namespace quarvex::amortization {
 

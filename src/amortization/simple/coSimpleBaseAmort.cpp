@@ -1,7 +1,7 @@
 #include "amortization/simple/coSimpleBaseAmort.h"
 
 #include "amortization/EAmort.h"
-#include "engine/FinanceErrors.h"
+#include "base/FinanceErrors.h"
 
 #include <cmath>
 #include <limits>

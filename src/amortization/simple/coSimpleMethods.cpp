@@ -1,7 +1,7 @@
 #include "amortization/simple/coSimpleMethods.h"
 
 #include "amortization/EAmort.h"
-#include "engine/Rounding.h"
+#include "base/Rounding.h"
 
 namespace quarvex::amortization {
 

@@ -1,7 +1,7 @@
 #include "calculators/series/FVRows.h"
 
+#include "base/CodecErrors.h"
 #include "calculators/series/RowLimits.h"
-#include "framework/codec/CodecErrors.h"
 
 #include <cmath>
 

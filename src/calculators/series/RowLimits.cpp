@@ -1,7 +1,7 @@
 #include "calculators/series/RowLimits.h"
 
+#include "base/CodecErrors.h"
 #include "framework/buffer/FieldRange.h"
-#include "framework/codec/CodecErrors.h"
 
 #include <cmath>
 #include <limits>

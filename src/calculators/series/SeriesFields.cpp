@@ -1,9 +1,9 @@
 #include "calculators/series/SeriesFields.h"
 
+#include "base/CodecErrors.h"
 #include "calculators/FieldKit.h"
 #include "calculators/series/TcbSchedule.h"
 #include "framework/buffer/CalcBuffer.h"
-#include "framework/codec/CodecErrors.h"
 #include "framework/settings/DisplayListItems.h"
 
 namespace quarvex::calculators::series {

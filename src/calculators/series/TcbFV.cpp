@@ -3,9 +3,9 @@
 #include "calculators/ChoiceCodes.h"
 #include "calculators/FieldKit.h"
 #include "calculators/series/SeriesFields.h"
-#include "engine/EngineTypes.h"
 #include "framework/dates/DateLabels.h"
 #include "framework/dates/MonthHelpers.h"
+#include "framework/settings/ChoiceNames.h"
 #include "framework/settings/DisplayListItems.h"
 #include "platform/Clock.h"
 
@@ -48,8 +48,8 @@ const framework::CalculatorSpec& TcbFV::Definition() {
         StartDateField("oedStartingDate", "Start&ing Date?: ", kStartingDateHelp),
         WeekdayField(),
         kit::PaymentPeriod(),
-        kit::List("cbxCmpPYR", "Compounding Period?:", engine::kCompoundingNames, 13, 6),
-        kit::List("cbxRateBasis", "Rate &Basis?:", engine::kInterestBasisNames, 44, 0),
+        kit::List("cbxCmpPYR", "Compounding Period?:", framework::kCompoundingNames, 13, 6),
+        kit::List("cbxRateBasis", "Rate &Basis?:", framework::kInterestBasisNames, 44, 0),
         kit::PaymentTiming(),
         kit::Rate("oedMarginalTaxRate", "Mar&ginal Tax Rate? (%):", 142),
         kit::Rate("oedInflationRate", "Inflation Rate? (%):", 222),
@@ -71,9 +71,9 @@ const framework::CalculatorSpec& TcbFV::Definition() {
         kit::DefaultPaymentPeriod(PYR),
         kit::DefaultCompounding(CmpPYR),
         kit::DefaultPaymentTiming(PmtMthd),
-        kit::DefaultOf(
-            kit::List("cbxDefaultRateBasis", "Rate &Basis?:", engine::kInterestBasisNames, 44, 0),
-            RateBasis),
+        kit::DefaultOf(kit::List("cbxDefaultRateBasis",
+                                 "Rate &Basis?:", framework::kInterestBasisNames, 44, 0),
+                       RateBasis),
         StartingDateDefault(kStartingDateHelp),
     };
     static const framework::GlobalDefaultSpec globals[] = {

@@ -3,7 +3,7 @@
 #include "calculators/ChoiceCodes.h"
 #include "calculators/FieldKit.h"
 #include "calculators/series/SeriesFields.h"
-#include "engine/EngineTypes.h"
+#include "framework/settings/ChoiceNames.h"
 
 namespace quarvex::calculators::series {
 
@@ -28,8 +28,8 @@ const framework::CalculatorSpec& TcbPVSeries::Definition() {
     static const FieldSpec fields[] = {
         kit::Money("oedCashFlowAmount", "Periodic &Amount?:", 9704),
         PeriodsField("Total Per&iods?:"),
-        kit::List("cbxPYR", "Cash Flo&w Frequency?:", engine::kPaymentFrequencyNames, 127, 5),
-        kit::List("cbxCmpPYR", "Compoundin&g Period?:", engine::kCompoundingNames, 13, 6),
+        kit::List("cbxPYR", "Cash Flo&w Frequency?:", framework::kPaymentFrequencyNames, 127, 5),
+        kit::List("cbxCmpPYR", "Compoundin&g Period?:", framework::kCompoundingNames, 13, 6),
         kit::Rate("oedRate", "Assumed &Rate?:", 9),
         StoredResult(kit::Money("oedPV", "Present Value:", kResultsHelp, FieldRole::Result)),
         StoredResult(YearsField("oedTotalYears", "Total Years:", kResultsHelp)),

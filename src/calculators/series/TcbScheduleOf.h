@@ -1,11 +1,11 @@
 #pragma once
 
+#include "base/CodecErrors.h"
 #include "calculators/series/RowLimits.h"
 #include "calculators/series/TcbSchedule.h"
 #include "engine/cashflow/ScheduleRows.h"
 #include "framework/buffer/DataFileLoad.h"
 #include "framework/buffer/RowArgument.h"
-#include "framework/codec/CodecErrors.h"
 #include "framework/codec/RecordReader.h"
 #include "framework/codec/RecordWriter.h"
 #include "framework/dates/DateText.h"

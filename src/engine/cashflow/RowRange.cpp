@@ -1,7 +1,7 @@
 #include "engine/cashflow/RowRange.h"
 
+#include "base/Rounding.h"
 #include "engine/EngineTypes.h"
-#include "engine/Rounding.h"
 
 #include <cmath>
 

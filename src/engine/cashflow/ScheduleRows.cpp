@@ -1,6 +1,6 @@
 #include "engine/cashflow/ScheduleRows.h"
 
-#include "engine/FinanceErrors.h"
+#include "base/FinanceErrors.h"
 #include "framework/dates/DateArithmetic.h"
 #include "framework/dates/DateLabels.h"
 #include "framework/dates/PaymentDates.h"

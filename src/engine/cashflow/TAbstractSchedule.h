@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/FinanceErrors.h"
+#include "base/FinanceErrors.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #include "engine/cashflow/TCalcMIRR.h"
 
-#include "engine/FinanceErrors.h"
+#include "base/FinanceErrors.h"
 #include "engine/cashflow/TCalcNPV.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "engine/cashflow/TCalcNPV.h"
 
-#include "engine/FinanceErrors.h"
+#include "base/FinanceErrors.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "engine/cashflow/TcalcIRR.h"
 
+#include "base/FinanceErrors.h"
 #include "engine/EngineTypes.h"
-#include "engine/FinanceErrors.h"
 #include "engine/cashflow/AprRate.h"
 #include "engine/cashflow/DiscountRoot.h"
 #include "engine/cashflow/RateRoots.h"

@@ -1,8 +1,8 @@
 #include "engine/cashflow/TcoRentalAnalysis.h"
 
-#include "engine/FinanceErrors.h"
+#include "base/FinanceErrors.h"
+#include "base/Rounding.h"
 #include "engine/RateConversion.h"
-#include "engine/Rounding.h"
 #include "framework/dates/DateArithmetic.h"
 
 #include <algorithm>

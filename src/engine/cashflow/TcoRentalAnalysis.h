@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/Exception.h"
 #include "engine/TCalcPmt.h"
 #include "framework/dates/Calendar.h"
-#include "platform/Exception.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "engine/cashflow/coIRR.h"
 
+#include "base/FinanceErrors.h"
 #include "engine/EngineTypes.h"
-#include "engine/FinanceErrors.h"
 
 #include <cmath>
 #include <utility>

@@ -1,6 +1,6 @@
 #include "engine/cashflow/coNetPV.h"
 
-#include "engine/FinanceErrors.h"
+#include "base/FinanceErrors.h"
 
 #include <cfloat>
 #include <cmath>

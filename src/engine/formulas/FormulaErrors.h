@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Exception.h"
+#include "base/Exception.h"
 
 // Errors of the single-formula computations that have no finance error code of their own.
 namespace quarvex::engine {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/FinanceErrors.h"
 #include "engine/EngineTypes.h"
-#include "engine/FinanceErrors.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "engine/formulas/coEOQ.h"
 
-#include "engine/Rounding.h"
+#include "base/Rounding.h"
 #include "engine/formulas/FormulaErrors.h"
 #include "engine/formulas/FormulaGuards.h"
 

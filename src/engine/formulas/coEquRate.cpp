@@ -1,6 +1,6 @@
 #include "engine/formulas/coEquRate.h"
 
-#include "engine/FinanceErrors.h"
+#include "base/FinanceErrors.h"
 #include "engine/RateConversion.h"
 #include "engine/formulas/FormulaGuards.h"
 

@@ -1,7 +1,7 @@
 #include "engine/formulas/coInterest.h"
 
+#include "base/FinanceErrors.h"
 #include "engine/EngineTypes.h"
-#include "engine/FinanceErrors.h"
 #include "engine/RateConversion.h"
 #include "engine/formulas/FormulaGuards.h"
 

@@ -1,9 +1,9 @@
 #include "engines/annuity/TcoAnnuityBase.h"
 
+#include "base/FinanceErrors.h"
+#include "base/Rounding.h"
 #include "engine/EngineTypes.h"
-#include "engine/FinanceErrors.h"
 #include "engine/RateConversion.h"
-#include "engine/Rounding.h"
 #include "engine/cashflow/ScheduleRows.h"
 #include "engines/annuity/AnnuityErrors.h"
 #include "framework/dates/DateLabels.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Exception.h"
+#include "base/Exception.h"
 
 // The bond calculator's errors. Names such as ETooManyUnknowns recur in other modules, so
 // these live in a namespace of their own.

@@ -1,6 +1,6 @@
 #include "engines/breakeven/coAdvBrkEvn.h"
 
-#include "engine/Rounding.h"
+#include "base/Rounding.h"
 #include "engines/breakeven/BreakEvenErrors.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "engines/business/Percent.h"
 
-#include "engine/Rounding.h"
+#include "base/Rounding.h"
 
 namespace quarvex::engines {
 

@@ -1,7 +1,7 @@
 #include "engines/depreciation/InclusionSource.h"
 
+#include "base/Exception.h"
 #include "framework/codec/RecordWriter.h"
-#include "platform/Exception.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "engines/depreciation/InclusionTable.h"
 
+#include "base/Exception.h"
 #include "framework/codec/RecordReader.h"
-#include "platform/Exception.h"
 
 #include <algorithm>
 #include <filesystem>

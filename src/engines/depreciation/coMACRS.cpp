@@ -3,8 +3,8 @@
 #include "engines/depreciation/DepreciationErrors.h"
 #include "engines/depreciation/InclusionTable.h"
 #include "engines/depreciation/ScheduleYears.h"
-#include "framework/codec/WholeFile.h"
 #include "platform/Messages.h"
+#include "platform/WholeFile.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Exception.h"
+#include "base/Exception.h"
 
 // The refusals of the two advisors, each with the text the user is shown.
 namespace quarvex::engines {

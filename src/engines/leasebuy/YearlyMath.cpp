@@ -1,6 +1,6 @@
 #include "engines/leasebuy/YearlyMath.h"
 
-#include "engine/Rounding.h"
+#include "base/Rounding.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #include "engines/refinance/RefinanceNarrative.h"
 
-#include "engine/Rounding.h"
+#include "base/Rounding.h"
 
 #include <cmath>
 

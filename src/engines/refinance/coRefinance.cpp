@@ -1,8 +1,8 @@
 #include "engines/refinance/coRefinance.h"
 
+#include "base/Rounding.h"
 #include "engine/RateConversion.h"
 #include "engine/RefinanceErrors.h"
-#include "engine/Rounding.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "base/Exception.h"
 #include "framework/buffer/BufferContext.h"
 #include "framework/buffer/CalculatorSpec.h"
 #include "framework/buffer/DataRecord.h"
 #include "framework/buffer/OptionsRecord.h"
 #include "framework/buffer/OutputValue.h"
-#include "platform/Exception.h"
 
 #include <optional>
 #include <string>

@@ -1,9 +1,9 @@
 #include "framework/buffer/DataFileLoad.h"
 
-#include "framework/codec/CodecErrors.h"
+#include "base/CodecErrors.h"
 #include "framework/codec/EValueOutOfRange.h"
-#include "framework/codec/WholeFile.h"
 #include "platform/Messages.h"
+#include "platform/WholeFile.h"
 
 namespace quarvex::framework {
 

@@ -1,7 +1,7 @@
 #include "framework/buffer/ErrorText.h"
 
-#include "engine/FinanceErrors.h"
-#include "platform/Exception.h"
+#include "base/Exception.h"
+#include "base/FinanceErrors.h"
 
 namespace quarvex::framework {
 

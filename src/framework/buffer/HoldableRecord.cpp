@@ -1,8 +1,8 @@
 #include "framework/buffer/HoldableRecord.h"
 
+#include "base/CodecErrors.h"
 #include "framework/buffer/FieldRange.h"
 #include "framework/buffer/FieldStorage.h"
-#include "framework/codec/CodecErrors.h"
 #include "framework/dates/Calendar.h"
 
 namespace quarvex::framework {

@@ -1,6 +1,6 @@
 #include "framework/codec/Extended80.h"
 
-#include "framework/codec/CodecErrors.h"
+#include "base/CodecErrors.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "framework/codec/FileHeader.h"
 
-#include "framework/codec/CodecErrors.h"
-#include "framework/codec/Windows1252.h"
+#include "base/CodecErrors.h"
+#include "base/Windows1252.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "framework/codec/RecordWriter.h"
 
-#include "framework/codec/CodecErrors.h"
+#include "base/CodecErrors.h"
+#include "base/Windows1252.h"
 #include "framework/codec/Extended80.h"
-#include "framework/codec/Windows1252.h"
 
 #include <bit>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "framework/masks/DecimalText.h"
 
-#include "engine/Rounding.h"
+#include "base/Rounding.h"
 
 #include <algorithm>
 #include <array>

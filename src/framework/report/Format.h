@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/Exception.h"
 #include "framework/masks/NumberConventions.h"
-#include "platform/Exception.h"
 
 #include <cstdint>
 #include <initializer_list>

@@ -1,6 +1,6 @@
 #include "framework/settings/DisplayLists.h"
 
-#include "engine/EngineTypes.h"
+#include "framework/settings/ChoiceNames.h"
 #include "framework/settings/DisplayListItems.h"
 
 #include <algorithm>
@@ -64,13 +64,13 @@ DisplayLists::DisplayLists() {
         lists_[IndexOf(id)] = std::move(list);
     };
     // The engine's choices: the list codes are the engine enumerations.
-    set(Id::PaymentPeriod, MakeList(engine::kPaymentFrequencyNames));
-    set(Id::Compounding, MakeList(engine::kCompoundingNames));
-    set(Id::RateBasis, MakeList(engine::kInterestBasisNames));
-    set(Id::PaymentTiming, MakeList(engine::kPaymentTimingNames));
-    set(Id::AmortMethod, MakeList(engine::kAmortMethodNames));
-    set(Id::DaysList365First, MakeList(engine::kYearBasis365First));
-    set(Id::DaysList360First, MakeList(engine::kYearBasis360First));
+    set(Id::PaymentPeriod, MakeList(framework::kPaymentFrequencyNames));
+    set(Id::Compounding, MakeList(framework::kCompoundingNames));
+    set(Id::RateBasis, MakeList(framework::kInterestBasisNames));
+    set(Id::PaymentTiming, MakeList(framework::kPaymentTimingNames));
+    set(Id::AmortMethod, MakeList(framework::kAmortMethodNames));
+    set(Id::DaysList365First, MakeList(framework::kYearBasis365First));
+    set(Id::DaysList360First, MakeList(framework::kYearBasis360First));
     // The program's own lists.
     set(Id::Boolean, MakeList(items::kBoolean));
     set(Id::NoYes, MakeList(items::kNoYes));

@@ -1,6 +1,6 @@
 #include "platform/dbase/Cursor.h"
 
-#include "framework/codec/Windows1252.h"
+#include "base/Windows1252.h"
 #include "platform/dbase/DbaseErrors.h"
 #include "platform/dbase/Table.h"
 #include "platform/dbase/TagIndex.h"

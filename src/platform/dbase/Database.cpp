@@ -1,8 +1,8 @@
 #include "platform/dbase/Database.h"
 
-#include "framework/codec/CodecErrors.h"
-#include "framework/codec/WholeFile.h"
+#include "base/CodecErrors.h"
 #include "platform/Temporaries.h"
+#include "platform/WholeFile.h"
 #include "platform/dbase/DbaseErrors.h"
 #include "platform/dbase/Header.h"
 #include "platform/dbase/IndexCache.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Exception.h"
+#include "base/Exception.h"
 
 // The errors of the table engine. Values that cannot be stored raise codec::ENotStorable and
 // files that cannot be read or written codec::EFileAccess (framework/codec/CodecErrors.h);

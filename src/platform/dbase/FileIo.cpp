@@ -1,6 +1,6 @@
 #include "platform/dbase/FileIo.h"
 
-#include "framework/codec/CodecErrors.h"
+#include "base/CodecErrors.h"
 
 #include <cerrno>
 #include <fcntl.h>

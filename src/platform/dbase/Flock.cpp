@@ -1,6 +1,6 @@
 #include "platform/dbase/Flock.h"
 
-#include "framework/codec/CodecErrors.h"
+#include "base/CodecErrors.h"
 
 #include <algorithm>
 #include <cerrno>

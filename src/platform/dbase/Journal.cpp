@@ -2,7 +2,7 @@
 
 #include "platform/FileDescriptor.h"
 
-#include "framework/codec/CodecErrors.h"
+#include "base/CodecErrors.h"
 #include "platform/dbase/Bytes.h"
 #include "platform/dbase/DbaseErrors.h"
 #include "platform/dbase/FileIo.h"

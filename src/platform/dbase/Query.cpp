@@ -1,6 +1,6 @@
 #include "platform/dbase/Query.h"
 
-#include "framework/codec/Windows1252.h"
+#include "base/Windows1252.h"
 #include "platform/dbase/DbaseErrors.h"
 #include "platform/dbase/KeyText.h"
 #include "platform/dbase/Record.h"

@@ -1,7 +1,7 @@
 #include "platform/dbase/Record.h"
 
-#include "framework/codec/CodecErrors.h"
-#include "framework/codec/Windows1252.h"
+#include "base/CodecErrors.h"
+#include "base/Windows1252.h"
 #include "platform/dbase/DbaseErrors.h"
 #include "platform/dbase/Header.h"
 #include "platform/dbase/KeyText.h"

@@ -1,6 +1,6 @@
 #include "platform/dbase/Table.h"
 
-#include "framework/codec/CodecErrors.h"
+#include "base/CodecErrors.h"
 #include "platform/dbase/Database.h"
 #include "platform/dbase/DbaseErrors.h"
 #include "platform/dbase/FileIo.h"

@@ -1,6 +1,6 @@
 #include "platform/dbase/TagExpression.h"
 
-#include "framework/codec/Windows1252.h"
+#include "base/Windows1252.h"
 #include "platform/dbase/DbaseErrors.h"
 #include "platform/dbase/KeyText.h"
 

@@ -1,7 +1,7 @@
 #include "ui/amortization/TfrmAmortDetail.h"
 
 #include "amortization/editing/EditingTexts.h"
-#include "platform/Exception.h"
+#include "base/Exception.h"
 #include "platform/Help.h"
 #include "platform/Messages.h"
 #include "ui/dialogs/ScheduleEditorSpecs.h"

@@ -2,11 +2,11 @@
 
 #include "amortization/flexible/AccrualRates.h"
 #include "amortization/summary/SummaryText.h"
+#include "base/Exception.h"
 #include "framework/report/ResultPage.h"
 #include "framework/settings/SettingsKeys.h"
 #include "framework/store/RegIni.h"
 #include "platform/Clipboard.h"
-#include "platform/Exception.h"
 #include "platform/Help.h"
 #include "platform/Messages.h"
 #include "platform/Printing.h"

@@ -1,6 +1,6 @@
 #include "ui/dialogs/RangeCopyDialog.h"
 
-#include "platform/Exception.h"
+#include "base/Exception.h"
 #include "platform/Help.h"
 #include "platform/Messages.h"
 #include "ui/framework/HelpContext.h"

@@ -1,6 +1,6 @@
 #include "ui/framework/PromptValidator.h"
 
-#include "framework/codec/Windows1252.h"
+#include "base/Windows1252.h"
 #include "ui/platform/QtText.h"
 
 namespace quarvex::ui {

@@ -3,8 +3,8 @@
 #include "amortization/calculator/AprFlows.h"
 #include "amortization/calculator/AprRefusals.h"
 #include "amortization/editing/RowEdits.h"
+#include "base/FinanceErrors.h"
 #include "cli/CalcCommand.h"
-#include "engine/FinanceErrors.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "amortization/database/AccountNumbering.h"
 #include "amortization/database/EAmortDB.h"
-#include "framework/codec/CodecErrors.h"
+#include "base/CodecErrors.h"
 
 #include <numeric>
 

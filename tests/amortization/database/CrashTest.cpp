@@ -1,7 +1,7 @@
 #include "AmortDbTestSupport.h"
 #include "support/ChildProcess.h"
 
-#include "framework/codec/CodecErrors.h"
+#include "base/CodecErrors.h"
 
 #include <chrono>
 #include <csignal>

@@ -1,7 +1,7 @@
 #include "AmortDbTestSupport.h"
 
 #include "amortization/database/EAmortDB.h"
-#include "framework/codec/CodecErrors.h"
+#include "base/CodecErrors.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/buffer/CalcBuffer.h"
-#include "framework/codec/WholeFile.h"
+#include "platform/WholeFile.h"
 #include "support/BufferFixture.h"
 #include "support/RefusedFile.h"
 

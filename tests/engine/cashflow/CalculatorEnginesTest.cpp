@@ -1,5 +1,5 @@
 // The computation objects of the net present value and IRR calculators and of the APR.
-#include "engine/FinanceErrors.h"
+#include "base/FinanceErrors.h"
 #include "engine/cashflow/coIRR.h"
 #include "engine/cashflow/coNetPV.h"
 #include "framework/dates/Calendar.h"

@@ -1,7 +1,7 @@
 // The future-value schedule: a starting amount plus deposits, row by row, with taxes and
 // inflation. Expected figures come from an independent row-by-row computation (every balance
 // rounded to cents, as the schedule does) and from the closed forms of compound interest.
-#include "engine/FinanceErrors.h"
+#include "base/FinanceErrors.h"
 #include "engine/cashflow/TcoBaseFV.h"
 #include "framework/dates/Calendar.h"
 #include "framework/dates/DateArithmetic.h"

@@ -1,7 +1,7 @@
 // Internal rates of return, checked against a spreadsheet's IRR and XIRR (their published
 // examples) and against roots found by bisection in an independent computation.
+#include "base/FinanceErrors.h"
 #include "engine/EngineTypes.h"
-#include "engine/FinanceErrors.h"
 #include "engine/cashflow/TcalcIRR.h"
 #include "framework/dates/Calendar.h"
 

@@ -1,6 +1,6 @@
 // Modified internal rates of return, checked against a spreadsheet's MIRR (its documented
 // example) and against the definition worked outside the program.
-#include "engine/FinanceErrors.h"
+#include "base/FinanceErrors.h"
 #include "engine/cashflow/TCalcMIRR.h"
 #include "framework/dates/Calendar.h"
 

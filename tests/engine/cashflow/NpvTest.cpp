@@ -1,7 +1,7 @@
 // Present values of cash-flow lists, checked against a spreadsheet's NPV and XNPV definitions
 // (NPV(rate, v1..vn) discounts its first value one period, so our amount(0) is added outside)
 // and against values computed independently by hand.
-#include "engine/FinanceErrors.h"
+#include "base/FinanceErrors.h"
 #include "engine/cashflow/TCalcNPV.h"
 #include "framework/dates/Calendar.h"
 

@@ -1,5 +1,5 @@
 // The present value of a series of periodic cash flows and its schedule.
-#include "engine/FinanceErrors.h"
+#include "base/FinanceErrors.h"
 #include "engine/cashflow/TcoBasePV.h"
 #include "framework/dates/Calendar.h"
 

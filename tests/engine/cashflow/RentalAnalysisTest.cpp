@@ -1,5 +1,5 @@
 // The rental analysis, with figures worked by hand.
-#include "engine/FinanceErrors.h"
+#include "base/FinanceErrors.h"
 #include "engine/cashflow/TcoRentalAnalysis.h"
 #include "framework/dates/Calendar.h"
 

@@ -1,5 +1,5 @@
 // Copying schedules and the range editors of the adjustment dialogs.
-#include "engine/FinanceErrors.h"
+#include "base/FinanceErrors.h"
 #include "engine/cashflow/TFVSchedule.h"
 #include "engine/cashflow/TPVSchedule.h"
 

@@ -1,5 +1,5 @@
 #include "ExpectError.h"
-#include "engine/FinanceErrors.h"
+#include "base/FinanceErrors.h"
 #include "engine/formulas/coEquRate.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "ExpectError.h"
-#include "engine/FinanceErrors.h"
+#include "base/FinanceErrors.h"
 #include "engine/formulas/FormulaErrors.h"
 #include "engine/formulas/coIntRate.h"
 

@@ -4,7 +4,7 @@
 // independent row-by-row computation in a script that grows each balance as the future-value
 // object does (to ten-thousandths, halves to even, then to cents) and keeps every withdrawal
 // to the cent.
-#include "engine/FinanceErrors.h"
+#include "base/FinanceErrors.h"
 #include "engines/annuity/AnnuityErrors.h"
 #include "engines/annuity/TcoAnnuityBase.h"
 #include "framework/dates/Calendar.h"

@@ -1,7 +1,7 @@
 #include "BreakEvenFixture.h"
 
 #include "framework/buffer/DataFileLoad.h"
-#include "framework/codec/WholeFile.h"
+#include "platform/WholeFile.h"
 #include "support/HandMadeFile.h"
 #include "support/RefusedFile.h"
 

@@ -1,6 +1,6 @@
 #include "cli/CalcCommand.h"
 #include "cli/CliRun.h"
-#include "framework/codec/WholeFile.h"
+#include "platform/WholeFile.h"
 #include "support/TempDirectory.h"
 
 #include <gtest/gtest.h>

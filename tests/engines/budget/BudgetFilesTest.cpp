@@ -1,7 +1,7 @@
 #include "engines/budget/calculator/TcbBudget.h"
 #include "framework/buffer/DataFileLoad.h"
-#include "framework/codec/WholeFile.h"
 #include "framework/store/RegIni.h"
+#include "platform/WholeFile.h"
 #include "support/BufferFixture.h"
 #include "support/FileLayout.h"
 #include "support/RefusedFile.h"

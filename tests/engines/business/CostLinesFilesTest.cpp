@@ -4,7 +4,7 @@
 #include "FileBytes.h"
 #include "engines/business/calculator/TcbGrossProfit.h"
 #include "engines/business/calculator/TcbWtAvg.h"
-#include "framework/codec/WholeFile.h"
+#include "platform/WholeFile.h"
 #include "support/BufferFixture.h"
 #include "support/RefusedFile.h"
 

@@ -3,8 +3,8 @@
 
 #include "FileBytes.h"
 #include "engines/business/calculator/TcbNetWorth.h"
-#include "framework/codec/WholeFile.h"
 #include "framework/store/RegIni.h"
+#include "platform/WholeFile.h"
 #include "support/BufferFixture.h"
 #include "support/RefusedFile.h"
 

@@ -2,7 +2,7 @@
 #include "engines/depreciation/calculator/TcbMACRS.h"
 #include "engines/depreciation/calculator/TcbSlDep.h"
 #include "engines/depreciation/calculator/TcbSumofYears.h"
-#include "framework/codec/WholeFile.h"
+#include "platform/WholeFile.h"
 #include "support/BufferFixture.h"
 #include "support/FileLayout.h"
 #include "support/RefusedFile.h"

@@ -1,7 +1,7 @@
+#include "base/Exception.h"
 #include "engines/depreciation/InclusionSource.h"
 #include "engines/depreciation/coMACRS.h"
-#include "framework/codec/WholeFile.h"
-#include "platform/Exception.h"
+#include "platform/WholeFile.h"
 #include "support/RecordingMessages.h"
 
 #include <gtest/gtest.h>

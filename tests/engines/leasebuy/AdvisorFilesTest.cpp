@@ -1,6 +1,6 @@
 #include "engines/leasebuy/calculator/TcbLoanComp.h"
 #include "engines/leasebuy/calculator/TcbadvLeaseBuy.h"
-#include "framework/codec/WholeFile.h"
+#include "platform/WholeFile.h"
 #include "support/BufferFixture.h"
 #include "support/FileLayout.h"
 #include "support/RefusedFile.h"

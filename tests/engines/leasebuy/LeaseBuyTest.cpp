@@ -4,7 +4,7 @@
 #include "engines/leasebuy/LeaseBuyErrors.h"
 #include "engines/leasebuy/YearlyMath.h"
 #include "engines/leasebuy/coLeaseBuy.h"
-#include "framework/codec/WholeFile.h"
+#include "platform/WholeFile.h"
 #include "support/RecordingMessages.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "engines/refinance/calculator/TcbAdvRefin.h"
-#include "framework/codec/WholeFile.h"
 #include "framework/store/RegIni.h"
+#include "platform/WholeFile.h"
 #include "support/BufferFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/EngineTypes.h"
-#include "engine/FinanceErrors.h"
+#include "base/FinanceErrors.h"
 #include "framework/buffer/CalcBuffer.h"
+#include "framework/settings/ChoiceNames.h"
 
 // A small calculator with one field of every kind, to exercise the buffer machinery apart
 // from any real calculator.
@@ -48,7 +48,7 @@ public:
              FieldRole::Input,
              {},
              MaskKind::None,
-             engine::kPaymentFrequencyNames,
+             framework::kPaymentFrequencyNames,
              4,
              Choice{5}},
             {"oedStart",
@@ -85,7 +85,7 @@ public:
              FieldType::Choice,
              {},
              MaskKind::None,
-             engine::kPaymentFrequencyNames,
+             framework::kPaymentFrequencyNames,
              4,
              Choice{5},
              Period},

@@ -1,6 +1,6 @@
 #include "framework/codec/FileHeader.h"
 
-#include "framework/codec/CodecErrors.h"
+#include "base/CodecErrors.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "framework/codec/CodecErrors.h"
+#include "base/CodecErrors.h"
 #include "framework/codec/RecordReader.h"
 #include "framework/codec/RecordWriter.h"
 

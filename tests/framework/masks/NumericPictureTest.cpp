@@ -1,6 +1,6 @@
 #include "framework/masks/NumericPicture.h"
 
-#include "engine/Rounding.h"
+#include "base/Rounding.h"
 #include "framework/masks/TMasks.h"
 
 #include <gtest/gtest.h>

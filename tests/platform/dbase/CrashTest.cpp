@@ -1,7 +1,7 @@
 #include "LoanVersions.h"
 #include "support/ChildProcess.h"
 
-#include "framework/codec/CodecErrors.h"
+#include "base/CodecErrors.h"
 
 #include <gtest/gtest.h>
 

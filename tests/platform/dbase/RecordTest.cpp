@@ -1,6 +1,6 @@
 #include "DbaseTestSupport.h"
 
-#include "framework/codec/CodecErrors.h"
+#include "base/CodecErrors.h"
 #include "platform/dbase/DbaseErrors.h"
 
 #include <gmock/gmock.h>

@@ -1,5 +1,5 @@
 #include "engines/breakeven/calculator/TcbBreakEven.h"
-#include "framework/codec/WholeFile.h"
+#include "platform/WholeFile.h"
 #include "ui/advisors/AdvisorStep.h"
 #include "ui/advisors/MenuTexts.h"
 #include "ui/advisors/TadvBreakEven.h"

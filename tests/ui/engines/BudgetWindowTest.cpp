@@ -1,7 +1,7 @@
 #include "BudgetWindowFixture.h"
 
 #include "framework/buffer/DataFileLoad.h"
-#include "framework/codec/WholeFile.h"
+#include "platform/WholeFile.h"
 #include "ui/calculators/CalculatorWindows.h"
 #include "ui/framework/OptionsPanel.h"
 

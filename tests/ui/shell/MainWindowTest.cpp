@@ -1,6 +1,6 @@
 #include "ui/shell/MainWindow.h"
+#include "base/Exception.h"
 #include "framework/store/RegIni.h"
-#include "platform/Exception.h"
 #include "shell/ShellTexts.h"
 #include "ui/dialogs/GlobalSettingsDialog.h"
 #include "ui/platform/WindowPlacement.h"

@@ -1,8 +1,8 @@
 // The annuity file (*.aty): a block of 116 bytes (the signature "aty", version 1.0, the inputs,
 // the results and the number of rows), then the rows, 68 bytes each.
-#include "engine/EngineTypes.h"
 #include "engines/annuity/calculator/TcbAnnuity.h"
 #include "framework/codec/FileHeader.h"
+#include "framework/settings/ChoiceNames.h"
 
 namespace quarvex::engines {
 
@@ -84,7 +84,7 @@ std::size_t TcbAnnuity::RowsInFile(const framework::DataRecord& record,
     reader.Skip(kRowCountAt);
     const std::uint32_t count = reader.ReadUInt32();
     const int period = record.Get<Choice>(PYR).index;
-    if (period < 0 || period >= static_cast<int>(engine::kPaymentFrequencyNames.size()) ||
+    if (period < 0 || period >= static_cast<int>(framework::kPaymentFrequencyNames.size()) ||
         count > static_cast<std::uint32_t>(
                     TcoAnnuityBase::MostPeriods(static_cast<std::uint8_t>(period + 1)))) {
         throw codec::EDamagedFile();

@@ -1,7 +1,7 @@
 #include "engines/annuity/calculator/AnnuityRows.h"
 
+#include "base/CodecErrors.h"
 #include "calculators/series/RowLimits.h"
-#include "framework/codec/CodecErrors.h"
 
 namespace quarvex::engines {
 

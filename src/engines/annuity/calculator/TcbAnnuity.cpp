@@ -3,7 +3,7 @@
 #include "calculators/ChoiceCodes.h"
 #include "calculators/FieldKit.h"
 #include "calculators/series/SeriesFields.h"
-#include "engine/EngineTypes.h"
+#include "framework/settings/ChoiceNames.h"
 
 namespace quarvex::engines {
 
@@ -39,8 +39,8 @@ const framework::CalculatorSpec& TcbAnnuity::Definition() {
         kit::Money("oedWithdrawal", "&Withdrawal Amount?:", 9721),
         calculators::series::StartDateField("oedStartDate", "S&tarting Date?:", 9722),
         kit::PaymentPeriod(),
-        kit::List("cbxPmtMthd", "P&ayment Method?:", engine::kPaymentTimingNames, 17, 0),
-        kit::List("cbxCmpPYR", "Co&mpounding Period?:", engine::kCompoundingNames, 13, 6),
+        kit::List("cbxPmtMthd", "P&ayment Method?:", framework::kPaymentTimingNames, 17, 0),
+        kit::List("cbxCmpPYR", "Co&mpounding Period?:", framework::kCompoundingNames, 13, 6),
         kit::Rate("oedRate", "Annual &Rate? (%):", 9),
         kit::Rate("oedInflationRate", "Inflation Rate? (%):", 9724),
         Result("oedTotalReturned", "Total Returned:", 9723),

@@ -5,13 +5,13 @@
 // the totals the money texts the steps show.
 #include "engines/breakeven/calculator/TcbBreakEven.h"
 
-#include "framework/codec/CodecErrors.h"
+#include "base/CodecErrors.h"
+#include "base/Windows1252.h"
 #include "framework/codec/FileHeader.h"
-#include "framework/codec/WholeFile.h"
-#include "framework/codec/Windows1252.h"
 #include "framework/report/Format.h"
 #include "framework/settings/ApplicationValues.h"
 #include "platform/Messages.h"
+#include "platform/WholeFile.h"
 
 #include <filesystem>
 

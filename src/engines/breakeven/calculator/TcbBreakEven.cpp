@@ -1,9 +1,9 @@
 #include "engines/breakeven/calculator/TcbBreakEven.h"
 
+#include "base/CodecErrors.h"
+#include "base/Windows1252.h"
 #include "engines/breakeven/BreakEvenErrors.h"
 #include "engines/breakeven/calculator/BreakEvenReport.h"
-#include "framework/codec/CodecErrors.h"
-#include "framework/codec/Windows1252.h"
 #include "platform/Printing.h"
 
 namespace quarvex::engines {

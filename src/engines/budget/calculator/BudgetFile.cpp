@@ -1,6 +1,6 @@
 #include "engines/budget/calculator/BudgetFile.h"
 
-#include "framework/codec/CodecErrors.h"
+#include "base/CodecErrors.h"
 #include "framework/codec/FileHeader.h"
 
 namespace quarvex::engines::budget {

@@ -2,9 +2,9 @@
 
 #include "framework/buffer/DataFileLoad.h"
 #include "framework/buffer/FieldRange.h"
-#include "framework/codec/WholeFile.h"
 #include "framework/settings/ApplicationValues.h"
 #include "platform/Messages.h"
+#include "platform/WholeFile.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,9 +1,9 @@
 #include "engines/budget/calculator/BudgetRecordText.h"
 
+#include "base/Windows1252.h"
 #include "engines/budget/TcoBudget.h"
 #include "engines/budget/calculator/BudgetFile.h"
 #include "engines/budget/calculator/TcbBudget.h"
-#include "framework/codec/Windows1252.h"
 #include "framework/report/Format.h"
 
 namespace quarvex::engines::budget {

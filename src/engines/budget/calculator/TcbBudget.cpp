@@ -1,7 +1,7 @@
 #include "engines/budget/calculator/TcbBudget.h"
 
+#include "base/Windows1252.h"
 #include "engines/budget/calculator/BudgetRecordText.h"
-#include "framework/codec/Windows1252.h"
 
 #include <cmath>
 #include <stdexcept>

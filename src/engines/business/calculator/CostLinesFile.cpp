@@ -8,8 +8,8 @@
 
 #include "engines/business/calculator/TcbCostLines.h"
 
+#include "base/CodecErrors.h"
 #include "engines/business/calculator/TextSlots.h"
-#include "framework/codec/CodecErrors.h"
 #include "framework/codec/FileHeader.h"
 
 namespace quarvex::engines {

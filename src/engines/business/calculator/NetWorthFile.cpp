@@ -9,8 +9,8 @@
 
 #include "engines/business/calculator/TcbNetWorth.h"
 
+#include "base/CodecErrors.h"
 #include "engines/business/calculator/TextSlots.h"
-#include "framework/codec/CodecErrors.h"
 #include "framework/codec/FileHeader.h"
 #include "framework/report/Format.h"
 

@@ -5,9 +5,9 @@
 
 #include "engines/business/calculator/TcbPurPwr.h"
 
+#include "base/CodecErrors.h"
 #include "engines/business/BusinessErrors.h"
 #include "engines/business/calculator/TextSlots.h"
-#include "framework/codec/CodecErrors.h"
 #include "framework/codec/FileHeader.h"
 
 namespace quarvex::engines {

@@ -1,12 +1,12 @@
 #include "engines/business/calculator/TcbBusiness.h"
 
+#include "base/CodecErrors.h"
 #include "framework/buffer/FieldRange.h"
 #include "framework/buffer/FieldStorage.h"
-#include "framework/codec/CodecErrors.h"
-#include "framework/codec/WholeFile.h"
 #include "framework/settings/ApplicationValues.h"
 #include "framework/store/RegKeyPath.h"
 #include "platform/Messages.h"
+#include "platform/WholeFile.h"
 
 #include <charconv>
 #include <cmath>

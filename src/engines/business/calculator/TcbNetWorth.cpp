@@ -1,12 +1,12 @@
 #include "engines/business/calculator/TcbNetWorth.h"
 
+#include "base/CodecErrors.h"
 #include "calculators/FieldKit.h"
 #include "engines/business/calculator/BusinessHelp.h"
-#include "framework/codec/CodecErrors.h"
-#include "framework/codec/WholeFile.h"
 #include "framework/settings/ApplicationValues.h"
 #include "framework/settings/FileDialogRules.h"
 #include "platform/Messages.h"
+#include "platform/WholeFile.h"
 
 #include <filesystem>
 

@@ -1,6 +1,6 @@
 #include "engines/business/calculator/TextSlots.h"
 
-#include "framework/codec/Windows1252.h"
+#include "base/Windows1252.h"
 
 #include <algorithm>
 

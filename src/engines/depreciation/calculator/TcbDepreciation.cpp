@@ -1,15 +1,15 @@
 #include "engines/depreciation/calculator/TcbDepreciation.h"
 
+#include "base/CodecErrors.h"
 #include "framework/buffer/DataFileLoad.h"
 #include "framework/buffer/HoldableRecord.h"
-#include "framework/codec/CodecErrors.h"
 #include "framework/codec/FileHeader.h"
-#include "framework/codec/WholeFile.h"
 #include "framework/dates/Calendar.h"
 #include "framework/report/Format.h"
 #include "framework/report/ResultPage.h"
 #include "platform/Messages.h"
 #include "platform/Printing.h"
+#include "platform/WholeFile.h"
 
 namespace quarvex::engines {
 

@@ -1,7 +1,7 @@
 // Builds "auto.bin", the lease inclusion amounts the MACRS engine reads, from its readable
 // source: make_auto_bin <source> <auto.bin>.
 #include "engines/depreciation/InclusionSource.h"
-#include "framework/codec/WholeFile.h"
+#include "platform/WholeFile.h"
 
 #include <fstream>
 #include <iostream>

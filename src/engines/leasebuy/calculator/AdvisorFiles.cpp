@@ -1,7 +1,7 @@
 #include "engines/leasebuy/calculator/AdvisorFiles.h"
 
+#include "base/CodecErrors.h"
 #include "framework/buffer/HoldableRecord.h"
-#include "framework/codec/CodecErrors.h"
 
 namespace quarvex::engines::advisor_files {
 

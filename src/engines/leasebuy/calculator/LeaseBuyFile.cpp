@@ -1,10 +1,10 @@
 // The ".lb" file of the lease-versus-buy advisor: the 19-byte header ("LB", version 1.1),
 // then one 157-byte record of the inputs in the order below. The asset's and the buyer's
 // names are not kept; loading leaves those shown.
+#include "base/CodecErrors.h"
 #include "engines/leasebuy/calculator/AdvisorFiles.h"
 #include "engines/leasebuy/calculator/CashFlowTable.h"
 #include "engines/leasebuy/calculator/TcbadvLeaseBuy.h"
-#include "framework/codec/CodecErrors.h"
 #include "framework/codec/FileHeader.h"
 
 #include <limits>

@@ -1,11 +1,11 @@
 #include "engines/leasebuy/calculator/TcbAdvisor.h"
 
 #include "framework/buffer/DataFileLoad.h"
-#include "framework/codec/WholeFile.h"
 #include "framework/report/ResultPage.h"
 #include "platform/Messages.h"
 #include "platform/Printing.h"
 #include "platform/ReportCanvas.h"
+#include "platform/WholeFile.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
 #include "engines/leasebuy/calculator/TcbLoanComp.h"
 
 #include "calculators/FieldKit.h"
-#include "engine/EngineTypes.h"
 #include "engines/leasebuy/calculator/AdvisorRows.h"
 #include "engines/leasebuy/calculator/HelpContexts.h"
 #include "engines/leasebuy/calculator/LoanCompTexts.h"
 #include "framework/report/Format.h"
+#include "framework/settings/ChoiceNames.h"
 #include "framework/settings/DisplayListItems.h"
 
 namespace quarvex::engines {
@@ -33,11 +33,11 @@ FieldSpec HowField(std::string_view control, std::string_view prompt) {
                      help::kLoanCompLoans, 0);
 }
 FieldSpec PeriodField(std::string_view control, std::string_view prompt) {
-    return kit::List(control, prompt, engine::kPaymentFrequencyNames, help::kLoanCompLoans,
+    return kit::List(control, prompt, framework::kPaymentFrequencyNames, help::kLoanCompLoans,
                      kMonthlyPeriod);
 }
 FieldSpec CompoundingField(std::string_view control, std::string_view prompt) {
-    return kit::List(control, prompt, engine::kCompoundingNames, help::kLoanCompLoans,
+    return kit::List(control, prompt, framework::kCompoundingNames, help::kLoanCompLoans,
                      kMonthlyCompounding);
 }
 

@@ -2,9 +2,9 @@
 
 #include "calculators/FieldKit.h"
 #include "calculators/PercentageFields.h"
-#include "engine/EngineTypes.h"
 #include "engines/leasebuy/calculator/AdvisorRows.h"
 #include "engines/leasebuy/calculator/HelpContexts.h"
+#include "framework/settings/ChoiceNames.h"
 #include "framework/settings/DisplayListItems.h"
 
 namespace quarvex::engines {
@@ -32,7 +32,7 @@ FieldSpec Percent(std::string_view control, std::string_view prompt, int help) {
 }
 
 FieldSpec Frequency(std::string_view control, std::string_view prompt, int help) {
-    return kit::List(control, prompt, engine::kPaymentFrequencyNames, help, kMonthlyPosition);
+    return kit::List(control, prompt, framework::kPaymentFrequencyNames, help, kMonthlyPosition);
 }
 
 FieldSpec When(std::string_view control, std::string_view prompt) {

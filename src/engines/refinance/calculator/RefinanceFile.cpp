@@ -3,7 +3,7 @@
 // pages in the order general assumptions, possible loan, current loan.
 #include "engines/refinance/calculator/TcbAdvRefin.h"
 
-#include "framework/codec/CodecErrors.h"
+#include "base/CodecErrors.h"
 #include "framework/codec/FileHeader.h"
 
 namespace quarvex::engines {

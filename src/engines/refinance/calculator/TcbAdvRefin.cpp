@@ -8,6 +8,7 @@
 #include "engines/refinance/RefinanceNarrative.h"
 #include "framework/buffer/ValueConversion.h"
 #include "framework/report/Format.h"
+#include "framework/settings/ChoiceNames.h"
 #include "framework/settings/DisplayListItems.h"
 
 namespace quarvex::engines {
@@ -29,7 +30,7 @@ FieldSpec Name(std::string_view control, std::string_view prompt) {
 }
 
 FieldSpec Frequency(std::string_view control, std::string_view prompt) {
-    return kit::List(control, prompt, engine::kPaymentFrequencyNames, 127, kMonthly);
+    return kit::List(control, prompt, framework::kPaymentFrequencyNames, 127, kMonthly);
 }
 
 FieldSpec DeductibleField() {

@@ -1,6 +1,6 @@
-#include "engine/Rounding.h"
+#include "base/Rounding.h"
 
-#include "engine/FinanceErrors.h"
+#include "base/FinanceErrors.h"
 
 #include <array>
 #include <cmath>

@@ -1,9 +1,9 @@
-#include "framework/codec/WholeFile.h"
+#include "platform/WholeFile.h"
 
 #include "platform/AtomicFile.h"
 #include "platform/RegularFile.h"
 
-#include "framework/codec/CodecErrors.h"
+#include "base/CodecErrors.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -1,4 +1,4 @@
-#include "engine/FinanceErrors.h"
+#include "base/FinanceErrors.h"
 
 namespace quarvex::engine {
 

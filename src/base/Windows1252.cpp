@@ -1,6 +1,6 @@
-#include "framework/codec/Windows1252.h"
+#include "base/Windows1252.h"
 
-#include "framework/codec/CodecErrors.h"
+#include "base/CodecErrors.h"
 
 #include <array>
 #include <cstdio>

@@ -1,6 +1,6 @@
-#include "framework/codec/WholeFile.h"
+#include "platform/WholeFile.h"
 
-#include "framework/codec/CodecErrors.h"
+#include "base/CodecErrors.h"
 #include "support/SpecialFiles.h"
 
 #include <gtest/gtest.h>

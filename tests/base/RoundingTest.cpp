@@ -1,5 +1,5 @@
-#include "engine/Rounding.h"
-#include "engine/FinanceErrors.h"
+#include "base/Rounding.h"
+#include "base/FinanceErrors.h"
 
 #include <gtest/gtest.h>
 
