@@ -1,8 +1,8 @@
 #include "calculators/AccPmt.h"
 
-#include "calculators/ChoiceCodes.h"
-#include "calculators/FieldKit.h"
 #include "engine/EngineTypes.h"
+#include "fieldkit/ChoiceCodes.h"
+#include "fieldkit/FieldKit.h"
 
 namespace quarvex::calculators {
 

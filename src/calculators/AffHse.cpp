@@ -1,6 +1,6 @@
 #include "calculators/AffHse.h"
 
-#include "calculators/FieldKit.h"
+#include "fieldkit/FieldKit.h"
 
 namespace quarvex::calculators {
 

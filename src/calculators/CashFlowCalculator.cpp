@@ -2,9 +2,9 @@
 
 #include "base/CodecErrors.h"
 #include "calculators/CashFlowReport.h"
-#include "calculators/ChoiceCodes.h"
 #include "calculators/FileValueRange.h"
 #include "engine/EngineTypes.h"
+#include "fieldkit/ChoiceCodes.h"
 #include "framework/buffer/FieldRange.h"
 #include "framework/codec/FileHeader.h"
 #include "framework/dates/Calendar.h"

@@ -1,6 +1,6 @@
 #include "calculators/CashFlowFields.h"
 
-#include "calculators/FieldKit.h"
+#include "fieldkit/FieldKit.h"
 #include "framework/settings/ChoiceNames.h"
 #include "framework/settings/DisplayListItems.h"
 

@@ -1,6 +1,6 @@
 #include "calculators/EOQ.h"
 
-#include "calculators/FieldKit.h"
+#include "fieldkit/FieldKit.h"
 #include "framework/masks/NumberFormat.h"
 
 namespace quarvex::calculators {

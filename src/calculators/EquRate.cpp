@@ -1,9 +1,9 @@
 #include "calculators/EquRate.h"
 
 #include "base/FinanceErrors.h"
-#include "calculators/ChoiceCodes.h"
-#include "calculators/FieldKit.h"
 #include "engine/EngineTypes.h"
+#include "fieldkit/ChoiceCodes.h"
+#include "fieldkit/FieldKit.h"
 #include "framework/settings/ChoiceNames.h"
 
 namespace quarvex::calculators {

@@ -2,7 +2,7 @@
 
 #include "base/CodecErrors.h"
 #include "calculators/CashFlowFields.h"
-#include "calculators/FieldKit.h"
+#include "fieldkit/FieldKit.h"
 #include "framework/buffer/FieldRange.h"
 #include "framework/buffer/NumberText.h"
 #include "framework/dates/Calendar.h"

@@ -1,9 +1,9 @@
 #include "calculators/IntRat.h"
 
-#include "calculators/ChoiceCodes.h"
-#include "calculators/FieldKit.h"
 #include "calculators/Narrowing.h"
 #include "engine/formulas/CompoundingCount.h"
+#include "fieldkit/ChoiceCodes.h"
+#include "fieldkit/FieldKit.h"
 
 namespace quarvex::calculators {
 

@@ -1,10 +1,10 @@
 #include "calculators/Intrst.h"
 
 #include "base/FinanceErrors.h"
-#include "calculators/ChoiceCodes.h"
-#include "calculators/FieldKit.h"
 #include "calculators/Narrowing.h"
 #include "engine/EngineTypes.h"
+#include "fieldkit/ChoiceCodes.h"
+#include "fieldkit/FieldKit.h"
 #include "framework/dates/DateArithmetic.h"
 #include "framework/dates/DateLabels.h"
 #include "framework/dates/DateText.h"

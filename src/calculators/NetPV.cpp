@@ -2,7 +2,7 @@
 
 #include "base/CodecErrors.h"
 #include "calculators/CashFlowFields.h"
-#include "calculators/FieldKit.h"
+#include "fieldkit/FieldKit.h"
 #include "framework/dates/Calendar.h"
 
 namespace quarvex::calculators {

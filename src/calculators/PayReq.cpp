@@ -1,9 +1,9 @@
 #include "calculators/PayReq.h"
 
-#include "calculators/ChoiceCodes.h"
-#include "calculators/FieldKit.h"
 #include "engine/EngineTypes.h"
 #include "engine/formulas/CompoundingCount.h"
+#include "fieldkit/ChoiceCodes.h"
+#include "fieldkit/FieldKit.h"
 
 namespace quarvex::calculators {
 

@@ -1,8 +1,8 @@
 #include "calculators/RentalAnalysis.h"
 
-#include "calculators/ChoiceCodes.h"
-#include "calculators/FieldKit.h"
 #include "calculators/RentalText.h"
+#include "fieldkit/ChoiceCodes.h"
+#include "fieldkit/FieldKit.h"
 #include "framework/buffer/ValueConversion.h"
 #include "framework/settings/DisplayListItems.h"
 

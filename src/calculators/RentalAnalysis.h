@@ -1,7 +1,7 @@
 #pragma once
 
-#include "calculators/RecordFileBuffer.h"
 #include "engine/cashflow/TcoRentalAnalysis.h"
+#include "fieldkit/RecordFileBuffer.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "calculators/SecMor.h"
 
-#include "calculators/FieldKit.h"
+#include "fieldkit/FieldKit.h"
 
 namespace quarvex::calculators {
 

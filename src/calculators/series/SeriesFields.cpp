@@ -1,8 +1,8 @@
 #include "calculators/series/SeriesFields.h"
 
 #include "base/CodecErrors.h"
-#include "calculators/FieldKit.h"
 #include "calculators/series/TcbSchedule.h"
+#include "fieldkit/FieldKit.h"
 #include "framework/buffer/CalcBuffer.h"
 #include "framework/settings/DisplayListItems.h"
 

@@ -1,8 +1,8 @@
 #include "calculators/series/TcbFV.h"
 
-#include "calculators/ChoiceCodes.h"
-#include "calculators/FieldKit.h"
 #include "calculators/series/SeriesFields.h"
+#include "fieldkit/ChoiceCodes.h"
+#include "fieldkit/FieldKit.h"
 #include "framework/dates/DateLabels.h"
 #include "framework/dates/MonthHelpers.h"
 #include "framework/settings/ChoiceNames.h"

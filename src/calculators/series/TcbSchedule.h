@@ -1,10 +1,10 @@
 #pragma once
 
-#include "calculators/RecordFileBuffer.h"
 #include "calculators/series/EditableRows.h"
 #include "calculators/series/ScheduleCells.h"
 #include "calculators/series/YearTabs.h"
 #include "engine/cashflow/ScheduleDateOptions.h"
+#include "fieldkit/RecordFileBuffer.h"
 #include "platform/ReportCanvas.h"
 
 #include <memory>

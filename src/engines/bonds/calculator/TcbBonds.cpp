@@ -1,9 +1,9 @@
 #include "engines/bonds/calculator/TcbBonds.h"
 
 #include "base/Rounding.h"
-#include "calculators/ChoiceCodes.h"
-#include "calculators/FieldKit.h"
 #include "engine/EngineTypes.h"
+#include "fieldkit/ChoiceCodes.h"
+#include "fieldkit/FieldKit.h"
 #include "framework/buffer/FieldRange.h"
 #include "framework/dates/DateArithmetic.h"
 #include "framework/settings/DisplayListItems.h"

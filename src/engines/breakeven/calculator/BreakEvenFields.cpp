@@ -1,7 +1,7 @@
 // The break-even advisor's field table. The 300 fields of the cost lines are made once, from
 // the lists' names, when the table is first asked for.
-#include "calculators/FieldKit.h"
 #include "engines/breakeven/calculator/TcbBreakEven.h"
+#include "fieldkit/FieldKit.h"
 
 #include <deque>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "calculators/RecordFileBuffer.h"
 #include "engines/breakeven/calculator/BreakEvenTexts.h"
 #include "engines/breakeven/coAdvBrkEvn.h"
+#include "fieldkit/RecordFileBuffer.h"
 
 #include <array>
 #include <cstdint>

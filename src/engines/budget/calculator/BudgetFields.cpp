@@ -1,7 +1,7 @@
 #include "engines/budget/calculator/BudgetHelp.h"
 #include "engines/budget/calculator/TcbBudget.h"
 
-#include "calculators/FieldKit.h"
+#include "fieldkit/FieldKit.h"
 
 namespace quarvex::engines::budget {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calculators/RecordFileBuffer.h"
+#include "fieldkit/RecordFileBuffer.h"
 
 #include <span>
 #include <string>

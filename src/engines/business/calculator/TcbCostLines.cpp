@@ -1,6 +1,6 @@
 #include "engines/business/calculator/TcbCostLines.h"
 
-#include "calculators/FieldKit.h"
+#include "fieldkit/FieldKit.h"
 #include "framework/report/Format.h"
 #include "framework/report/ResultPage.h"
 #include "platform/Printing.h"

@@ -1,7 +1,7 @@
 #include "engines/business/calculator/TcbGrossProfit.h"
 
-#include "calculators/FieldKit.h"
 #include "engines/business/calculator/BusinessHelp.h"
+#include "fieldkit/FieldKit.h"
 
 namespace quarvex::engines {
 

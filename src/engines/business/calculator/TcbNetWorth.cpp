@@ -1,8 +1,8 @@
 #include "engines/business/calculator/TcbNetWorth.h"
 
 #include "base/CodecErrors.h"
-#include "calculators/FieldKit.h"
 #include "engines/business/calculator/BusinessHelp.h"
+#include "fieldkit/FieldKit.h"
 #include "framework/settings/ApplicationValues.h"
 #include "framework/settings/FileDialogRules.h"
 #include "platform/Messages.h"

@@ -2,9 +2,9 @@
 
 #include "calculators/CashFlowFields.h"
 #include "calculators/CashFlowReport.h"
-#include "calculators/FieldKit.h"
 #include "engines/business/BusinessErrors.h"
 #include "engines/business/calculator/BusinessHelp.h"
+#include "fieldkit/FieldKit.h"
 #include "framework/dates/Calendar.h"
 #include "framework/report/Format.h"
 #include "platform/Clock.h"

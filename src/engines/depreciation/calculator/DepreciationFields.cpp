@@ -1,6 +1,6 @@
 #include "engines/depreciation/calculator/DepreciationFields.h"
 
-#include "calculators/FieldKit.h"
+#include "fieldkit/FieldKit.h"
 
 #include <string>
 

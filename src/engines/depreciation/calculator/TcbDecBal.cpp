@@ -1,8 +1,8 @@
 #include "engines/depreciation/calculator/TcbDecBal.h"
 
-#include "calculators/FieldKit.h"
 #include "engines/depreciation/calculator/DepreciationFields.h"
 #include "engines/depreciation/calculator/RecordImage.h"
+#include "fieldkit/FieldKit.h"
 #include "framework/codec/FileHeader.h"
 
 namespace quarvex::engines {

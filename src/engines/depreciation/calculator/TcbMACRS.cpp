@@ -1,9 +1,9 @@
 #include "engines/depreciation/calculator/TcbMACRS.h"
 
-#include "calculators/FieldKit.h"
-#include "calculators/PercentageFields.h"
 #include "engines/depreciation/DepreciationErrors.h"
 #include "engines/depreciation/calculator/DepreciationFields.h"
+#include "fieldkit/FieldKit.h"
+#include "fieldkit/PercentageFields.h"
 #include "framework/codec/FileHeader.h"
 #include "framework/settings/DisplayListItems.h"
 

@@ -1,9 +1,9 @@
 #include "engines/depreciation/calculator/TcbYearsDepreciation.h"
 
-#include "calculators/FieldKit.h"
-#include "calculators/PercentageFields.h"
 #include "engines/depreciation/calculator/DepreciationFields.h"
 #include "engines/depreciation/calculator/RecordImage.h"
+#include "fieldkit/FieldKit.h"
+#include "fieldkit/PercentageFields.h"
 #include "framework/codec/FileHeader.h"
 
 namespace quarvex::engines {

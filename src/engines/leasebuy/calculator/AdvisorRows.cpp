@@ -1,6 +1,6 @@
 #include "engines/leasebuy/calculator/AdvisorRows.h"
 
-#include "calculators/FieldKit.h"
+#include "fieldkit/FieldKit.h"
 #include "framework/buffer/DataRecord.h"
 #include "framework/report/Format.h"
 #include "framework/settings/DisplayListItems.h"

@@ -1,9 +1,9 @@
 #include "engines/leasebuy/calculator/TcbLoanComp.h"
 
-#include "calculators/FieldKit.h"
 #include "engines/leasebuy/calculator/AdvisorRows.h"
 #include "engines/leasebuy/calculator/HelpContexts.h"
 #include "engines/leasebuy/calculator/LoanCompTexts.h"
+#include "fieldkit/FieldKit.h"
 #include "framework/report/Format.h"
 #include "framework/settings/ChoiceNames.h"
 #include "framework/settings/DisplayListItems.h"

@@ -1,9 +1,9 @@
 #include "engines/leasebuy/calculator/TcbadvLeaseBuy.h"
 
-#include "calculators/FieldKit.h"
-#include "calculators/PercentageFields.h"
 #include "engines/leasebuy/calculator/AdvisorRows.h"
 #include "engines/leasebuy/calculator/HelpContexts.h"
+#include "fieldkit/FieldKit.h"
+#include "fieldkit/PercentageFields.h"
 #include "framework/settings/ChoiceNames.h"
 #include "framework/settings/DisplayListItems.h"
 

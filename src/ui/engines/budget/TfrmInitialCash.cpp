@@ -1,7 +1,7 @@
 #include "ui/engines/budget/TfrmInitialCash.h"
 
-#include "calculators/FieldKit.h"
 #include "engines/budget/calculator/BudgetHelp.h"
+#include "fieldkit/FieldKit.h"
 #include "platform/Help.h"
 #include "platform/Messages.h"
 #include "ui/framework/FieldEditor.h"

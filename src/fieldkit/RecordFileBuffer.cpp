@@ -1,4 +1,4 @@
-#include "calculators/RecordFileBuffer.h"
+#include "fieldkit/RecordFileBuffer.h"
 
 #include "framework/buffer/DataFileLoad.h"
 #include "framework/buffer/FieldStorage.h"

@@ -1,6 +1,6 @@
-#include "calculators/PercentageFields.h"
+#include "fieldkit/PercentageFields.h"
 
-#include "calculators/FieldKit.h"
+#include "fieldkit/FieldKit.h"
 #include "framework/buffer/CalcBuffer.h"
 
 namespace quarvex::calculators {

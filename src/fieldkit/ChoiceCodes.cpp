@@ -1,4 +1,4 @@
-#include "calculators/ChoiceCodes.h"
+#include "fieldkit/ChoiceCodes.h"
 
 #include "engine/EngineTypes.h"
 #include "engine/LoanErrors.h"

@@ -1,4 +1,4 @@
-#include "calculators/FieldKit.h"
+#include "fieldkit/FieldKit.h"
 
 #include "framework/settings/ChoiceNames.h"
 
