@@ -7,7 +7,7 @@
 #include "CompareToBare.h"
 #include "amortization/CalculateSchedule.h"
 #include "amortization/calculator/AprFlows.h"
-#include "engine/EngineTypes.h"
+#include "finance/EngineTypes.h"
 #include "framework/dates/Calendar.h"
 #include "framework/dates/SystemClock.h"
 

@@ -8,9 +8,9 @@
 //     flows from the same guess. Measured by hand, numpy takes 0.42 times as long as the bare
 //     Newton here (one power per flow per pass), so the goal is ratio <= 0.21.
 #include "CompareToBare.h"
-#include "engine/EngineTypes.h"
-#include "engine/cashflow/TCalcNPV.h"
-#include "engine/cashflow/TcalcIRR.h"
+#include "finance/EngineTypes.h"
+#include "finance/cashflow/TCalcNPV.h"
+#include "finance/cashflow/TcalcIRR.h"
 #include "framework/dates/Calendar.h"
 
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 // Targets on the reference machine: Rate of 360 monthly payments <= 2 us;
 // Balance over 360 periods <= 3 us.
-#include "engine/TCalcBalance.h"
-#include "engine/TCalcRate.h"
+#include "finance/TCalcBalance.h"
+#include "finance/TCalcRate.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,11 @@
 # Helpers that keep every source folder a small static library with the same rules.
 
+# The folders of src/ from the bottom up. A file includes from its own folder and from the
+# folders below it, never from one above: configuring fails otherwise, so that every arrow
+# between the folders runs one way. A folder not named here is not checked.
+set(QV_LAYERS base platform framework finance amortization fieldkit calculators specialized
+    catalog shell ui cli app)
+
 # qv_core_library(<name> [PARTS <subfolder>...] [DEPENDS <lib>...])
 # Builds every .cpp of the calling folder, and of the subfolders named as its PARTS, into
 # one static library (parts that call each other both ways stay one library). Core
@@ -20,6 +26,7 @@ function(qv_core_library name)
     list(APPEND headers ${folder_headers})
   endforeach()
   qv_forbid_qt("${sources};${headers}")
+  qv_check_layers("${sources};${headers}")
   if(sources)
     add_library(${name} STATIC ${sources} ${headers})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
@@ -29,6 +36,28 @@ function(qv_core_library name)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} INTERFACE ${ARG_DEPENDS})
   endif()
+endfunction()
+
+function(qv_check_layers files)
+  foreach(file IN LISTS files)
+    if(NOT file)
+      continue()
+    endif()
+    file(RELATIVE_PATH relative "${PROJECT_SOURCE_DIR}/src" "${file}")
+    string(REGEX MATCH "^[^/]+" folder "${relative}")
+    list(FIND QV_LAYERS "${folder}" own)
+    if(own EQUAL -1)
+      continue()
+    endif()
+    file(STRINGS "${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[a-z]+/")
+    foreach(line IN LISTS includes)
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([a-z]+)/.*" "\\1" used "${line}")
+      list(FIND QV_LAYERS "${used}" layer)
+      if(layer GREATER own)
+        message(FATAL_ERROR "${file} includes from src/${used}/, which stands above src/${folder}/")
+      endif()
+    endforeach()
+  endforeach()
 endfunction()
 
 function(qv_forbid_qt files)
@@ -65,6 +94,7 @@ function(qv_qt_library name)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   file(GLOB headers CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
+  qv_check_layers("${sources};${headers}")
   if(NOT sources)
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)

@@ -5,7 +5,7 @@
 #include "FuzzContext.h"
 
 #include "base/Exception.h"
-#include "engines/budget/calculator/TcbBudget.h"
+#include "specialized/budget/calculator/TcbBudget.h"
 
 #include <cstddef>
 #include <cstdint>

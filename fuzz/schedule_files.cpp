@@ -7,7 +7,7 @@
 #include "base/Exception.h"
 #include "calculators/series/TcbFV.h"
 #include "calculators/series/TcbPVSeries.h"
-#include "engines/annuity/calculator/TcbAnnuity.h"
+#include "specialized/annuity/calculator/TcbAnnuity.h"
 
 #include <cstddef>
 #include <cstdint>

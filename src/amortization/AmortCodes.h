@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/EngineTypes.h"
+#include "finance/EngineTypes.h"
 #include "framework/dates/Calendar.h"
 
 #include <cstdint>

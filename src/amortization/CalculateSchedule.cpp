@@ -5,7 +5,7 @@
 #include "amortization/methods/MakeFlexAmort.h"
 #include "base/FinanceErrors.h"
 #include "base/Rounding.h"
-#include "engine/coLoan.h"
+#include "finance/coLoan.h"
 
 #include <cmath>
 #include <limits>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/coAccPmt.h"
+#include "finance/coAccPmt.h"
 #include "framework/buffer/CalcBuffer.h"
 
 namespace quarvex::calculators {

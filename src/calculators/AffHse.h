@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/coAffHse.h"
+#include "finance/coAffHse.h"
 #include "framework/buffer/CalcBuffer.h"
 
 namespace quarvex::calculators {

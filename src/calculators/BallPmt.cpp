@@ -2,10 +2,10 @@
 
 #include "base/FinanceErrors.h"
 #include "base/Rounding.h"
-#include "engine/EngineTypes.h"
-#include "engine/formulas/FormulaErrors.h"
 #include "fieldkit/ChoiceCodes.h"
 #include "fieldkit/FieldKit.h"
+#include "finance/EngineTypes.h"
+#include "finance/formulas/FormulaErrors.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/coBallPmt.h"
+#include "finance/coBallPmt.h"
 #include "framework/buffer/CalcBuffer.h"
 
 namespace quarvex::calculators {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "calculators/CashFlowText.h"
-#include "engine/cashflow/CashFlowLists.h"
+#include "finance/cashflow/CashFlowLists.h"
 #include "framework/buffer/CalcBuffer.h"
 #include "framework/buffer/DataFileLoad.h"
 #include "framework/codec/RecordReader.h"

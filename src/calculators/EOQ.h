@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/formulas/coEOQ.h"
+#include "finance/formulas/coEOQ.h"
 #include "framework/buffer/CalcBuffer.h"
 
 namespace quarvex::calculators {

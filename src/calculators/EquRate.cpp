@@ -1,9 +1,9 @@
 #include "calculators/EquRate.h"
 
 #include "base/FinanceErrors.h"
-#include "engine/EngineTypes.h"
 #include "fieldkit/ChoiceCodes.h"
 #include "fieldkit/FieldKit.h"
+#include "finance/EngineTypes.h"
 #include "framework/settings/ChoiceNames.h"
 
 namespace quarvex::calculators {

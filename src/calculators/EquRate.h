@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/formulas/coEquRate.h"
+#include "finance/formulas/coEquRate.h"
 #include "framework/buffer/CalcBuffer.h"
 
 namespace quarvex::calculators {

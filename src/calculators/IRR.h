@@ -1,8 +1,8 @@
 #pragma once
 
 #include "calculators/CashFlowCalculator.h"
-#include "engine/cashflow/TCalcMIRR.h"
-#include "engine/cashflow/coIRR.h"
+#include "finance/cashflow/TCalcMIRR.h"
+#include "finance/cashflow/coIRR.h"
 
 namespace quarvex::calculators {
 

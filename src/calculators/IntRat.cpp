@@ -1,9 +1,9 @@
 #include "calculators/IntRat.h"
 
 #include "calculators/Narrowing.h"
-#include "engine/formulas/CompoundingCount.h"
 #include "fieldkit/ChoiceCodes.h"
 #include "fieldkit/FieldKit.h"
+#include "finance/formulas/CompoundingCount.h"
 
 namespace quarvex::calculators {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/formulas/coIntRate.h"
+#include "finance/formulas/coIntRate.h"
 #include "framework/buffer/CalcBuffer.h"
 
 namespace quarvex::calculators {

@@ -2,9 +2,9 @@
 
 #include "base/FinanceErrors.h"
 #include "calculators/Narrowing.h"
-#include "engine/EngineTypes.h"
 #include "fieldkit/ChoiceCodes.h"
 #include "fieldkit/FieldKit.h"
+#include "finance/EngineTypes.h"
 #include "framework/dates/DateArithmetic.h"
 #include "framework/dates/DateLabels.h"
 #include "framework/dates/DateText.h"

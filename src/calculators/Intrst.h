@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/formulas/coInterest.h"
+#include "finance/formulas/coInterest.h"
 #include "framework/buffer/CalcBuffer.h"
 
 namespace quarvex::calculators {

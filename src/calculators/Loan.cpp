@@ -1,8 +1,8 @@
 #include "calculators/Loan.h"
 
-#include "engine/EngineTypes.h"
 #include "fieldkit/ChoiceCodes.h"
 #include "fieldkit/FieldKit.h"
+#include "finance/EngineTypes.h"
 
 namespace quarvex::calculators {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "calculators/CashFlowCalculator.h"
-#include "engine/cashflow/coNetPV.h"
+#include "finance/cashflow/coNetPV.h"
 
 namespace quarvex::calculators {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/formulas/coPayReq.h"
+#include "finance/formulas/coPayReq.h"
 #include "framework/buffer/CalcBuffer.h"
 
 namespace quarvex::calculators {

@@ -1,9 +1,9 @@
 #include "calculators/PreVal.h"
 
-#include "engine/EngineTypes.h"
-#include "engine/formulas/CompoundingCount.h"
 #include "fieldkit/ChoiceCodes.h"
 #include "fieldkit/FieldKit.h"
+#include "finance/EngineTypes.h"
+#include "finance/formulas/CompoundingCount.h"
 
 #include <cmath>
 

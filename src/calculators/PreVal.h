@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/formulas/coPreValAmt.h"
+#include "finance/formulas/coPreValAmt.h"
 #include "framework/buffer/CalcBuffer.h"
 
 namespace quarvex::calculators {

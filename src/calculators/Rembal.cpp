@@ -2,10 +2,10 @@
 
 #include "amortization/simple/MakeSimpleAmort.h"
 #include "base/FinanceErrors.h"
-#include "engine/EngineTypes.h"
-#include "engine/formulas/CompoundingCount.h"
 #include "fieldkit/ChoiceCodes.h"
 #include "fieldkit/FieldKit.h"
+#include "finance/EngineTypes.h"
+#include "finance/formulas/CompoundingCount.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/coLoan.h"
+#include "finance/coLoan.h"
 #include "framework/buffer/CalcBuffer.h"
 
 namespace quarvex::calculators {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/cashflow/TcoRentalAnalysis.h"
 #include "fieldkit/RecordFileBuffer.h"
+#include "finance/cashflow/TcoRentalAnalysis.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/coSecMor.h"
+#include "finance/coSecMor.h"
 #include "framework/buffer/CalcBuffer.h"
 
 namespace quarvex::calculators {

@@ -1,7 +1,7 @@
 #include "fieldkit/ChoiceCodes.h"
 
-#include "engine/EngineTypes.h"
-#include "engine/LoanErrors.h"
+#include "finance/EngineTypes.h"
+#include "finance/LoanErrors.h"
 
 namespace quarvex::calculators {
 

@@ -1,6 +1,6 @@
 #include "AmortTestSupport.h"
 #include "amortization/CalculateSchedule.h"
-#include "engine/TCalcPmt.h"
+#include "finance/TCalcPmt.h"
 
 #include <gtest/gtest.h>
 

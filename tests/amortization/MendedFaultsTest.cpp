@@ -4,8 +4,8 @@
 #include "amortization/EAmort.h"
 #include "amortization/methods/MakeFlexAmort.h"
 #include "amortization/simple/MakeSimpleAmort.h"
-#include "engine/TCalcPmt.h"
-#include "engine/coLoan.h"
+#include "finance/TCalcPmt.h"
+#include "finance/coLoan.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "AmortTestSupport.h"
 #include "amortization/CalculateSchedule.h"
 #include "amortization/methods/coRules78Amort.h"
-#include "engine/TCalcPmt.h"
+#include "finance/TCalcPmt.h"
 #include "support/RecordingMessages.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "amortization/schedule/ScheduleFV.h"
 #include "base/FinanceErrors.h"
 #include "base/Rounding.h"
-#include "engine/TcalcFV.h"
+#include "finance/TcalcFV.h"
 
 #include <gtest/gtest.h>
 

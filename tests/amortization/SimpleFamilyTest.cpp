@@ -4,10 +4,10 @@
 #include "amortization/simple/coSimpleMethods.h"
 #include "base/FinanceErrors.h"
 #include "base/Rounding.h"
-#include "engine/RateConversion.h"
-#include "engine/TCalcBalance.h"
-#include "engine/TcalcFV.h"
-#include "engine/coLoan.h"
+#include "finance/RateConversion.h"
+#include "finance/TCalcBalance.h"
+#include "finance/TcalcFV.h"
+#include "finance/coLoan.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 #include "base/Exception.h"
 #include "calculators/series/TcbSchedule.h"
 #include "catalog/Catalog.h"
-#include "engines/business/calculator/TcbBusiness.h"
 #include "framework/buffer/FieldRange.h"
 #include "framework/dates/Calendar.h"
 #include "platform/WholeFile.h"
+#include "specialized/business/calculator/TcbBusiness.h"
 #include "support/BufferFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "calculators/Loan.h"
 #include "base/FinanceErrors.h"
-#include "engine/LoanErrors.h"
+#include "finance/LoanErrors.h"
 #include "framework/buffer/ErrorText.h"
 #include "framework/settings/TbufGlobals.h"
 #include "support/BufferFixture.h"

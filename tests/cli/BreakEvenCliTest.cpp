@@ -1,5 +1,5 @@
 #include "cli/CliRun.h"
-#include "engines/breakeven/calculator/TcbBreakEven.h"
+#include "specialized/breakeven/calculator/TcbBreakEven.h"
 #include "support/BufferFixture.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "amortization/calculator/AprRefusals.h"
 #include "amortization/schedule/Money.h"
 #include "base/FinanceErrors.h"
-#include "engine/cashflow/coIRR.h"
+#include "finance/cashflow/coIRR.h"
 
 namespace quarvex::amortization {
 

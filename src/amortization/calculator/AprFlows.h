@@ -1,7 +1,7 @@
 #pragma once
 
 #include "amortization/schedule/TAmortSchedule.h"
-#include "engine/cashflow/CashFlowLists.h"
+#include "finance/cashflow/CashFlowLists.h"
 #include "framework/dates/Calendar.h"
 
 #include <cstdint>

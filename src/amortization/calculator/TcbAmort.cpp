@@ -7,7 +7,7 @@
 #include "amortization/calculator/LoanSettingSpecs.h"
 #include "amortization/schedule/RunningTotals.h"
 #include "base/FinanceErrors.h"
-#include "engine/coLoan.h"
+#include "finance/coLoan.h"
 #include "framework/settings/ChoiceNames.h"
 #include "platform/Clock.h"
 

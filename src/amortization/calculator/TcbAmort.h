@@ -10,7 +10,7 @@
 #include "amortization/calculator/ScheduleReport.h"
 #include "amortization/schedule/FiscalYears.h"
 #include "amortization/schedule/TAmortSchedule.h"
-#include "engine/cashflow/CashFlowLists.h"
+#include "finance/cashflow/CashFlowLists.h"
 #include "framework/buffer/CalcBuffer.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/cashflow/RowRange.h"
+#include "finance/cashflow/RowRange.h"
 
 // The range copies as the schedule editors name them.
 namespace quarvex::amortization::editing {

@@ -2,7 +2,7 @@
 
 #include "amortization/AmortCodes.h"
 #include "base/FinanceErrors.h"
-#include "engine/RateConversion.h"
+#include "finance/RateConversion.h"
 
 #include <cmath>
 

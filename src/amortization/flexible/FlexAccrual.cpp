@@ -1,6 +1,6 @@
 #include "amortization/flexible/coFlexAmort.h"
 #include "amortization/schedule/Money.h"
-#include "engine/EngineTypes.h"
+#include "finance/EngineTypes.h"
 
 #include <cmath>
 

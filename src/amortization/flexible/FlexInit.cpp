@@ -4,7 +4,7 @@
 #include "amortization/schedule/Money.h"
 #include "base/FinanceErrors.h"
 #include "base/Rounding.h"
-#include "engine/coLoan.h"
+#include "finance/coLoan.h"
 #include "framework/dates/MonthHelpers.h"
 #include "framework/dates/PaymentPeriods.h"
 

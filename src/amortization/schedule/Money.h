@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Rounding.h"
-#include "engine/EngineTypes.h"
+#include "finance/EngineTypes.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "amortization/schedule/TTransRec.h"
-#include "engine/cashflow/TFlexSchedule.h"
+#include "finance/cashflow/TFlexSchedule.h"
 #include "framework/dates/Calendar.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/cashflow/TAbstractSchedule.h"
+#include "finance/cashflow/TAbstractSchedule.h"
 
 #include <cstdint>
 #include <vector>

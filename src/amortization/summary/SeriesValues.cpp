@@ -2,8 +2,8 @@
 
 #include "amortization/AmortCodes.h"
 #include "amortization/schedule/Money.h"
-#include "engine/cashflow/TcoBaseFV.h"
-#include "engine/cashflow/TcoBasePV.h"
+#include "finance/cashflow/TcoBaseFV.h"
+#include "finance/cashflow/TcoBasePV.h"
 
 #include <cstdint>
 #include <exception>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "calculators/series/ScheduleCells.h"
-#include "engine/cashflow/RowRange.h"
+#include "finance/cashflow/RowRange.h"
 #include "framework/dates/Calendar.h"
 #include "framework/masks/NumberConventions.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "calculators/series/ScheduleCells.h"
-#include "engine/cashflow/TFVSchedule.h"
+#include "finance/cashflow/TFVSchedule.h"
 #include "framework/codec/RecordReader.h"
 #include "framework/codec/RecordWriter.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "calculators/series/ScheduleCells.h"
-#include "engine/cashflow/TPVSchedule.h"
+#include "finance/cashflow/TPVSchedule.h"
 #include "framework/codec/RecordReader.h"
 #include "framework/codec/RecordWriter.h"
 

@@ -2,7 +2,7 @@
 
 #include "calculators/series/FVRows.h"
 #include "calculators/series/TcbScheduleOf.h"
-#include "engine/cashflow/TcoBaseFV.h"
+#include "finance/cashflow/TcoBaseFV.h"
 
 namespace quarvex::calculators::series {
 

@@ -2,7 +2,7 @@
 
 #include "calculators/series/PVRows.h"
 #include "calculators/series/TcbScheduleOf.h"
-#include "engine/cashflow/TcoBasePV.h"
+#include "finance/cashflow/TcoBasePV.h"
 
 namespace quarvex::calculators::series {
 

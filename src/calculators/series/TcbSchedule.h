@@ -3,8 +3,8 @@
 #include "calculators/series/EditableRows.h"
 #include "calculators/series/ScheduleCells.h"
 #include "calculators/series/YearTabs.h"
-#include "engine/cashflow/ScheduleDateOptions.h"
 #include "fieldkit/RecordFileBuffer.h"
+#include "finance/cashflow/ScheduleDateOptions.h"
 #include "platform/ReportCanvas.h"
 
 #include <memory>

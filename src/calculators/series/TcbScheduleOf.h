@@ -3,7 +3,7 @@
 #include "base/CodecErrors.h"
 #include "calculators/series/RowLimits.h"
 #include "calculators/series/TcbSchedule.h"
-#include "engine/cashflow/ScheduleRows.h"
+#include "finance/cashflow/ScheduleRows.h"
 #include "framework/buffer/DataFileLoad.h"
 #include "framework/buffer/RowArgument.h"
 #include "framework/codec/RecordReader.h"

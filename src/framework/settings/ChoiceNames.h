@@ -4,7 +4,7 @@
 #include <string_view>
 
 // The texts of the choices every calculator stores as one-byte codes: the code is the index of
-// its text here (engine/EngineTypes.h has the codes and what they count).
+// its text here (finance/EngineTypes.h has the codes and what they count).
 namespace quarvex::framework {
 
 inline constexpr std::array<std::string_view, 10> kPaymentFrequencyNames = {

@@ -4,7 +4,7 @@
 #include <string_view>
 
 // The items of the display lists that are not engine choices (those come with their
-// enumerations in engine/EngineTypes.h). Index = code.
+// enumerations in finance/EngineTypes.h). Index = code.
 namespace quarvex::framework::list_items {
 
 inline constexpr std::array<std::string_view, 2> kBoolean = {"False", "True"};

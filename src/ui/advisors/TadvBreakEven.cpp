@@ -1,7 +1,7 @@
 #include "ui/advisors/TadvBreakEven.h"
 
 #include "base/Windows1252.h"
-#include "engines/breakeven/calculator/TcbBreakEven.h"
+#include "specialized/breakeven/calculator/TcbBreakEven.h"
 #include "ui/advisors/AdvisorPages.h"
 #include "ui/advisors/AdvisorStep.h"
 #include "ui/platform/QtText.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engines/breakeven/calculator/BreakEvenTexts.h"
+#include "specialized/breakeven/calculator/BreakEvenTexts.h"
 #include "ui/advisors/AdvisorWizard.h"
 
 class QScrollArea;

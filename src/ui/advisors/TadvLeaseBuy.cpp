@@ -1,7 +1,7 @@
 #include "ui/advisors/TadvLeaseBuy.h"
 
-#include "engines/leasebuy/calculator/CashFlowTable.h"
-#include "engines/leasebuy/calculator/TcbadvLeaseBuy.h"
+#include "specialized/leasebuy/calculator/CashFlowTable.h"
+#include "specialized/leasebuy/calculator/TcbadvLeaseBuy.h"
 #include "ui/advisors/AdvisorPages.h"
 #include "ui/advisors/AdvisorStep.h"
 

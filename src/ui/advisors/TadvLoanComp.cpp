@@ -1,7 +1,7 @@
 #include "ui/advisors/TadvLoanComp.h"
 
-#include "engines/leasebuy/calculator/LoanCompTexts.h"
-#include "engines/leasebuy/calculator/TcbLoanComp.h"
+#include "specialized/leasebuy/calculator/LoanCompTexts.h"
+#include "specialized/leasebuy/calculator/TcbLoanComp.h"
 #include "ui/advisors/AdvisorPages.h"
 #include "ui/advisors/AdvisorStep.h"
 #include "ui/platform/QtText.h"

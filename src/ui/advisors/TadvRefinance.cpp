@@ -1,6 +1,6 @@
 #include "ui/advisors/TadvRefinance.h"
 
-#include "engines/refinance/calculator/TcbAdvRefin.h"
+#include "specialized/refinance/calculator/TcbAdvRefin.h"
 #include "ui/advisors/AdvisorPages.h"
 #include "ui/advisors/AdvisorStep.h"
 #include "ui/platform/QtText.h"

@@ -1,7 +1,7 @@
 #include "ui/amortization/TcalcAmort.h"
 
 #include "amortization/calculator/LoanSettingSpecs.h"
-#include "engine/EngineTypes.h"
+#include "finance/EngineTypes.h"
 #include "framework/settings/AccountDetails.h"
 #include "platform/Messages.h"
 #include "ui/amortization/AmortChartWindow.h"

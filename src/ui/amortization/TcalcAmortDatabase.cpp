@@ -4,7 +4,7 @@
 #include "amortization/database/AmortDbTexts.h"
 #include "amortization/database/SavedLoans.h"
 #include "amortization/database/TcbAmortDB.h"
-#include "engine/EngineTypes.h"
+#include "finance/EngineTypes.h"
 #include "framework/settings/AccountDetails.h"
 #include "framework/settings/ApplicationValues.h"
 #include "platform/Messages.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/cashflow/RowRange.h"
+#include "finance/cashflow/RowRange.h"
 #include "ui/dialogs/RangeCopyDialog.h"
 
 #include <functional>

@@ -2,7 +2,7 @@
 
 #include "calculators/series/TcbFV.h"
 #include "calculators/series/TcbPVSeries.h"
-#include "engines/annuity/calculator/TcbAnnuity.h"
+#include "specialized/annuity/calculator/TcbAnnuity.h"
 
 namespace quarvex::ui {
 

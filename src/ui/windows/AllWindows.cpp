@@ -7,10 +7,10 @@
 #include "ui/amortization/TcalcAmort.h"
 #include "ui/calculators/CalculatorWindows.h"
 #include "ui/calculators/TcalcRentalAnalysis.h"
-#include "ui/engines/BusinessWindows.h"
-#include "ui/engines/TcalcDepreciation.h"
-#include "ui/engines/budget/TcalcBudget.h"
 #include "ui/schedules/ScheduleWindows.h"
+#include "ui/specialized/BusinessWindows.h"
+#include "ui/specialized/TcalcDepreciation.h"
+#include "ui/specialized/budget/TcalcBudget.h"
 
 namespace quarvex::ui {
 

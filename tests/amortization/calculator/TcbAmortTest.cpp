@@ -3,7 +3,7 @@
 #include "amortization/calculator/AmortCalcErrors.h"
 #include "amortization/calculator/LoanSettingSpecs.h"
 #include "amortization/methods/coRules78Amort.h"
-#include "engine/coLoan.h"
+#include "finance/coLoan.h"
 #include "framework/buffer/FieldStorage.h"
 #include "framework/report/Format.h"
 #include "framework/settings/DisplayLists.h"

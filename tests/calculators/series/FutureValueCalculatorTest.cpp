@@ -2,7 +2,7 @@
 // inflation worked by hand, the year tabs, the row edits and the kept rows.
 #include "calculators/series/SeriesFixture.h"
 #include "calculators/series/TcbFV.h"
-#include "engine/EngineTypes.h"
+#include "finance/EngineTypes.h"
 #include "framework/dates/Calendar.h"
 
 #include <cmath>

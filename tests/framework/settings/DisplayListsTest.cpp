@@ -1,6 +1,6 @@
 #include "framework/settings/DisplayLists.h"
 
-#include "engine/EngineTypes.h"
+#include "finance/EngineTypes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "engines/breakeven/calculator/TcbBreakEven.h"
 #include "platform/WholeFile.h"
+#include "specialized/breakeven/calculator/TcbBreakEven.h"
 #include "ui/advisors/AdvisorStep.h"
 #include "ui/advisors/MenuTexts.h"
 #include "ui/advisors/TadvBreakEven.h"

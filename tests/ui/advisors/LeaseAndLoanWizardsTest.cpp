@@ -1,5 +1,5 @@
-#include "engines/leasebuy/calculator/TcbLoanComp.h"
-#include "engines/leasebuy/calculator/TcbadvLeaseBuy.h"
+#include "specialized/leasebuy/calculator/TcbLoanComp.h"
+#include "specialized/leasebuy/calculator/TcbadvLeaseBuy.h"
 #include "ui/advisors/AdvisorStep.h"
 #include "ui/advisors/TadvLeaseBuy.h"
 #include "ui/advisors/TadvLoanComp.h"

@@ -1,4 +1,4 @@
-#include "engines/refinance/calculator/TcbAdvRefin.h"
+#include "specialized/refinance/calculator/TcbAdvRefin.h"
 #include "ui/advisors/AdvisorStep.h"
 #include "ui/advisors/TadvRefinance.h"
 #include "ui/framework/UiTestContext.h"

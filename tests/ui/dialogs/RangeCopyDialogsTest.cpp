@@ -1,6 +1,6 @@
 #include "UiFixture.h"
 
-#include "engine/cashflow/RowRange.h"
+#include "finance/cashflow/RowRange.h"
 #include "ui/dialogs/TfrmFVCFAmountCopy.h"
 #include "ui/dialogs/TfrmFVCFRateCopy.h"
 #include "ui/framework/MaskedLineEdit.h"

@@ -1,9 +1,9 @@
 #include "ScheduleWindowFixture.h"
 
 #include "calculators/series/TcbPVSeries.h"
-#include "engines/annuity/calculator/TcbAnnuity.h"
 #include "platform/Printing.h"
 #include "shell/LauncherTable.h"
+#include "specialized/annuity/calculator/TcbAnnuity.h"
 #include "ui/dialogs/AccountInfoDialog.h"
 #include "ui/dialogs/TfrmFVCFAmountCopy.h"
 #include "ui/dialogs/ValueListTyping.h"
