@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calculators/series/RowShape.h"
 #include "calculators/series/ScheduleCells.h"
 #include "finance/cashflow/RowRange.h"
 #include "framework/dates/Calendar.h"
@@ -44,11 +45,10 @@ public:
     virtual void CopyRate(const editing::RateCopy& copy) = 0;
 };
 
-// The rows of a schedule whose row type `Traits` describes (see TcbScheduleOf).
-template <class Traits> class RowsCopy : public EditableRows {
+// The rows of a schedule of a row type whose shape (ShapeOf<Row>, RowShape.h) says what they
+// show and what the user changes in them.
+template <class Row> class RowsCopy : public EditableRows {
 public:
-    using Row = typename Traits::Row;
-
     explicit RowsCopy(std::vector<Row> rows) : rows_(std::move(rows)) {}
 
     const std::vector<Row>& Rows() const { return rows_; }
@@ -57,53 +57,57 @@ public:
         return std::make_unique<RowsCopy>(rows_);
     }
     std::size_t Count() const override { return rows_.size(); }
-    std::string Label(std::size_t row) const override {
-        return std::string(Traits::Label(rows_.at(row)));
-    }
-    dates::DayNumber Date(std::size_t row) const override { return Traits::Date(rows_.at(row)); }
+    std::string Label(std::size_t row) const override { return rows_.at(row).*Shape().label; }
+    dates::DayNumber Date(std::size_t row) const override { return rows_.at(row).*Shape().date; }
 
     std::span<const DetailInfo> Details() const override {
-        static const std::vector<DetailInfo> infos = InfosOf(Traits::Details());
+        static const std::vector<DetailInfo> infos = InfosOf(Shape().details);
         return infos;
     }
     std::string DetailText(std::size_t row, std::size_t detail,
                            const masks::NumberConventions& conventions) const override {
-        const auto& shown = Traits::Details()[detail];
+        const Detail<Row>& shown = Shape().details[detail];
         const Row& r = rows_.at(row);
         switch (shown.info.kind) {
         case CellKind::Label:
-            return std::string(Traits::Label(r));
+            return r.*Shape().label;
         case CellKind::Date:
-            return DateText(Traits::Date(r));
+            return DateText(r.*Shape().date);
         case CellKind::Money:
         case CellKind::Rate:
             break;
         }
-        return NumberText(shown.info.kind, shown.value(r), conventions);
+        return NumberText(shown.info.kind, NumberOf(r, shown.value), conventions);
     }
 
-    double Amount(std::size_t row) const override { return Traits::Amount(rows_.at(row)); }
+    double Amount(std::size_t row) const override { return rows_.at(row).*Shape().amount; }
     void SetAmount(std::size_t row, double amount) override {
-        Traits::SetAmount(rows_.at(row), amount);
+        rows_.at(row).*Shape().amount = amount;
     }
-    bool HasRate() const override { return Traits::kHasRate; }
-    double Rate(std::size_t row) const override { return Traits::Rate(rows_.at(row)); }
-    void SetRate(std::size_t row, double rate) override { Traits::SetRate(rows_.at(row), rate); }
+    bool HasRate() const override { return Shape().HasRate(); }
+    double Rate(std::size_t row) const override { return NumberOf(rows_.at(row), Shape().rate); }
+    void SetRate(std::size_t row, double rate) override {
+        SetNumberOf(rows_.at(row), Shape().rate, rate);
+    }
 
     void CopyAmount(const editing::AmountCopy& copy) override {
         editing::CopyAmount(
             rows_, static_cast<int>(rows_.size()), copy, editing::kAmountsOutsideRows,
-            [](Row& row, double amount) { Traits::SetAmount(row, amount); },
+            [](Row& row, double amount) { row.*Shape().amount = amount; },
             editing::FirstRowNumber::One);
     }
     void CopyRate(const editing::RateCopy& copy) override {
         editing::CopyRate(
             rows_, static_cast<int>(rows_.size()), copy, editing::kRatesOutsideRows,
-            [](Row& row, long double rate) { Traits::SetRate(row, static_cast<double>(rate)); },
+            [](Row& row, long double rate) {
+                SetNumberOf(row, Shape().rate, static_cast<double>(rate));
+            },
             editing::FirstRowNumber::One);
     }
 
 private:
+    static const RowShape<Row>& Shape() { return ShapeOf<Row>(); }
+
     std::vector<Row> rows_;
 };
 

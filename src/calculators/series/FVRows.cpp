@@ -10,140 +10,58 @@ namespace quarvex::calculators::series {
 namespace {
 
 using Row = engine::TFVRow;
-constexpr std::size_t kLabelCapacity = 5;
+using Slot = RowSlot<Row>;
 
-} // namespace
+constexpr Column<Row> kColumns[] = {
+    {{"Per/Yr", 55, CellKind::Label, "Label"}},
+    {{"Date", 75, CellKind::Date, "Date"}},
+    {{"Amount", 100, CellKind::Money, "Deposit"}, &Row::Deposit},
+    {{"Interest", 100, CellKind::Money, "Interest"}, &Row::Interest},
+    {{"Rate", 65, CellKind::Rate, "Rate"}, &Row::Rate},
+    {{"Running Interest", 100, CellKind::Money, "RunningInterest"}, &Row::RunningInterest},
+    {{"Running Amount", 100, CellKind::Money, "RunningAmount"}, &Row::RunningAmount},
+    {{"Future Value", 100, CellKind::Money, "FV"}, &Row::FV},
+    {{"Taxes Paid", 100, CellKind::Money, "Tax"}, &Row::Tax},
+    {{"Inflation Loss", 100, CellKind::Money, "Inflation"}, &Row::Inflation},
+    {{"Net FV", 100, CellKind::Money, "RealFV"}, &Row::RealFV},
+};
 
-std::span<const Column<Row>> FVRowTraits::Columns() {
-    static const Column<Row> columns[] = {
-        {{"Per/Yr", 55, CellKind::Label, "Label"}},
-        {{"Date", 75, CellKind::Date, "Date"}},
-        {{"Amount", 100, CellKind::Money, "Deposit"},
-         [](const Row& r) {
-             return r.Deposit;
-         }},
-        {{"Interest", 100, CellKind::Money, "Interest"},
-         [](const Row& r) {
-             return r.Interest;
-         }},
-        {{"Rate", 65, CellKind::Rate, "Rate"},
-         [](const Row& r) {
-             return static_cast<double>(r.Rate);
-         }},
-        {{"Running Interest", 100, CellKind::Money, "RunningInterest"},
-         [](const Row& r) {
-             return r.RunningInterest;
-         }},
-        {{"Running Amount", 100, CellKind::Money, "RunningAmount"},
-         [](const Row& r) {
-             return r.RunningAmount;
-         }},
-        {{"Future Value", 100, CellKind::Money, "FV"},
-         [](const Row& r) {
-             return r.FV;
-         }},
-        {{"Taxes Paid", 100, CellKind::Money, "Tax"},
-         [](const Row& r) {
-             return r.Tax;
-         }},
-        {{"Inflation Loss", 100, CellKind::Money, "Inflation"},
-         [](const Row& r) {
-             return r.Inflation;
-         }},
-        {{"Net FV", 100, CellKind::Money, "RealFV"},
-         [](const Row& r) {
-             return r.RealFV;
-         }},
-    };
-    return columns;
-}
+constexpr Detail<Row> kDetails[] = {
+    {{"Period:", CellKind::Label}},
+    {{"Date:", CellKind::Date}},
+    {{"&Amount?:", CellKind::Money, EditRole::Amount}, &Row::Deposit},
+    {{"Interest:", CellKind::Money}, &Row::Interest},
+    {{"&Rate? (%):", CellKind::Rate, EditRole::Rate}, &Row::Rate},
+    {{"Running Amount:", CellKind::Money}, &Row::RunningAmount},
+    {{"Running Interest:", CellKind::Money}, &Row::RunningInterest},
+    {{"Future Value:", CellKind::Money}, &Row::FV},
+    {{"Tax:", CellKind::Money}, &Row::Tax},
+    {{"Lost Purchasing Power:", CellKind::Money}, &Row::Inflation},
+    {{"Real Future Value:", CellKind::Money}, &Row::RealFV},
+};
 
-std::span<const Detail<Row>> FVRowTraits::Details() {
-    static const Detail<Row> details[] = {
-        {{"Period:", CellKind::Label}},
-        {{"Date:", CellKind::Date}},
-        {{"&Amount?:", CellKind::Money, EditRole::Amount},
-         [](const Row& r) {
-             return r.Deposit;
-         }},
-        {{"Interest:", CellKind::Money},
-         [](const Row& r) {
-             return r.Interest;
-         }},
-        {{"&Rate? (%):", CellKind::Rate, EditRole::Rate},
-         [](const Row& r) {
-             return static_cast<double>(r.Rate);
-         }},
-        {{"Running Amount:", CellKind::Money},
-         [](const Row& r) {
-             return r.RunningAmount;
-         }},
-        {{"Running Interest:", CellKind::Money},
-         [](const Row& r) {
-             return r.RunningInterest;
-         }},
-        {{"Future Value:", CellKind::Money},
-         [](const Row& r) {
-             return r.FV;
-         }},
-        {{"Tax:", CellKind::Money},
-         [](const Row& r) {
-             return r.Tax;
-         }},
-        {{"Lost Purchasing Power:", CellKind::Money},
-         [](const Row& r) {
-             return r.Inflation;
-         }},
-        {{"Real Future Value:", CellKind::Money},
-         [](const Row& r) {
-             return r.RealFV;
-         }},
-    };
-    return details;
-}
+constexpr Slot kSlots[] = {
+    {Slot::Label{&Row::Label, 5}},
+    {Slot::Zeros{2}},
+    {&Row::Date},
+    {&Row::Deposit},
+    {&Row::Interest},
+    {&Row::Rate},
+    {Slot::Zeros{2}},
+    {&Row::RunningAmount},
+    {&Row::RunningInterest},
+    {&Row::FV},
+    {&Row::Tax},
+    {&Row::Inflation},
+    {&Row::RealFV},
+    {&Row::PmtCode},
+    {&Row::CmpCode},
+    {&Row::Year},
+};
 
-void FVRowTraits::WriteRow(codec::RecordWriter& writer, const Row& row) {
-    // A label longer than its place ("109/10") is rebuilt from the rows when the file is read.
-    writer.WriteShortString(row.Label.substr(0, kLabelCapacity), kLabelCapacity);
-    writer.WriteZeros(2);
-    writer.WriteInt32(row.Date);
-    writer.WriteDouble(row.Deposit);
-    writer.WriteDouble(row.Interest);
-    writer.WriteExtended(row.Rate);
-    writer.WriteZeros(2);
-    writer.WriteDouble(row.RunningAmount);
-    writer.WriteDouble(row.RunningInterest);
-    writer.WriteDouble(row.FV);
-    writer.WriteDouble(row.Tax);
-    writer.WriteDouble(row.Inflation);
-    writer.WriteDouble(row.RealFV);
-    writer.WriteByte(row.PmtCode);
-    writer.WriteByte(row.CmpCode);
-    writer.WriteInt16(row.Year);
-}
-
-Row FVRowTraits::ReadRow(codec::RecordReader& reader) {
-    Row row;
-    row.Label = reader.ReadShortString(kLabelCapacity);
-    reader.Skip(2);
-    row.Date = reader.ReadInt32();
-    row.Deposit = reader.ReadDouble();
-    row.Interest = reader.ReadDouble();
-    row.Rate = reader.ReadExtended();
-    reader.Skip(2);
-    row.RunningAmount = reader.ReadDouble();
-    row.RunningInterest = reader.ReadDouble();
-    row.FV = reader.ReadDouble();
-    row.Tax = reader.ReadDouble();
-    row.Inflation = reader.ReadDouble();
-    row.RealFV = reader.ReadDouble();
-    row.PmtCode = reader.ReadByte();
-    row.CmpCode = reader.ReadByte();
-    row.Year = reader.ReadInt16();
-    return row;
-}
-
-void FVRowTraits::RequireSound(const Row& row, std::size_t number) {
+// A code outside its list (codec::EDamagedFile), a deposit or a rate the window cannot show
+// (codec::EValueOutOfRange naming the row).
+void RequireSound(const Row& row, std::size_t number) {
     constexpr std::uint8_t kSimple = 11;
     if (row.PmtCode < 1 || row.PmtCode > 10 || row.CmpCode > kSimple ||
         !std::isfinite(static_cast<double>(row.Rate))) {
@@ -153,6 +71,26 @@ void FVRowTraits::RequireSound(const Row& row, std::size_t number) {
     RequireRowRate(static_cast<double>(row.Rate), "Rate", number);
     RequireWorkedOut({row.Interest, row.RunningAmount, row.RunningInterest, row.FV, row.Tax,
                       row.Inflation, row.RealFV});
+}
+
+} // namespace
+
+template <> const RowShape<Row>& ShapeOf<Row>() {
+    static const RowShape<Row> shape{
+        .label = &Row::Label,
+        .padYear = false,
+        .date = &Row::Date,
+        .year = &Row::Year,
+        .amount = &Row::Deposit,
+        .amountName = "Deposit",
+        .rate = &Row::Rate,
+        .rateName = "Rate",
+        .columns = kColumns,
+        .details = kDetails,
+        .fileSlots = kSlots,
+        .requireSound = RequireSound,
+    };
+    return shape;
 }
 
 } // namespace quarvex::calculators::series

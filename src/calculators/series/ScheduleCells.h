@@ -43,17 +43,6 @@ struct DetailInfo {
 std::string NumberText(CellKind kind, double value, const masks::NumberConventions& conventions);
 std::string DateText(dates::DayNumber date);
 
-// The accessors a row type gives its columns and detail values.
-template <class Row> struct Column {
-    ColumnInfo info;
-    double (*value)(const Row&) = nullptr; // numbers only; labels and dates come from the row
-};
-
-template <class Row> struct Detail {
-    DetailInfo info;
-    double (*value)(const Row&) = nullptr;
-};
-
 // The descriptions of a row type's columns or detail values, without their accessors, made
 // once per row type.
 template <class Item> auto InfosOf(std::span<const Item> items) {

@@ -8,7 +8,7 @@ namespace quarvex::calculators::series {
 
 // The future value of a starting amount plus regular deposits, row by row, with the taxes on
 // the interest and the loss to inflation; each row's deposit and rate may be changed.
-class TcbFV : public TcbScheduleOf<FVRowTraits> {
+class TcbFV : public TcbScheduleOf<engine::TFVRow> {
 public:
     enum Field : std::size_t {
         PV,

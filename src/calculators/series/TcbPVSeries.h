@@ -8,7 +8,7 @@ namespace quarvex::calculators::series {
 
 // The present value of a series of periodic cash flows, row by row; each row's amount may be
 // changed.
-class TcbPVSeries : public TcbScheduleOf<PVRowTraits> {
+class TcbPVSeries : public TcbScheduleOf<engine::TPVRow> {
 public:
     enum Field : std::size_t {
         CashFlowAmount,

@@ -2,6 +2,7 @@
 
 #include "base/CodecErrors.h"
 #include "calculators/series/RowLimits.h"
+#include "calculators/series/RowShape.h"
 #include "calculators/series/TcbSchedule.h"
 #include "finance/cashflow/ScheduleRows.h"
 #include "framework/buffer/DataFileLoad.h"
@@ -18,43 +19,34 @@
 
 namespace quarvex::calculators::series {
 
-// The rows of a schedule calculator, of a row type that `Traits` describes:
-//   using Row;                                  the engine's row record
-//   Label(row), Date(row), Year(row)            label, date, calendar-year counter
-//   Amount(row), SetAmount(row, v)              the value the user changes
-//   kHasRate, Rate(row), SetRate(row, v)        and the annual rate, where the row has one
-//   Columns(), Details()                        the grid's columns, the period detail's values
-//   kRowSize, WriteRow(writer, row), ReadRow(reader), Sound(row)
-//                                               the row in the calculator's file
-//   kAmountName, kRateName                      the fields of "Row.N.FIELD" arguments
-// The calculator computes (Compute), and reads and writes its file's header.
-template <class Traits> class TcbScheduleOf : public TcbSchedule {
+// The rows of a schedule calculator, of a row type whose shape (ShapeOf<RowType>, RowShape.h)
+// says how they are shown, edited and filed. The calculator computes (Compute), and reads and
+// writes its file's header.
+template <class RowType> class TcbScheduleOf : public TcbSchedule {
 public:
-    using Row = typename Traits::Row;
+    using Row = RowType;
 
     const std::vector<Row>& Rows() const { return rows_; }
 
     std::size_t RowCount() const override { return rows_.size(); }
     std::span<const ColumnInfo> Columns() const override {
-        static const std::vector<ColumnInfo> infos = InfosOf(Traits::Columns());
+        static const std::vector<ColumnInfo> infos = InfosOf(Shape().columns);
         return infos;
     }
     std::string CellText(std::size_t row, std::size_t column) const override {
-        return TextOf(rows_.at(row), Traits::Columns()[column]);
+        return TextOf(rows_.at(row), Shape().columns[column]);
     }
 
     std::unique_ptr<EditableRows> EditRows() const override {
-        return std::make_unique<RowsCopy<Traits>>(rows_);
+        return std::make_unique<RowsCopy<Row>>(rows_);
     }
 
     void TakeEdits(const EditableRows& edited) override {
         std::vector<Row> rows = rows_;
         const std::size_t count = std::min(rows.size(), edited.Count());
         for (std::size_t row = 0; row < count; ++row) {
-            Traits::SetAmount(rows[row], edited.Amount(row));
-            if constexpr (Traits::kHasRate) {
-                Traits::SetRate(rows[row], edited.Rate(row));
-            }
+            rows[row].*Shape().amount = edited.Amount(row);
+            SetNumberOf(rows[row], Shape().rate, edited.Rate(row));
         }
         framework::DataRecord record = Data();
         rows = Compute(record, &rows);
@@ -111,9 +103,9 @@ public:
     }
 
     std::vector<std::string> ArgumentHelp() const override {
-        std::string fields(Traits::kAmountName);
-        if constexpr (Traits::kHasRate) {
-            fields += " or " + std::string(Traits::kRateName);
+        std::string fields(Shape().amountName);
+        if (Shape().HasRate()) {
+            fields += " or " + std::string(Shape().rateName);
         }
         return {"Row.N.FIELD\tafter the calculation, row N's " + fields + " (as typed into it)",
                 "Row.N-M.FIELD\trows N to M's " + fields + " (as a range copy writes them)"};
@@ -123,7 +115,7 @@ public:
         framework::OutputValue::List rows;
         for (const Row& row : rows_) {
             framework::OutputMembers members;
-            for (const auto& column : Traits::Columns()) {
+            for (const auto& column : Shape().columns) {
                 members.push_back({std::string(column.info.name), JsonValue(row, column)});
             }
             rows.emplace_back(std::move(members));
@@ -136,13 +128,13 @@ public:
             return TcbSchedule::OutputFlagText(flag);
         }
         std::string text;
-        for (const auto& column : Traits::Columns()) {
+        for (const auto& column : Shape().columns) {
             text += (text.empty() ? "" : ",") + std::string(column.info.name);
         }
         text += "\r\n";
         for (const Row& row : rows_) {
             std::string line;
-            for (const auto& column : Traits::Columns()) {
+            for (const auto& column : Shape().columns) {
                 line += (line.empty() ? "" : ",") + CsvValue(row, column);
             }
             text += line + "\r\n";
@@ -156,7 +148,7 @@ public:
         codec::RecordWriter writer;
         WriteHeader(writer);
         for (const Row& row : rows_) {
-            Traits::WriteRow(writer, row);
+            WriteRow(writer, row, Shape().fileSlots);
         }
         return writer.Take();
     }
@@ -212,12 +204,12 @@ protected:
         std::vector<int> counters;
         counters.reserve(rows_.size());
         for (const Row& row : rows_) {
-            counters.push_back(Traits::Year(row));
+            counters.push_back(row.*Shape().year);
         }
         return counters;
     }
     int FirstYear() const override {
-        return rows_.empty() ? 0 : dates::DayNumberToDMY(Traits::Date(rows_.front())).year;
+        return rows_.empty() ? 0 : dates::DayNumberToDMY(rows_.front().*Shape().date).year;
     }
 
     // Takes over the results and rows of a calculation; the inputs they were made from become
@@ -237,31 +229,33 @@ protected:
     std::string TextOf(const Row& row, const Column<Row>& column) const {
         switch (column.info.kind) {
         case CellKind::Label:
-            return std::string(Traits::Label(row));
+            return row.*Shape().label;
         case CellKind::Date:
-            return DateText(Traits::Date(row));
+            return DateText(row.*Shape().date);
         case CellKind::Money:
         case CellKind::Rate:
             break;
         }
-        return NumberText(column.info.kind, column.value(row), Context().conventions);
+        return NumberText(column.info.kind, NumberOf(row, column.value), Context().conventions);
     }
 
 private:
+    static const RowShape<Row>& Shape() { return ShapeOf<Row>(); }
+
     struct Edit {
         framework::RowArgument argument;
         double value = 0;
     };
 
     static std::span<const std::string_view> FieldNames() {
-        static const std::string_view names[] = {Traits::kAmountName, Traits::kRateName};
-        return {names, Traits::kHasRate ? 2u : 1u};
+        static const std::string_view names[] = {Shape().amountName, Shape().rateName};
+        return {names, Shape().HasRate() ? 2u : 1u};
     }
 
     // A row typed into, or a range copied into as the copy buttons copy (the value the same
     // in every row).
     static void ApplyEdit(std::vector<Row>& rows, const Edit& edit) {
-        RowsCopy<Traits> copy(rows);
+        RowsCopy<Row> copy(rows);
         const framework::RowArgument& at = edit.argument;
         const bool rate = at.field == 1;
         if (at.range) {
@@ -313,21 +307,21 @@ private:
     std::vector<Row> ReadRows(const framework::DataRecord& record,
                               std::span<const std::uint8_t> bytes) const {
         const std::size_t count = RowsInFile(record, bytes);
-        if (bytes.size() != HeaderSize() + count * Traits::kRowSize) {
+        if (bytes.size() != HeaderSize() + count * RowBytes(Shape().fileSlots)) {
             throw codec::EDamagedFile();
         }
         codec::RecordReader reader(bytes.subspan(HeaderSize()));
         std::vector<Row> rows;
         std::vector<int> counters;
         for (std::size_t i = 0; i < count; ++i) {
-            Row row = Traits::ReadRow(reader);
-            const dates::DayNumber date = Traits::Date(row);
+            Row row = ReadRow(reader, Shape().fileSlots);
+            const dates::DayNumber date = row.*Shape().date;
             if (!dates::IsValidDayNumber(date) ||
-                (!rows.empty() && !(date > Traits::Date(rows.back())))) {
+                (!rows.empty() && !(date > rows.back().*Shape().date))) {
                 throw codec::EDamagedFile();
             }
-            Traits::RequireSound(row, i + 1);
-            counters.push_back(Traits::Year(row));
+            Shape().requireSound(row, i + 1);
+            counters.push_back(row.*Shape().year);
             rows.push_back(std::move(row));
         }
         if (!CountersInStep(counters)) {
@@ -335,9 +329,9 @@ private:
         }
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const int year =
-                engine::cashflow::InvestmentYear(Traits::Date(rows.front()), Traits::Date(rows[i]));
-            Traits::SetLabel(rows[i], engine::cashflow::RowLabel(static_cast<int>(i + 1), year,
-                                                                 Traits::kPadYear));
+                engine::cashflow::InvestmentYear(rows.front().*Shape().date, rows[i].*Shape().date);
+            rows[i].*Shape().label =
+                engine::cashflow::RowLabel(static_cast<int>(i + 1), year, Shape().padYear);
         }
         return rows;
     }
@@ -346,9 +340,9 @@ private:
     static std::optional<std::string> CommandLineText(const Row& row, const Column<Row>& column) {
         switch (column.info.kind) {
         case CellKind::Label:
-            return std::string(Traits::Label(row));
+            return row.*Shape().label;
         case CellKind::Date:
-            return dates::FormatIsoDate(Traits::Date(row));
+            return dates::FormatIsoDate(row.*Shape().date);
         case CellKind::Money:
         case CellKind::Rate:
             break;
@@ -360,7 +354,7 @@ private:
         if (auto text = CommandLineText(row, column)) {
             return std::move(*text);
         }
-        return column.value(row);
+        return NumberOf(row, column.value);
     }
 
     std::string CsvValue(const Row& row, const Column<Row>& column) const {
@@ -368,7 +362,7 @@ private:
             return std::move(*text);
         }
         return report::Format(column.info.kind == CellKind::Money ? "%.2f" : "%.4f",
-                              {column.value(row)}, Context().conventions);
+                              {NumberOf(row, column.value)}, Context().conventions);
     }
 
     std::vector<Row> rows_;

@@ -9,7 +9,7 @@ namespace quarvex::engines {
 // The annuity payout: how long a sum lasts while a withdrawal, rising with inflation, is taken
 // every period and the balance earns interest. Each period's withdrawal and rate may be
 // changed; the payout is then worked out again with them.
-class TcbAnnuity : public calculators::series::TcbScheduleOf<AnnuityRowTraits> {
+class TcbAnnuity : public calculators::series::TcbScheduleOf<TAnnuityRow> {
 public:
     enum Field : std::size_t {
         PV,
