@@ -26,10 +26,6 @@ std::string TAmortDatabase::NumberForNewAccount(const TAccountRec& account) {
     return AccountNumber(base, *next);
 }
 
-std::string TAmortDatabase::CreateAccount(const framework::TAccountDetails& details) {
-    return AddAccount(AccountFromDetails(details));
-}
-
 std::string TAmortDatabase::AddAccount(const TAccountRec& account) {
     TAccountRec values = account;
     values.AccountNo = TrimmedKey(account.AccountNo);
