@@ -7,6 +7,7 @@
 //   DatedIrrOf10000Flows: at least twice the speed of a vectorised numpy Newton on the same
 //     flows from the same guess. Measured by hand, numpy takes 0.42 times as long as the bare
 //     Newton here (one power per flow per pass), so the goal is ratio <= 0.21.
+#include "CompareToBare.h"
 #include "engine/EngineTypes.h"
 #include "engine/cashflow/TCalcNPV.h"
 #include "engine/cashflow/TcalcIRR.h"
@@ -15,7 +16,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <ctime>
 #include <vector>
 
 namespace {
@@ -88,34 +88,7 @@ double BareNewtonXirr(const std::vector<double>& years, const std::vector<double
     return r;
 }
 
-// This thread's processor time for `calls` runs of `run`, in seconds.
-template <class Run> double CpuSeconds(int calls, Run&& run) {
-    timespec start{};
-    timespec end{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
-    for (int call = 0; call < calls; ++call) {
-        benchmark::DoNotOptimize(run());
-    }
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
-    return static_cast<double>(end.tv_sec - start.tv_sec) +
-           1e-9 * static_cast<double>(end.tv_nsec - start.tv_nsec);
-}
-
-// Runs the program's solver and the bare reference alternately, `calls` of each per
-// iteration, and reports both times per call and their ratio.
-template <class Program, class Bare>
-void CompareToBare(benchmark::State& state, int calls, Program&& program, Bare&& bare) {
-    double programSeconds = 0;
-    double bareSeconds = 0;
-    for (auto _ : state) {
-        programSeconds += CpuSeconds(calls, program);
-        bareSeconds += CpuSeconds(calls, bare);
-    }
-    const double perCall = 1e6 / (static_cast<double>(state.iterations()) * calls);
-    state.counters["program_us"] = programSeconds * perCall;
-    state.counters["bare_us"] = bareSeconds * perCall;
-    state.counters["ratio"] = bareSeconds > 0 ? programSeconds / bareSeconds : 0;
-}
+using quarvex::bench::CompareToBare;
 
 void IrrOf361PeriodicFlows(benchmark::State& state) {
     const quarvex::engine::TcalcIRR solver;

@@ -140,10 +140,12 @@ AmortResults CalculateSchedule(AmortInputs& inputs, TAmortSchedule& destination,
     }
     TakeBalloon(rows, setup.BalloonUsed, results);
 
-    if (!results.PaymentSolved) {
-        // The user's payment stays through every recalculation.
-        for (TTransRec& row : rows.Records()) {
-            row.CalcPmt = false;
+    if (!results.PaymentSolved && rows.Count() > 0) {
+        // The user's payment stays through every recalculation. The last row's payment is the
+        // last-period adjustment's, not the user's: a recalculation adjusts it again.
+        auto& records = rows.Records();
+        for (auto row = records.begin(); row + 1 != records.end(); ++row) {
+            row->CalcPmt = false;
         }
     }
     if (in.Settings.AccelMthd == AccelMethod::PrepaidPrincipal) {

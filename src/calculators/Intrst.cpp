@@ -4,6 +4,7 @@
 #include "calculators/FieldKit.h"
 #include "calculators/Narrowing.h"
 #include "engine/EngineTypes.h"
+#include "engine/FinanceErrors.h"
 #include "framework/dates/DateArithmetic.h"
 #include "framework/dates/DateLabels.h"
 #include "framework/dates/DateText.h"
@@ -53,6 +54,21 @@ void RefreshWeekdays(DataRecord& data) {
     using T = TcbInterest;
     data.Set(T::StartDay, dates::WeekdayName(data.Get<Date>(T::StartDate).day));
     data.Set(T::EndDay, dates::WeekdayName(data.Get<Date>(T::EndDate).day));
+}
+
+// A number of days that carries the end date past the calendar's last day cannot move it
+// there (it stays where it was, maybe before the start): such a term is refused, not counted.
+void RequireEndInCalendar(const DataRecord& data) {
+    using T = TcbInterest;
+    const dates::DayNumber start = data.Get<Date>(T::StartDate).day;
+    const std::int32_t days = data.Get<std::int32_t>(T::NumDays);
+    if (start != dates::kNoDate && days > 0 &&
+        dates::AddToDate(start, days, 0, 0) == dates::kNoDate) {
+        throw engine::EFinError("The end date would fall after " +
+                                dates::FormatUsDate(dates::kLastDay) + ": the calendar runs from " +
+                                dates::FormatUsDate(dates::kFirstDay) + " to " +
+                                dates::FormatUsDate(dates::kLastDay) + ".");
+    }
 }
 
 } // namespace
@@ -139,6 +155,11 @@ void TcbInterest::InitData() {
     RefreshWeekdays(Data());
 }
 
+void TcbInterest::ClearResults() {
+    CalcBuffer::ClearResults();
+    RefreshWeekdays(Data());
+}
+
 void TcbInterest::FormFieldChanged(DataRecord& form, std::size_t field) const {
     const auto start = form.Get<Date>(StartDate).day;
     const auto end = form.Get<Date>(EndDate).day;
@@ -164,7 +185,18 @@ void TcbInterest::FormFieldChanged(DataRecord& form, std::size_t field) const {
 
 void TcbInterest::Calculate() {
     DataRecord& data = Data();
+    RequireEndInCalendar(data);
     RefreshWeekdays(data);
+    // Two dates the wrong way round give a negative number of days: said of the dates, which
+    // the user chose, rather than of the days worked out from them.
+    const auto start = data.Get<Date>(StartDate).day;
+    const auto end = data.Get<Date>(EndDate).day;
+    if (start != dates::kNoDate && end != dates::kNoDate && end < start) {
+        throw engine::EDateSequenceError(
+            "The end date, " + dates::FormatUsDate(end, dates::YearDigits::Four) +
+            ", is before the start date, " + dates::FormatUsDate(start, dates::YearDigits::Four) +
+            ".\rChoose an end date after the start date.");
+    }
     interest_.Init(data.Get<double>(PV), data.Get<std::int32_t>(NumDays),
                    data.Get<Date>(StartDate).day, data.Get<float>(Rate),
                    data.Get<Date>(EndDate).day, CodeOf(data, CmpPYR),

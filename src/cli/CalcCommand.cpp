@@ -2,13 +2,15 @@
 
 #include "catalog/Catalog.h"
 #include "cli/AmortEditing.h"
+#include "cli/ArgumentInput.h"
 #include "cli/CliServices.h"
 #include "cli/DatabaseCommand.h"
+#include "cli/DateArgument.h"
 #include "cli/FieldInput.h"
 #include "cli/FileOptions.h"
 #include "cli/JsonFields.h"
+#include "cli/TerminalText.h"
 #include "framework/buffer/ErrorText.h"
-#include "framework/buffer/FieldRange.h"
 #include "framework/dates/DateText.h"
 #include "framework/dates/SystemClock.h"
 #include "framework/masks/NumberConventions.h"
@@ -53,56 +55,6 @@ struct BadArguments {
 };
 
 using framework::SameName; // names match in any case, as stored value names do
-
-std::optional<std::size_t> FindField(const framework::CalculatorSpec& spec, std::string_view name) {
-    for (std::size_t i = 0; i < spec.fields.size(); ++i) {
-        if (SameName(spec.fields[i].Name(), name)) {
-            return i;
-        }
-    }
-    return std::nullopt;
-}
-
-BadArguments NoSuchField(const framework::CalcBuffer& buffer, std::string_view name) {
-    std::string names;
-    for (const FieldSpec& field : buffer.Spec().fields) {
-        names += (names.empty() ? "" : ", ") + std::string(field.Name());
-    }
-    for (const std::string& extra : buffer.ArgumentHelp()) {
-        names += ", " + extra.substr(0, extra.find('\t'));
-    }
-    return BadArguments{std::string(buffer.Spec().stem) + " has no field '" + std::string(name) +
-                        "'; its fields are " + names};
-}
-
-// Gives the calculator one NAME=VALUE argument: a field of its table, or an argument of its
-// own (a list of cash flows). A field takes what its window's mask takes, and its linked
-// fields follow as they do when it is edited in the window and then left.
-void Apply(framework::CalcBuffer& buffer, const std::string& name, const std::string& value) {
-    if (const auto field = FindField(buffer.Spec(), name)) {
-        const FieldSpec& spec = buffer.Spec().fields[*field];
-        FieldInput input = ParseFieldInput(spec, value);
-        if (auto* problem = std::get_if<std::string>(&input)) {
-            throw BadArguments{*problem};
-        }
-        const auto& typed = std::get<framework::FieldValue>(input);
-        if (const auto outside = framework::OutsideFieldRange(spec, typed)) {
-            throw BadArguments{std::string(spec.Name()) + " is out of range, '" + value +
-                               "': " + *outside};
-        }
-        buffer.Data().SetValue(*field, typed);
-        buffer.FormFieldChanged(buffer.Data(), *field);
-        buffer.FormFieldLeft(buffer.Data(), *field);
-        return;
-    }
-    try {
-        if (!buffer.TakeArgument(name, value)) {
-            throw NoSuchField(buffer, name);
-        }
-    } catch (const framework::EBadArgument& bad) {
-        throw BadArguments{bad.Message()};
-    }
-}
 
 const framework::OutputFlagSpec* FindFlag(const framework::CalculatorSpec& spec,
                                           std::string_view argument) {
@@ -245,12 +197,11 @@ Request ReadRequest(const std::vector<std::string>& arguments) {
         } else if (TakeReport(arguments, i, request)) {
             continue;
         } else if (argument.rfind("--today=", 0) == 0) {
-            const auto day = dates::ParseIsoDate(std::string_view(argument).substr(8));
-            if (day == dates::kNoDate) {
-                throw BadArguments{"--today takes a date as YYYY-MM-DD, not '" +
-                                   argument.substr(8) + "'"};
+            const auto day = ReadDateArgument("--today", std::string_view(argument).substr(8));
+            if (const auto* problem = std::get_if<std::string>(&day)) {
+                throw BadArguments{*problem};
             }
-            request.today = day;
+            request.today = std::get<dates::DayNumber>(day);
         } else if (const auto equals = argument.find('=');
                    equals != std::string::npos && equals > 0 && argument.rfind("--", 0) != 0) {
             request.assignments.emplace_back(argument.substr(0, equals),
@@ -315,6 +266,17 @@ std::string OutputText(const Request& request, const framework::CalcBuffer& buff
         text += buffer.OutputFlagText(flag->name);
     }
     return AsLines(text);
+}
+
+// A text a file or the settings gave may carry the padding of its fixed-size field after a
+// NUL (a length byte that claims more than the text): the text ends at the NUL.
+void EndTextsAtNul(framework::DataRecord& data) {
+    for (std::size_t i = 0; i < data.Size(); ++i) {
+        if (const auto* text = std::get_if<std::string>(&data.Value(i));
+            text != nullptr && text->find('\0') != std::string::npos) {
+            data.SetValue(i, framework::FieldValue(std::string(UpToNul(*text))));
+        }
+    }
 }
 
 // Everything a buffer needs, for one run of the command line.
@@ -419,13 +381,13 @@ int Calculate(const Request& request, std::ostream& out, std::ostream& err,
         err << AsLines(*notice) << '\n';
     }
     auto buffer = request.calculator->create(cli.context);
+    buffer->SetTitle(std::string(request.calculator->Spec().name));
+    buffer->InitData(); // the lines of entries the listing counts are made here
     if (request.listFields) {
         ListFields(*buffer, out);
         return kExitSolved;
     }
     CheckFiles(*buffer, request.files);
-    buffer->SetTitle(std::string(request.calculator->Spec().name));
-    buffer->InitData();
     if (request.settings) {
         buffer->LoadOptions();
         buffer->OptionsLoaded();
@@ -435,8 +397,13 @@ int Calculate(const Request& request, std::ostream& out, std::ostream& err,
     if (request.files.load && !LoadDataFile(*buffer, *request.files.load, err)) {
         return kExitCalculationError;
     }
+    EndTextsAtNul(buffer->Data());
     for (const auto& [name, value] : request.assignments) {
-        Apply(*buffer, name, value);
+        try {
+            ApplyArgument(*buffer, name, value);
+        } catch (const framework::EBadArgument& bad) {
+            throw BadArguments{bad.Message()};
+        }
     }
     if (extension == nullptr || !extension->Calculate(*buffer)) {
         buffer->Calculate();
@@ -453,10 +420,8 @@ int Calculate(const Request& request, std::ostream& out, std::ostream& err,
     return kExitSolved;
 }
 
-} // namespace
-
-int RunQuarvexCalc(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
-                   const framework::EnvironmentLookup& environment, const PdfPrintingFactory& pdf) {
+int Run(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
+        const framework::EnvironmentLookup& environment, const PdfPrintingFactory& pdf) {
     try {
         if (arguments.size() == 1 && arguments.front() == "--help") {
             out << kUsage << '\n' << kHelp;
@@ -486,6 +451,17 @@ int RunQuarvexCalc(const std::vector<std::string>& arguments, std::ostream& out,
         err << AsLines(framework::ErrorText(error)) << '\n';
         return kExitCalculationError;
     }
+}
+
+} // namespace
+
+int RunQuarvexCalc(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
+                   const framework::EnvironmentLookup& environment, const PdfPrintingFactory& pdf) {
+    // Results, messages and the arguments they quote reach the terminal with their control
+    // characters shown escaped.
+    TerminalSafeStream safeOut(out);
+    TerminalSafeStream safeErr(err);
+    return Run(arguments, safeOut, safeErr, environment, pdf);
 }
 
 } // namespace quarvex::cli

@@ -1,5 +1,8 @@
 #include "cli/CliServices.h"
 
+#include <cstring>
+#include <utility>
+
 namespace quarvex::cli {
 
 MessageResult StreamMessages::Show(const std::string& text, MessageIcon, MessageButtons buttons) {
@@ -9,19 +12,23 @@ MessageResult StreamMessages::Show(const std::string& text, MessageIcon, Message
 }
 
 std::string AsLines(const std::string& text) {
-    std::string lines;
-    lines.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r') {
-            lines += '\n';
-            if (i + 1 < text.size() && text[i + 1] == '\n') {
-                ++i;
-            }
-        } else {
-            lines += text[i];
-        }
+    return AsLines(std::string(text));
+}
+
+std::string AsLines(std::string&& text) {
+    // Line ends only ever shorten, so the lines are moved down in place, in runs between them.
+    std::size_t to = 0;
+    std::size_t from = 0;
+    for (std::size_t at = text.find('\r'); at != std::string::npos; at = text.find('\r', from)) {
+        std::memmove(text.data() + to, text.data() + from, at - from);
+        to += at - from;
+        text[to++] = '\n';
+        from = at + 1 < text.size() && text[at + 1] == '\n' ? at + 2 : at + 1;
     }
-    return lines;
+    const std::size_t rest = text.size() - from;
+    std::memmove(text.data() + to, text.data() + from, rest);
+    text.resize(to + rest);
+    return std::move(text);
 }
 
 } // namespace quarvex::cli

@@ -34,5 +34,7 @@ public:
 
 // Message text as lines: each carriage return (alone or before a line feed) a line break.
 std::string AsLines(const std::string& text);
+// The same, made in the text's own storage (a schedule's CSV has megabytes of lines).
+std::string AsLines(std::string&& text);
 
 } // namespace quarvex::cli

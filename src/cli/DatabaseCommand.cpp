@@ -9,6 +9,7 @@
 #include "cli/DatabaseCommands.h"
 #include "framework/buffer/ErrorText.h"
 #include "framework/settings/ApplicationValues.h"
+#include "framework/store/ERegIni.h"
 #include "framework/store/RegIni.h"
 #include "framework/store/RegKeyPath.h"
 #include "framework/store/StorePaths.h"
@@ -39,21 +40,11 @@ public:
 
     bool Print(framework::CalcBuffer& buffer, std::ostream& out) override {
         amortization::TcbAmort& amort = AmortBuffer(buffer);
-        const auto opened = database::OpenScheduleDatabase(location_);
-        database::ScheduleDatabase& db = *opened;
-        if (!db.FindAccount(accountNo_)) {
-            database::TAccountRec account;
-            account.AccountNo = accountNo_;
-            try {
-                db.AddAccount(account);
-            } catch (const database::EAmortDB& error) {
-                if (error.Code() != database::kAccountNoInUse) {
-                    throw; // another program added it meanwhile: it is there now
-                }
-            }
-        }
-        out << db.SaveNewLoan(accountNo_, database::LoanRecOf(amort.LoanTerms(), {}),
-                              amort.Schedule())
+        const auto db = database::OpenScheduleDatabase(location_);
+        database::TAccountRec account;
+        account.AccountNo = accountNo_; // opened with the loan when there is none
+        out << db->SaveNewLoanOpeningAccount(account, database::LoanRecOf(amort.LoanTerms(), {}),
+                                             amort.Schedule())
             << '\n';
         return true;
     }
@@ -97,14 +88,29 @@ std::filesystem::path DatabaseFolder(const framework::EnvironmentLookup& environ
     return values.DataPath();
 }
 
+namespace {
+
+// The settings file; nullopt without a home folder, where no settings file can be and so no
+// server can have been chosen (the data folder of QUARVEX_DATA_DIR is the database then).
+std::optional<std::filesystem::path>
+KnownSettingsFile(const framework::EnvironmentLookup& environment) {
+    try {
+        return framework::SettingsFilePath(environment);
+    } catch (const framework::ERegIni&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
 database::DatabaseLocation DatabaseLocationOf(const framework::EnvironmentLookup& environment) {
     std::string server;
     if (const auto chosen = environment("QUARVEX_DATABASE"); chosen && !chosen->empty()) {
         server = *chosen;
-    } else {
+    } else if (const auto settings = KnownSettingsFile(environment)) {
         framework::RegIniOptions options;
         options.readOnly = true;
-        framework::RegIni store(framework::SettingsFilePath(environment), options);
+        framework::RegIni store(*settings, options);
         framework::ApplicationValues values;
         values.LoadAtStartup(store, environment, std::filesystem::current_path());
         server = values.ScheduleDatabase();

@@ -32,8 +32,10 @@ void Recalculate(Loan& loan) {
 // running unpaid interest, which then earned interest under the US Rule.
 TEST(MendedFaults, UnpaidInterestOutlivesAPaymentOfExactlyTheInterest) {
     Loan loan = Calculated("force=1 rate=12 n=24 usrule=1");
-    for (auto& row : loan.schedule.Records()) {
-        row.CalcPmt = false;
+    // The payment kept as a calculation with the user's payment keeps it: in every row but the
+    // last, whose payment is the last-period adjustment's.
+    for (std::size_t k = 0; k + 1 < loan.schedule.Records().size(); ++k) {
+        loan.schedule[k].CalcPmt = false;
     }
     loan.schedule[4].Pmt = 0; // skipped
     Recalculate(loan);

@@ -289,5 +289,91 @@ TEST(RecalculateSchedule, ARateChangeUnderABalloonKeepsTheBalloon) {
     ExpectScheduleIdentities(loan.schedule, true, "balloon rate change");
 }
 
+// A payment typed into the last row stays, as one typed into any other row does, whether the
+// loan's payment was solved or entered. 10 000 at 10 % over 12 months paying 879.16: row 12
+// owes 871.86 of balance and 7.27 of interest, 879.13 (worked out by hand, interest to the
+// cent on each balance). Typed above that, the balance goes below 0; typed below, the rest is
+// left unpaid, or under "Reduce Interest" comes off the row's interest while it covers it.
+TEST(RecalculateSchedule, APaymentTypedIntoTheLastRowStays) {
+    const struct {
+        const char* loan;
+        double typed;
+        double interest;
+        double balance;
+    } cases[] = {
+        {"pmt=879.16", 900, 7.27, -20.87},
+        {"force=1", 900, 7.27, -20.87},
+        {"pmt=879.16", 800, 7.27, 79.13},
+        {"force=1", 800, 7.27, 79.13},
+        {"pmt=879.16 adjust=2", 875, 3.14, 0},
+        {"force=1 adjust=2", 800, 7.27, 79.13}, // the interest does not cover 79.13
+        {"pmt=879.16 adjust=0", 879.13, 7.27, 0},
+    };
+    for (const auto& c : cases) {
+        Loan loan = Calculated(c.loan);
+        ASSERT_DOUBLE_EQ(loan.schedule[11].PrinBal, 871.86) << c.loan;
+        const std::vector<TTransRec> before = loan.schedule.Records();
+        TTransRec& last = loan.schedule[12];
+        last.Pmt = c.typed;
+        last.CalcPmt = false; // as a payment typed into the row leaves it
+        for (int pass = 1; pass <= 2; ++pass) {
+            Recalculate(loan);
+            const auto& rows = loan.schedule.Records();
+            ASSERT_EQ(rows.size(), 13u) << c.loan;
+            EXPECT_DOUBLE_EQ(rows[12].Pmt, c.typed) << c.loan << " pass " << pass;
+            EXPECT_DOUBLE_EQ(rows[12].Interest, c.interest) << c.loan << " pass " << pass;
+            EXPECT_NEAR(rows[12].PrinBal, c.balance, 1e-9) << c.loan << " pass " << pass;
+            EXPECT_FALSE(rows[12].CalcPmt) << c.loan;
+            for (std::size_t k = 1; k < 12; ++k) {
+                EXPECT_DOUBLE_EQ(rows[k].Pmt, before[k].Pmt) << c.loan << " row " << k;
+            }
+            ExpectScheduleIdentities(loan.schedule, c.balance == 0, c.loan);
+        }
+    }
+}
+
+// The last row's payment after a calculation is the last-period adjustment's, not the user's:
+// a recalculation adjusts it again, also when the loan's payment was entered; and the payment
+// of a row that becomes the last one when the loan ends early is the engine's once adjusted.
+TEST(RecalculateSchedule, AnAdjustedLastPaymentIsAdjustedAgain) {
+    for (const char* text : {"pmt=879.16", "force=1"}) {
+        Loan loan = Calculated(text);
+        EXPECT_TRUE(loan.schedule.Records().back().CalcPmt) << text;
+        const std::vector<TTransRec> original = loan.schedule.Records();
+        loan.schedule[3].ExtraPmt = 1000;
+        Recalculate(loan);
+        ASSERT_EQ(loan.schedule.LastTransNo(), 11) << text;
+        EXPECT_TRUE(loan.schedule.Records().back().CalcPmt) << text;
+        EXPECT_EQ(loan.schedule.Records().back().PrinBal, 0) << text;
+        // Without the extra payment the loan runs its twelve rows again, as calculated.
+        loan.schedule[3].ExtraPmt = 0;
+        Recalculate(loan);
+        const auto& rows = loan.schedule.Records();
+        ASSERT_EQ(rows.size(), original.size()) << text;
+        for (std::size_t k = 1; k < rows.size(); ++k) {
+            EXPECT_DOUBLE_EQ(rows[k].Pmt, original[k].Pmt) << text << " row " << k;
+            EXPECT_DOUBLE_EQ(rows[k].PrinBal, original[k].PrinBal) << text << " row " << k;
+        }
+    }
+}
+
+// A loan that ends early, whose last payment is typed lower: it runs on to NumPmts, and the
+// rows after the typed one pay the regular payment, the last of them adjusted.
+TEST(RecalculateSchedule, RowsAfterATypedLastPaymentPayTheRegularPayment) {
+    Loan loan = Calculated("pmt=1000");
+    ASSERT_EQ(loan.schedule.LastTransNo(), 11);
+    TTransRec& last = loan.schedule[11];
+    last.Pmt = 100;
+    last.CalcPmt = false;
+    Recalculate(loan);
+    const auto& rows = loan.schedule.Records();
+    ASSERT_EQ(rows.size(), 13u);
+    EXPECT_DOUBLE_EQ(rows[11].Pmt, 100);
+    EXPECT_LT(rows[12].Pmt, 1000);
+    EXPECT_GT(rows[12].Pmt, 100);
+    EXPECT_EQ(rows[12].PrinBal, 0);
+    ExpectScheduleIdentities(loan.schedule, true, "typed, then appended");
+}
+
 } // namespace
 } // namespace quarvex::amortization::testing

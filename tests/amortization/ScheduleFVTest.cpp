@@ -1,5 +1,6 @@
 #include "amortization/schedule/ScheduleFV.h"
 #include "engine/FinanceErrors.h"
+#include "engine/Rounding.h"
 #include "engine/TcalcFV.h"
 
 #include <gtest/gtest.h>
@@ -124,6 +125,56 @@ TEST(ScheduleFV, AgreesWithTcalcFVInEveryField) {
         }
     }
     EXPECT_GT(halfCents, 100); // the half-cent zone was reached often
+}
+
+// The two roundings the schedules make without a library call, against the calls they stand
+// for: llrint of the scaled amount (halves to even, negative amounts, amounts past 2^53 ten-
+// thousandths, where the call is made after all) and RoundTo of the amount to the cent (exact
+// halves decided by the amount's binary value).
+TEST(ScheduleFV, RoundsAsLlrintAndRoundToDo) {
+    std::mt19937_64 random(7);
+    const auto llrintWay = [](long double units) {
+        return std::llrint(units * 10000.0L);
+    };
+    const auto roundToWay = [](std::int64_t amount) {
+        const double units = static_cast<double>(amount / 10000.0L);
+        return std::llrint(engine::RoundTo(2, units) * 10000.0L);
+    };
+    const long double edges[] = {0.00005L,  -0.00005L,     0.00015L, 2.50005L,
+                                 -2.50015L, 123456.78905L, 9e11L,    9.0071992547409915e11L,
+                                 -9.1e11L,  9.1e14L,       1e-30L,   -0.0L};
+    for (const long double units : edges) {
+        EXPECT_EQ(ScheduleFV::ToFixed(units), llrintWay(units)) << static_cast<double>(units);
+    }
+    const std::int64_t amounts[] = {50,
+                                    -50,
+                                    150,
+                                    -150,
+                                    10050,
+                                    1234550,
+                                    -1234550,
+                                    99,
+                                    -99,
+                                    0,
+                                    (std::int64_t{1} << 53) + 50,
+                                    -(std::int64_t{1} << 53) - 150};
+    for (const std::int64_t amount : amounts) {
+        EXPECT_EQ(ScheduleFV::CentsOfTenThousandths(amount), roundToWay(amount)) << amount;
+    }
+    for (int trial = 0; trial < 200000; ++trial) {
+        // Amounts up to about 10^12 units in ten-thousandths, a tenth of them on a half cent.
+        std::int64_t amount = static_cast<std::int64_t>(random() % 10'000'000'000'000'000ULL);
+        if (trial % 10 == 0) {
+            amount = amount / 100 * 100 + 50;
+        }
+        if (trial % 2 == 1) {
+            amount = -amount;
+        }
+        ASSERT_EQ(ScheduleFV::CentsOfTenThousandths(amount), roundToWay(amount)) << amount;
+        const long double units =
+            static_cast<long double>(amount) / 10000.0L + (trial % 3) * 0.00005L;
+        ASSERT_EQ(ScheduleFV::ToFixed(units), llrintWay(units)) << amount;
+    }
 }
 
 } // namespace

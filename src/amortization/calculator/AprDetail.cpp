@@ -20,7 +20,7 @@ std::string IsoDate(dates::DayNumber date) {
 } // namespace
 
 AprDetail MakeAprDetail(const AmortInputs& inputs, double oneTimeFees, double paidAtOrigination,
-                        const AmortResults& results, double extraPayments, long double apr) {
+                        const AmortResults& results, const ScheduleEnd& end, long double apr) {
     const FlexAmortResults& engine = results.Engine;
     AprDetail d;
     d.AmountOfLoan = inputs.PV;
@@ -28,14 +28,14 @@ AprDetail MakeAprDetail(const AmortInputs& inputs, double oneTimeFees, double pa
     d.Points = results.PointsAmt;
     d.NetAmountFinanced = inputs.PV - paidAtOrigination - oneTimeFees;
     d.OddDaysInterest = engine.OddDaysInterest;
-    d.TotalFinanceCharge = engine.TotalInterest;
+    d.TotalFinanceCharge = CentSum(engine.TotalInterest + end.Overpaid);
     d.FirstPaymentAmount = engine.FirstPmt;
     d.RegularPaymentAmt = results.EnginePmt;
     d.LastPaymentAmount = engine.LastPmt;
     d.BalloonPmtInterest = results.BalloonInterest;
     d.BalloonPaymentPrin = results.BalloonPrincipal;
     d.BalloonPaymentTotal = results.BalloonPmt;
-    d.TotalOfPayments = CentSum(engine.TotalPmts + extraPayments);
+    d.TotalOfPayments = CentSum(engine.TotalPmts + end.ExtraPayments);
     d.OriginationDate = inputs.OrgDate;
     d.FirstPaymentDate = inputs.FirstPmtDate;
     d.DaysToFirstPayment = inputs.FirstPmtDate - inputs.OrgDate;

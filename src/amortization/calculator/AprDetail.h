@@ -2,6 +2,7 @@
 
 #include "amortization/AmortInputs.h"
 #include "amortization/AmortResults.h"
+#include "amortization/calculator/AprFlows.h"
 #include "framework/buffer/OutputValue.h"
 #include "framework/dates/Calendar.h"
 #include "framework/masks/NumberConventions.h"
@@ -62,10 +63,11 @@ inline constexpr std::string_view kAprDetailCaption = "APR Detail";
 
 // The figures of a calculated loan: its inputs as the calculator holds them after the
 // calculation, its one-time fees, what its opening row charges at origination, the
-// calculation's results, the extra payments its rows make and the APR. The total of payments
-// is everything the borrower pays, extra payments included, as the APR counts them.
+// calculation's results, what its last row adds to them and the APR. The total of payments
+// is everything the borrower pays, extra payments included, and the finance charge counts
+// what a last payment pays beyond the loan, as the APR counts them.
 AprDetail MakeAprDetail(const AmortInputs& inputs, double oneTimeFees, double paidAtOrigination,
-                        const AmortResults& results, double extraPayments, long double apr);
+                        const AmortResults& results, const ScheduleEnd& end, long double apr);
 
 // The sheet's copied text: the caption, then the figures two a line (amount with total of
 // payments, fees with origination date, ..., balloon total with balloon payment number), and

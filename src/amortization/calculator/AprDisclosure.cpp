@@ -6,14 +6,14 @@
 namespace quarvex::amortization {
 
 AprDisclosureFigures MakeDisclosureFigures(const AmortInputs& inputs, const AmortResults& results,
-                                           double extraPayments, long double apr,
+                                           const ScheduleEnd& end, long double apr,
                                            std::vector<TAprPmtRec> groups) {
     AprDisclosureFigures figures;
     // The statement takes the APR in single precision, as the sheet shows it.
     figures.Apr = static_cast<float>(apr);
-    figures.FinanceCharge = results.Engine.TotalInterest;
+    figures.FinanceCharge = CentSum(results.Engine.TotalInterest + end.Overpaid);
     figures.AmountFinanced = inputs.PV;
-    figures.TotalOfPayments = CentSum(results.Engine.TotalPmts + extraPayments);
+    figures.TotalOfPayments = CentSum(results.Engine.TotalPmts + end.ExtraPayments);
     figures.PaymentGroups = std::move(groups);
     return figures;
 }

@@ -2,6 +2,7 @@
 
 #include "amortization/AmortInputs.h"
 #include "amortization/AmortResults.h"
+#include "amortization/calculator/AprFlows.h"
 #include "amortization/calculator/AprPaymentGroups.h"
 #include "framework/masks/NumberConventions.h"
 
@@ -23,10 +24,11 @@ struct AprDisclosureFigures {
     std::vector<TAprPmtRec> PaymentGroups;
 };
 
-// The statement's figures; the total of payments counts the rows' extra payments, as the APR
-// and the payment groups do, so that it is the amount financed plus the finance charge.
+// The statement's figures; the total of payments counts the rows' extra payments and the
+// finance charge what a last payment pays beyond the loan, as the APR and the payment groups
+// do, so that the total of payments is the amount financed plus the finance charge.
 AprDisclosureFigures MakeDisclosureFigures(const AmortInputs& inputs, const AmortResults& results,
-                                           double extraPayments, long double apr,
+                                           const ScheduleEnd& end, long double apr,
                                            std::vector<TAprPmtRec> groups);
 
 // The values of the four boxes as printed: the APR with "%f" followed by "%", then the finance

@@ -1,6 +1,8 @@
 #include "amortization/calculator/AprFlows.h"
 
 #include "amortization/AmortCodes.h"
+#include "amortization/calculator/AprRefusals.h"
+#include "amortization/schedule/Money.h"
 #include "engine/FinanceErrors.h"
 #include "engine/cashflow/coIRR.h"
 
@@ -60,11 +62,25 @@ long double DeriveApr(const std::vector<engine::TOffsetCashFlow>& flows, const A
     engine::coIRR irr;
     irr.InitApr(flows, timing.Offset, timing.PYR);
     irr.CalculateApr();
-    return irr.IRR;
+    return RequireNonNegativeApr(irr.IRR);
 }
 
 long double DeriveApr(const TAmortSchedule& schedule, const AprInputs& inputs) {
+    RequireRepaid(schedule);
     return DeriveApr(BuildAprFlows(schedule, inputs), inputs);
+}
+
+ScheduleEnd ScheduleEndOf(const TAmortSchedule& schedule) {
+    ScheduleEnd end;
+    if (schedule.Count() == 0) {
+        return end;
+    }
+    const TTransRec& last = schedule.Records().back();
+    end.ExtraPayments = last.RunningExtraPmt;
+    if (last.PrinBal < 0 && IsCentOrMore(last.PrinBal)) {
+        end.Overpaid = CentSum(-last.PrinBal);
+    }
+    return end;
 }
 
 } // namespace quarvex::amortization

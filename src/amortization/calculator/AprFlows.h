@@ -52,10 +52,22 @@ struct AprTiming {
 // period to put a rate on: EFinError "Sorry, can't derive APR.".
 AprTiming AprTimingOf(const AprInputs& inputs, std::size_t flowCount);
 
-// The APR in percent: BuildAprFlows, AprTimingOf, and the APR iteration of coIRR (Newton's
-// method from the guesses 0.1, 0.05 and 0.01). Raises EFinError "Sorry, can't derive APR."
-// when no rate can be found.
+// The APR in percent: BuildAprFlows, AprTimingOf, and the APR iteration of coIRR (the
+// actuarial equation of Regulation Z, Appendix J, from the guesses 0.1, 0.05 and 0.01). Raises
+// EFinError "Sorry, can't derive APR." when no rate can be found, and EAprNotDisclosed
+// (AprRefusals.h) when the schedule leaves a balance unpaid or the rate is below 0.
 long double DeriveApr(const TAmortSchedule& schedule, const AprInputs& inputs);
+// The same from flows already built (the caller checks that the schedule repays the loan).
 long double DeriveApr(const std::vector<engine::TOffsetCashFlow>& flows, const AprInputs& inputs);
+
+// What the disclosure's totals count besides the engine's totals of payments and interest.
+struct ScheduleEnd {
+    double ExtraPayments = 0; // paid with the rows: the last row's running total of them
+    // What the last payment pays beyond the balance and its interest: a last payment the user
+    // set above what the loan owes. The borrower pays it for the credit, so it is finance
+    // charge, as the APR counts it.
+    double Overpaid = 0;
+};
+ScheduleEnd ScheduleEndOf(const TAmortSchedule& schedule);
 
 } // namespace quarvex::amortization

@@ -122,8 +122,8 @@ public:
     // Whether a schedule with its results is there (from Calc or a loaded loan until the
     // inputs change).
     bool HasResults() const { return calculated_; }
-    // The inputs changed: the schedule and its results are gone.
-    void ClearResults();
+    // The inputs changed, or a calculation failed: the schedule and its results are gone.
+    void ClearResults() override;
 
     const TAmortSchedule& Schedule() const { return schedule_; }
     // For the row editing dialogs; their changes count at the next Recalc.
@@ -170,7 +170,8 @@ public:
     TabView ViewOfTab(std::size_t tab) const;
 
     // The APR: BuildAprFlows fills the buffer's cash-flow list, DeriveApr solves it and keeps
-    // the APR (raises EFinError "Sorry, can't derive APR.", or "Loan is not calculated.").
+    // the APR (raises EFinError "Sorry, can't derive APR.", EAprNotDisclosed when the payments
+    // leave a balance unpaid or the rate is below 0, or "Loan is not calculated.").
     const std::vector<engine::TOffsetCashFlow>& BuildAprFlows();
     long double DeriveApr();
     long double Apr() const { return apr_; }
@@ -185,8 +186,6 @@ public:
     AprDisclosureFigures MakeDisclosureFigures();
     // The APR Detail's figures with an APR already derived.
     AprDetail AprDetailWith(long double apr) const;
-    // The extra payments the rows make (the last row's running total of them).
-    double ExtraPayments() const;
 
     // The copied schedule: title, inputs, rows, settings.
     std::string CopyText() const override;
@@ -194,10 +193,10 @@ public:
     ScheduleReport MakeScheduleReport() const;
     // The printed schedule's lines as text ('\t' between the parts).
     std::vector<std::string> PrintRows() const override;
-    // Prints the schedule; with `preparedFor` (the account information was confirmed just
-    // before) the "Prepared For:" block follows the opening lines.
+    // Prints the schedule; when the account information was confirmed just before
+    // (PreparedForShown) the "Prepared For:" block follows the opening lines.
     bool Print() const override;
-    void SetPrintPreparedFor(bool on) { printPreparedFor_ = on; }
+    bool PrintsPreparedFor() const override { return true; }
     // Pages drawn after the schedule on a page of their own (the window's chart when the user
     // asks for it); empty, the schedule prints alone.
     using ExtraPages = std::function<void(ReportCanvas&)>;
@@ -236,7 +235,6 @@ private:
     std::uint8_t unknown_ = 4;
     long double apr_ = 0;
     std::vector<engine::TOffsetCashFlow> aprFlows_;
-    bool printPreparedFor_ = false;
     ExtraPages extraPages_;
     // The command line's disclosure information (--disclosure).
     DisclosureInfo disclosure_;

@@ -1,6 +1,7 @@
 // The APR of the amortization calculator's loan, its APR Detail and disclosure figures.
 #include "amortization/AmortCodes.h"
 #include "amortization/calculator/AmortCalcErrors.h"
+#include "amortization/calculator/AprRefusals.h"
 #include "amortization/calculator/TcbAmort.h"
 #include "engine/EngineTypes.h"
 #include "framework/masks/DatePicture.h"
@@ -39,6 +40,7 @@ long double TcbAmort::ComputeApr() const {
 
 long double TcbAmort::DeriveApr() {
     RequireResults();
+    RequireRepaid(schedule_);
     BuildAprFlows();
     apr_ = amortization::DeriveApr(aprFlows_, AprInputsOf());
     return apr_;
@@ -58,13 +60,9 @@ void TcbAmort::BuildPaymentGroups(std::vector<TAprPmtRec>& groups) const {
         groups);
 }
 
-double TcbAmort::ExtraPayments() const {
-    return schedule_.Count() > 0 ? schedule_.Records().back().RunningExtraPmt : 0;
-}
-
 AprDetail TcbAmort::AprDetailWith(long double apr) const {
     return amortization::MakeAprDetail(Inputs(), state_.OneTimeFees, PaidAtOrigination(), results_,
-                                       ExtraPayments(), apr);
+                                       ScheduleEndOf(schedule_), apr);
 }
 
 AprDetail TcbAmort::MakeAprDetail() {
@@ -75,7 +73,7 @@ AprDisclosureFigures TcbAmort::MakeDisclosureFigures() {
     const long double apr = DeriveApr();
     std::vector<TAprPmtRec> groups;
     BuildPaymentGroups(groups);
-    return amortization::MakeDisclosureFigures(Inputs(), results_, ExtraPayments(), apr,
+    return amortization::MakeDisclosureFigures(Inputs(), results_, ScheduleEndOf(schedule_), apr,
                                                std::move(groups));
 }
 

@@ -154,17 +154,13 @@ std::string TcbAmort::OutputFlagText(std::string_view flag) const {
         std::vector<TAprPmtRec> groups;
         BuildPaymentGroups(groups);
         const AprDisclosureFigures figures = amortization::MakeDisclosureFigures(
-            Inputs(), results_, ExtraPayments(), ComputeApr(), std::move(groups));
+            Inputs(), results_, ScheduleEndOf(schedule_), ComputeApr(), std::move(groups));
         PrintDisclosureStatement(Context().printing, figures, disclosure_, Context().clock.Today(),
                                  Context().conventions);
         return DisclosureSummaryText(figures, disclosure_, Context().conventions);
     }
     if (flag == "csv") {
-        std::string text = TransRecCsvHeader();
-        for (const TTransRec& row : schedule_.Records()) {
-            text += TransRecCsvLine(row);
-        }
-        return text;
+        return TransRecCsv(schedule_.Records());
     }
     return {};
 }

@@ -1,10 +1,9 @@
 #include "amortization/calculator/TransRecColumns.h"
 
+#include "amortization/calculator/CsvCells.h"
 #include "framework/dates/DateText.h"
 
 #include <array>
-#include <charconv>
-#include <cmath>
 
 namespace quarvex::amortization {
 
@@ -16,10 +15,13 @@ OutputValue Day(dates::DayNumber date) {
     return dates::FormatIsoDate(date);
 }
 
+// Each column's value as an output value and, the same way, as a CSV cell.
 #define QV_COLUMN(field, conversion)                                                               \
     TransRecColumn {                                                                               \
 #field, [](const TTransRec& r) -> OutputValue {                                            \
             return conversion(r.field);                                                            \
+        }, [](CsvCells & cells, const TTransRec& r) {                                              \
+            Csv##conversion(cells, r.field);                                                       \
         }                                                                                          \
     }
 
@@ -43,6 +45,31 @@ OutputValue Same(long double v) {
 }
 OutputValue Same(const std::string& v) {
     return v;
+}
+
+void CsvDay(CsvCells& cells, dates::DayNumber date) {
+    cells.Date(date);
+}
+void CsvSame(CsvCells& cells, std::int16_t v) {
+    cells.Integer(v);
+}
+void CsvSame(CsvCells& cells, std::int32_t v) {
+    cells.Integer(v);
+}
+void CsvSame(CsvCells& cells, std::uint8_t v) {
+    cells.Integer(v);
+}
+void CsvSame(CsvCells& cells, bool v) {
+    cells.Truth(v);
+}
+void CsvSame(CsvCells& cells, double v) {
+    cells.Number(v);
+}
+void CsvSame(CsvCells& cells, long double v) {
+    cells.Number(v);
+}
+void CsvSame(CsvCells& cells, const std::string& v) {
+    cells.Text(v);
 }
 
 const std::array<TransRecColumn, 46> kColumns = {
@@ -96,55 +123,6 @@ const std::array<TransRecColumn, 46> kColumns = {
 
 #undef QV_COLUMN
 
-// Numbers for a spreadsheet: 15 significant digits, as many as a spreadsheet keeps, so that a
-// balance of 3 358.2699999999995 (the binary neighbour of 3 358.27) reads 3358.27 and what
-// binary arithmetic leaves of a paid-off balance (10^-13) reads 0.
-template <class Real> std::string SpreadsheetNumber(Real value) {
-    if (!std::isfinite(value)) {
-        return {};
-    }
-    if (std::fabs(value) < static_cast<Real>(5e-10)) {
-        return "0";
-    }
-    std::array<char, 64> text{};
-    const auto [end, error] = std::to_chars(text.data(), text.data() + text.size(), value,
-                                            std::chars_format::general, 15);
-    return error == std::errc() ? std::string(text.data(), end) : std::string();
-}
-
-std::string CsvText(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos) {
-        return text;
-    }
-    std::string quoted = "\"";
-    for (const char c : text) {
-        quoted += c;
-        if (c == '"') {
-            quoted += '"';
-        }
-    }
-    return quoted + "\"";
-}
-
-std::string CsvCell(const OutputValue& cell) {
-    return std::visit(
-        [](const auto& v) -> std::string {
-            using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, bool>) {
-                return v ? "TRUE" : "FALSE";
-            } else if constexpr (std::is_same_v<T, std::int64_t>) {
-                return std::to_string(v);
-            } else if constexpr (std::is_same_v<T, double> || std::is_same_v<T, long double>) {
-                return SpreadsheetNumber(v);
-            } else if constexpr (std::is_same_v<T, std::string>) {
-                return CsvText(v);
-            } else {
-                return {};
-            }
-        },
-        cell.value);
-}
-
 } // namespace
 
 std::span<const TransRecColumn> TransRecColumns() {
@@ -160,20 +138,25 @@ OutputValue::Members TransRecMembers(const TTransRec& row) {
     return members;
 }
 
-std::string TransRecCsvHeader() {
-    std::string line;
+std::string TransRecCsv(std::span<const TTransRec> rows) {
+    std::string text;
+    // About 250 characters a row: one allocation for most schedules.
+    text.reserve(512 + rows.size() * 256);
     for (const TransRecColumn& column : kColumns) {
-        line += (line.empty() ? "" : ",") + std::string(column.name);
+        if (&column != kColumns.data()) {
+            text += ',';
+        }
+        text += column.name;
     }
-    return line + "\r\n";
-}
-
-std::string TransRecCsvLine(const TTransRec& row) {
-    std::string line;
-    for (std::size_t i = 0; i < kColumns.size(); ++i) {
-        line += (i == 0 ? "" : ",") + CsvCell(kColumns[i].value(row));
+    text += "\r\n";
+    CsvCells cells(text);
+    for (const TTransRec& row : rows) {
+        for (const TransRecColumn& column : kColumns) {
+            column.csv(cells, row);
+        }
+        cells.EndLine();
     }
-    return line + "\r\n";
+    return text;
 }
 
 } // namespace quarvex::amortization

@@ -11,9 +11,12 @@
 // database's transaction table): for the command line's JSON and CSV.
 namespace quarvex::amortization {
 
+class CsvCells;
+
 struct TransRecColumn {
     std::string_view name;
     framework::OutputValue (*value)(const TTransRec& row);
+    void (*csv)(CsvCells& cells, const TTransRec& row); // the same value as a CSV cell
 };
 
 // Every field of TTransRec, NumYears to Comment. Dates are "YYYY-MM-DD" (empty for no date).
@@ -22,11 +25,10 @@ std::span<const TransRecColumn> TransRecColumns();
 // A row as named members, every field.
 framework::OutputValue::Members TransRecMembers(const TTransRec& row);
 
-// The CSV header line (the field names) and one row as a line, "\r\n" ended. Numbers have the
-// 15 significant digits a spreadsheet keeps (amounts within 5 x 10^-10 of 0 are 0); truth
-// values are TRUE or FALSE; texts are quoted when they hold a comma, a quotation mark or a
-// line break.
-std::string TransRecCsvHeader();
-std::string TransRecCsvLine(const TTransRec& row);
+// The rows as CSV: the header line (the field names), then one line a row, "\r\n" ended, all
+// written into one text. Numbers have the 15 significant digits a spreadsheet keeps (amounts
+// within 5 x 10^-10 of 0 are 0); truth values are TRUE or FALSE; texts are quoted when they
+// hold a comma, a quotation mark or a line break.
+std::string TransRecCsv(std::span<const TTransRec> rows);
 
 } // namespace quarvex::amortization

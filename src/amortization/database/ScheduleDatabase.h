@@ -127,8 +127,15 @@ public:
     // number.
     virtual std::string SaveNewLoan(std::string_view accountNo, const TLoanRec& loan,
                                     const TAmortSchedule& schedule) = 0;
+    // SaveNewLoan for account.AccountNo, adding the account first (as AddAccount would, with
+    // the fields given) when no account has that number yet: the new account and its loan
+    // are one change, so that either both appear or neither does. Returns the loan number.
+    virtual std::string SaveNewLoanOpeningAccount(const TAccountRec& account, const TLoanRec& loan,
+                                                  const TAmortSchedule& schedule) = 0;
     // The loan and its rows as one consistent state. EAmortDB 305 for an empty number, 306
-    // for a loan that does not exist, 310 for a stored value no calculation can take.
+    // for a loan that does not exist, 310 for a stored value no calculation can take and for
+    // rows that are not numbered 0, 1, 2, ... in the order they were written (a row missing
+    // or stored twice, named in the message).
     virtual LoadedLoan LoadLoan(std::string_view loanNo) = 0;
     // The version of the loan as stored now; nullopt when there is no such loan.
     virtual std::optional<LoanVersion> VersionOf(std::string_view loanNo) = 0;

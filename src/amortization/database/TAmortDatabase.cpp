@@ -4,6 +4,7 @@
 #include "amortization/database/DateFields.h"
 #include "amortization/database/EAmortDB.h"
 #include "amortization/database/FieldValues.h"
+#include "amortization/database/StoredRows.h"
 #include "amortization/schedule/RunningTotals.h"
 #include "platform/dbase/Cursor.h"
 
@@ -199,16 +200,37 @@ LoanVersion TAmortDatabase::SaveLoan(std::string_view accountNo, const TLoanRec&
 
 std::string TAmortDatabase::SaveNewLoan(std::string_view accountNo, const TLoanRec& loan,
                                         const TAmortSchedule& schedule) {
-    const std::string account = TrimmedKey(accountNo);
-    if (account.empty()) {
+    TAccountRec account;
+    account.AccountNo = TrimmedKey(accountNo);
+    return SaveUnderNewNumber(account, false, loan, schedule);
+}
+
+std::string TAmortDatabase::SaveNewLoanOpeningAccount(const TAccountRec& account,
+                                                      const TLoanRec& loan,
+                                                      const TAmortSchedule& schedule) {
+    TAccountRec values = account;
+    values.AccountNo = TrimmedKey(account.AccountNo);
+    return SaveUnderNewNumber(values, true, loan, schedule);
+}
+
+std::string TAmortDatabase::SaveUnderNewNumber(const TAccountRec& account, bool openAccount,
+                                               const TLoanRec& loan,
+                                               const TAmortSchedule& schedule) {
+    if (account.AccountNo.empty()) {
         RaiseAmortDBError(kAccountNoRequired);
     }
     const RecordStamp stamp = Stamp();
+    std::optional<dbase::Record> opening;
+    if (openAccount) {
+        opening = StagedAccount(account, stamp);
+    }
     TLoanRec provisional = loan;
     provisional.LoanNo = std::string(kProvisionalLoanNo);
     StagedLoan staged = StageLoan(provisional, schedule, stamp);
     dbase::Transaction change = database_.Begin();
-    const std::string stored = RequireAccount(account);
+    const bool missing = accounts_->RecordsWithKey(kAccountNoTag, account.AccountNo).empty();
+    const std::string stored = opening && missing ? AppendAccount(change, account, *opening)
+                                                  : RequireAccount(account.AccountNo);
     staged.loan.LoanNo = NextLoanNumber(change);
     for (dbase::Record& row : staged.rows) {
         rowColumns_->SetLoanNo(row, staged.loan.LoanNo);
@@ -238,6 +260,7 @@ LoadedLoan TAmortDatabase::LoadLoan(std::string_view loanNo) {
     for (const dbase::RecNo row : rows) {
         list.push_back(rowColumns_->Read(rows_->Read(row), number));
     }
+    RequireEveryRow(list, number);
     // Running totals are not stored: they follow from the rows' own amounts.
     RebuildRunningTotals(list);
     return loaded;

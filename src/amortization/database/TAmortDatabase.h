@@ -56,6 +56,10 @@ public:
                          const std::optional<LoanVersion>& expected = std::nullopt) override;
     std::string SaveNewLoan(std::string_view accountNo, const TLoanRec& loan,
                             const TAmortSchedule& schedule) override;
+    std::string SaveNewLoanOpeningAccount(const TAccountRec& account, const TLoanRec& loan,
+                                          const TAmortSchedule& schedule) override;
+    // Rows that are not numbered 0, 1, 2, ... in the order they were written (a row missing
+    // or stored twice) are refused with EAmortDB 310 naming the row.
     LoadedLoan LoadLoan(std::string_view loanNo) override;
     std::optional<LoanVersion> VersionOf(std::string_view loanNo) override;
     void DeleteLoan(std::string_view loanNo) override;
@@ -99,6 +103,16 @@ private:
     dbase::Record WriteLoan(dbase::Transaction& change, const std::string& accountNo,
                             const StagedLoan& staged, const RecordStamp& stamp);
     std::string NextLoanNumber(dbase::Transaction& change);
+    // The loan under a new number for the account; with openAccount, an account missing so
+    // far is added in the same transaction.
+    std::string SaveUnderNewNumber(const TAccountRec& account, bool openAccount,
+                                   const TLoanRec& loan, const TAmortSchedule& schedule);
+    // A new account checked and stamped, its number still to be given (AppendAccount).
+    dbase::Record StagedAccount(const TAccountRec& account, const RecordStamp& stamp) const;
+    // Appends the staged account under account.AccountNo, or a number made from its names
+    // when that is empty (EAmortDB 308 for a number in use); returns the number.
+    std::string AppendAccount(dbase::Transaction& change, const TAccountRec& account,
+                              dbase::Record record);
     // The stored form of the account's number; EAmortDB 307 when there is no such account.
     std::string RequireAccount(const std::string& accountNo);
     std::vector<dbase::RecNo> LinkRecords(const std::string& accountNo, const std::string& loanNo);

@@ -11,6 +11,7 @@ void coFlexAmort::Calculate() {
     Results = {};
     truncated_ = false;
     trialBuild_ = false;
+    lastPmtKept_ = false;
     BuildOpeningRow();
     BuildFirstPeriod();
     if (NumPmts > 1 && !IsPaidOff(schedule_->Records().back().PrinBal)) {
@@ -64,20 +65,29 @@ void coFlexAmort::FinishSchedule() {
 
     const double balance = last.PrinBal;
     if (Settings.AdjustLastMthd != LastPeriodAdjust::NoAdjustment && IsCentOrMore(balance)) {
-        if (balance > 0 && Settings.AdjustLastMthd == LastPeriodAdjust::ReduceInterest &&
-            last.Interest >= balance) {
-            last.Interest = CentSum(last.Interest - balance);
-            last.RunningInt = CentSum(last.RunningInt - balance);
-        } else {
-            // The payment takes up what is left, or gives back what was overpaid.
-            last.Pmt = CentSum(last.Pmt + balance);
-            last.RunningPmt = CentSum(last.RunningPmt + balance);
-        }
-        last.Principal = CentSum(last.Principal + balance);
-        last.RunningPrincipal = CentSum(last.RunningPrincipal + balance);
-        last.PrinBal = 0;
+        AdjustLastPeriod(last, balance);
     }
     PublishResults();
+}
+
+void coFlexAmort::AdjustLastPeriod(TTransRec& last, double balance) {
+    const bool reduceInterest = balance > 0 &&
+                                Settings.AdjustLastMthd == LastPeriodAdjust::ReduceInterest &&
+                                last.Interest >= balance;
+    if (reduceInterest) {
+        last.Interest = CentSum(last.Interest - balance);
+        last.RunningInt = CentSum(last.RunningInt - balance);
+    } else if (lastPmtKept_) {
+        return; // the payment the user typed stays; so does the balance it leaves
+    } else {
+        // The payment takes up what is left, or gives back what was overpaid.
+        last.Pmt = CentSum(last.Pmt + balance);
+        last.RunningPmt = CentSum(last.RunningPmt + balance);
+        last.CalcPmt = true;
+    }
+    last.Principal = CentSum(last.Principal + balance);
+    last.RunningPrincipal = CentSum(last.RunningPrincipal + balance);
+    last.PrinBal = 0;
 }
 
 void coFlexAmort::PublishResults() {
@@ -86,6 +96,10 @@ void coFlexAmort::PublishResults() {
         return;
     }
     const TTransRec& last = rows.back();
+    if (rows.size() == 2) {
+        // The first payment is also the last: it pays what the last-period adjustment made it.
+        Results.FirstPmt = last.Pmt;
+    }
     Results.LastTransNo = last.TransNo;
     Results.LastPmtDate = last.TransDate;
     Results.LastPmt = last.Pmt;

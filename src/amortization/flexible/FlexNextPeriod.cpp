@@ -99,25 +99,33 @@ bool coFlexAmort::NextPeriod(const TTransRec& P, TTransRec& R) {
     if (scheduled.Date == dates::kNoDate || scheduled.Date <= from.Date) {
         return false;
     }
-    // Daily payments fall on every day, weekends included.
+    // Daily payments fall on every day, weekends included; without an adjustment every day
+    // (valid, as a stepped date is) stays as it is.
     const dates::DayNumber date =
-        PYR == kDailyCode ? scheduled.Date
-                          : dates::AdjustForWeekend(scheduled.Date, Settings.WeekendAdjust);
+        PYR == kDailyCode || Settings.WeekendAdjust == dates::kNoAdjustment
+            ? scheduled.Date
+            : dates::AdjustForWeekend(scheduled.Date, Settings.WeekendAdjust);
     if (date == dates::kNoDate || date > schedule_->LatestDate() || date <= P.TransDate) {
         return false;
     }
-    std::int16_t loanYear = anchor_.LoanYear;
-    dates::DayNumber nextYearStart = anchor_.NextYearStart;
-    if (!fromAnchor || loanYear == 0 || date >= nextYearStart) {
-        loanYear = LoanYearOf(date);
-        nextYearStart = LoanYearStart(loanYear + 1);
+    if (!fromAnchor || anchor_.LoanYear == 0 || date >= anchor_.NextYearStart) {
+        anchor_.LoanYear = LoanYearOf(date);
+        anchor_.NextYearStart = LoanYearStart(anchor_.LoanYear + 1);
     }
-    anchor_ = {R.TransNo, scheduled, loanYear, nextYearStart};
+    anchor_.TransNo = R.TransNo;
+    anchor_.Scheduled = scheduled;
     R.TransDate = date;
-    R.NumYears = loanYear;
+    R.NumYears = anchor_.LoanYear;
     SetRowLabel(R.PmtNoYr, R.TransNo, R.NumYears);
-    R.DaysSince =
-        CountsActualDays(Settings.RateBasis) ? date - P.TransDate : NominalDaysOf(R.PmtFreq);
+    if (CountsActualDays(Settings.RateBasis)) {
+        R.DaysSince = date - P.TransDate;
+    } else {
+        if (R.PmtFreq != nominalDaysFreq_ || nominalDaysFreq_ == 0) {
+            nominalDaysFreq_ = R.PmtFreq;
+            nominalDays_ = NominalDaysOf(R.PmtFreq);
+        }
+        R.DaysSince = nominalDays_;
+    }
     return true;
 }
 

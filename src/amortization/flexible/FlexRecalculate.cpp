@@ -17,6 +17,7 @@ bool coFlexAmort::RunRecalcPass(const TAmortSchedule& source, const RecalcRules&
     Results = {};
     truncated_ = false;
     trialBuild_ = false;
+    lastPmtKept_ = false;
     anchor_ = {};
     // The first-period figures come from the loan's dates, as in a fresh calculation.
     (void)MakeOpeningRow(false);
@@ -25,8 +26,17 @@ bool coFlexAmort::RunRecalcPass(const TAmortSchedule& source, const RecalcRules&
         return false;
     }
 
-    // The last row's earlier adjustment is undone: it pays the regular payment again.
-    rows.back().Pmt = rows.size() >= 3 ? rows[rows.size() - 2].Pmt : Pmt;
+    // The last row's earlier adjustment is undone: it pays the regular payment again, unless
+    // the user typed its payment. Rows appended after a typed last payment pay the regular
+    // payment, as the rows before it do.
+    const bool hasRegularRow = rows.size() >= 3;
+    const double regularPmt = hasRegularRow ? rows[rows.size() - 2].Pmt : Pmt;
+    const bool regularCalcPmt = hasRegularRow ? rows[rows.size() - 2].CalcPmt : true;
+    const bool keepTyped = rules.KeepsTypedLastPayment && !rows.back().CalcPmt;
+    const std::int32_t typedTransNo = keepTyped ? rows.back().TransNo : -1;
+    if (!keepTyped) {
+        rows.back().Pmt = regularPmt;
+    }
     std::size_t last = rows.size() - 1;
     RecalcState state;
     std::size_t i = 1;
@@ -58,8 +68,9 @@ bool coFlexAmort::RunRecalcPass(const TAmortSchedule& source, const RecalcRules&
             break;
         }
         TTransRec next = MakeRow();
-        next.Pmt = R.Pmt;
-        next.CalcPmt = R.CalcPmt;
+        const bool afterTyped = R.TransNo == typedTransNo;
+        next.Pmt = afterTyped ? regularPmt : R.Pmt;
+        next.CalcPmt = afterTyped ? regularCalcPmt : R.CalcPmt;
         next.Rate = R.Rate;
         next.AccrualRt = R.AccrualRt;
         if (!NextPeriod(R, next)) {
@@ -71,6 +82,7 @@ bool coFlexAmort::RunRecalcPass(const TAmortSchedule& source, const RecalcRules&
         ++i;
     }
     rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(i) + 1, rows.end());
+    lastPmtKept_ = rows.back().TransNo == typedTransNo;
     Results.FirstPmt = rows[1].Pmt;
     Results.FinalBalance = rows.back().PrinBal;
     return true;

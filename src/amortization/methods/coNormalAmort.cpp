@@ -33,7 +33,7 @@ void coNormalAmort::RecalcRow(TTransRec& P, TTransRec& R, RecalcState& state) {
 }
 
 void coNormalAmort::Recalculate(const TAmortSchedule& source) {
-    if (RunRecalcPass(source, {false, true})) {
+    if (RunRecalcPass(source, {false, true, true})) {
         FinishSchedule();
     }
 }

@@ -15,7 +15,8 @@ public:
 
     // Recalculates the edited rows: a new Rate in row k solves a new level payment from row
     // k + 1 over the payments to the last row (to the loan's term under a balloon), so the loan
-    // keeps its end; a skipped payment re-solves the next one only with RecalcPmtAfterZero.
+    // keeps its end; a skipped payment re-solves the next one only with RecalcPmtAfterZero. A
+    // payment typed into the last row stays (coFlexAmort::Recalculate).
     void Recalculate(const TAmortSchedule& source) override;
 
 protected:

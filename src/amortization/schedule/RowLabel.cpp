@@ -11,12 +11,17 @@ namespace {
 constexpr std::ptrdiff_t kNumberLength = 5; // each number keeps at most its first 5 characters
 
 char* PutNumber(char* out, int value) {
-    if (value >= 0 && value < 100) {
-        // Years and most row numbers: one or two digits, no call needed.
-        if (value >= 10) {
-            *out++ = static_cast<char>('0' + value / 10);
+    if (value >= 0 && value < 100000) {
+        // Row numbers and years: digit by digit, no call needed.
+        char digits[5];
+        int count = 0;
+        do {
+            digits[count++] = static_cast<char>('0' + value % 10);
+            value /= 10;
+        } while (value > 0);
+        while (count > 0) {
+            *out++ = digits[--count];
         }
-        *out++ = static_cast<char>('0' + value % 10);
         return out;
     }
     char digits[16];

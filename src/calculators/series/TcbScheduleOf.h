@@ -66,7 +66,7 @@ public:
     void Calculate() override {
         CheckInputs();
         framework::DataRecord record = Data();
-        const bool keep = !rows_.empty() && basis_ && SameInputs(record, *basis_);
+        const bool keep = RowsMadeFrom(record);
         std::vector<Row> rows = Compute(record, keep ? &rows_ : nullptr);
         if (!edits_.empty()) {
             for (const Edit& edit : edits_) {
@@ -76,6 +76,18 @@ public:
             edits_.clear();
         }
         Commit(record, std::move(rows));
+    }
+
+    // A failed calculation takes the rows with the results, unless they were made from the
+    // very inputs it was given: then they are still the answer, with the changes the user
+    // made in them.
+    void ClearResults() override {
+        if (RowsMadeFrom(Data())) {
+            return;
+        }
+        TcbSchedule::ClearResults();
+        rows_.clear();
+        basis_.reset();
     }
 
     // The publisher's values, without a schedule.
@@ -218,6 +230,10 @@ protected:
     }
     // An input the buffer itself changed along with the rows (the deposits cleared).
     void KeepBasis() { basis_ = Data(); }
+    // Whether the rows are those of the inputs of `record` (results aside).
+    bool RowsMadeFrom(const framework::DataRecord& record) const {
+        return !rows_.empty() && basis_ && SameInputs(record, *basis_);
+    }
 
     std::string TextOf(const Row& row, const Column<Row>& column) const {
         switch (column.info.kind) {

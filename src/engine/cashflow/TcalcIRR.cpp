@@ -2,6 +2,7 @@
 
 #include "engine/EngineTypes.h"
 #include "engine/FinanceErrors.h"
+#include "engine/cashflow/AprRate.h"
 #include "engine/cashflow/DiscountRoot.h"
 #include "engine/cashflow/RateRoots.h"
 #include "engine/cashflow/TCalcNPV.h"
@@ -33,18 +34,6 @@ double StartRate(long double guess, long double floor, long double unit) {
         rate = floor + 0.0001L * unit;
     }
     return static_cast<double>(rate / unit);
-}
-
-double StartU(long double guess, long double floor, long double unit) {
-    return std::log1p(StartRate(guess, floor, unit));
-}
-
-std::optional<long double> PeriodicRateOf(const cashflow::DiscountRoot& root, double startU) {
-    const std::optional<double> u = root.Solve(startU, kLowestU, kHighestU);
-    if (!u) {
-        return std::nullopt;
-    }
-    return static_cast<long double>(std::expm1(*u));
 }
 
 long double FiniteOr(long double value, long double fallback) {
@@ -158,17 +147,7 @@ TRatesOfReturn TcalcIRR::DatedIRRs(std::span<const TDatedCashFlow> list, double 
 
 long double TcalcIRR::AprIRR(std::span<const TOffsetCashFlow> list, double offset, double PYR,
                              long double guess) const {
-    if (!std::isfinite(offset)) {
-        return kAprFailed;
-    }
-    std::vector<double> ticks(list.size());
-    std::vector<double> amounts(list.size());
-    for (std::size_t k = 0; k < list.size(); ++k) {
-        ticks[k] = k == 0 ? 0.0 : offset + static_cast<double>(k - 1);
-        amounts[k] = list[k].Amount;
-    }
-    const cashflow::DiscountRoot root(ticks, amounts, 1.0);
-    const std::optional<long double> x = PeriodicRateOf(root, StartU(guess, -1.0L, 1.0L));
+    const std::optional<long double> x = AprPeriodicRate(list, offset, guess);
     if (!x) {
         return kAprFailed;
     }

@@ -16,7 +16,7 @@ struct TRatesOfReturn {
 };
 
 // Internal rates of return of cash-flow lists: the rate at which the list's present value (as
-// TCalcNPV computes it) is zero.
+// TCalcNPV computes it; for AprIRR, as the actuarial equation of AprRate.h does) is zero.
 //
 // A list whose flows, in time order, change sign exactly once (an outlay followed by returns,
 // or the reverse) has exactly one rate, found whatever the guess. A list whose flows change
@@ -44,8 +44,10 @@ public:
                              long double guess) const;
 
     // Flows of a loan whose first payment lies `offset` periods after record 0 and each further
-    // one a period later: the annual rate in percent (periodic rate x PYR x 100), or 101 when no
-    // rate can be derived.
+    // one a period later, discounted by the general equation of the actuarial method (the
+    // fraction of a period at simple interest, AprRate.h): the annual rate in percent (periodic
+    // rate x PYR x 100), or 101 when no rate can be derived. Flows that change sign more than
+    // once give the root Newton's iteration reaches from the guess.
     long double AprIRR(std::span<const TOffsetCashFlow> list, double offset, double PYR,
                        long double guess) const;
 };

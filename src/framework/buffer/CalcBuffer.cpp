@@ -60,6 +60,16 @@ void CalcBuffer::InitData() {
     }
 }
 
+void CalcBuffer::ClearResults() {
+    for (std::size_t field = 0; field < data_.Size(); ++field) {
+        const FieldSpec& spec = data_.Spec(field);
+        if (spec.IsResult()) {
+            data_.SetValue(field, spec.startsToday ? FieldValue(Date{context_.clock.Today()})
+                                                   : spec.publisherValue);
+        }
+    }
+}
+
 void CalcBuffer::FormFieldChanged(DataRecord&, std::size_t) const {}
 
 void CalcBuffer::FormFieldLeft(DataRecord&, std::size_t) const {}

@@ -60,6 +60,11 @@ public:
     // the record as it was (ECalculationDeclined when an input the calculation needs is
     // missing).
     virtual void Calculate() = 0;
+    // A calculation failed: the results of the inputs before it no longer answer the inputs
+    // now, so nothing of them may be shown, copied or printed. The result fields go back to
+    // their publisher's values; a calculator clears what else it keeps of its results (a
+    // schedule's rows). The inputs stay.
+    virtual void ClearResults();
 
     // The last entered calculation under the prompts of the calculator's key. LoadLast is
     // false when a calculator keeps part of it elsewhere and that part is missing; the
@@ -139,6 +144,13 @@ public:
     virtual std::vector<std::string> PrintRows() const;
     // Runs the print job of the one-page result printout; false when cancelled.
     virtual bool Print() const;
+    // Whether Print prints a schedule report whose first page may carry the "Prepared For:"
+    // block: the window then asks for the "Account Information" first.
+    virtual bool PrintsPreparedFor() const { return false; }
+    // Whether the next printout carries the "Prepared For:" block of the run's account
+    // details: set when the "Account Information" dialog was confirmed just before printing.
+    void SetPreparedForShown(bool shown) { preparedForShown_ = shown; }
+    bool PreparedForShown() const { return preparedForShown_; }
     // One of the reports the table declares (CalculatorSpec::reports): its text, and its
     // print job (false when cancelled). Raise for a name the calculator does not know.
     virtual std::string ReportText(std::string_view name) const;
@@ -167,6 +179,7 @@ private:
     OptionsRecord options_;
     std::string title_;
     std::vector<IgnoredStoredValue> ignored_;
+    bool preparedForShown_ = false;
 };
 
 } // namespace quarvex::framework

@@ -26,7 +26,7 @@ database::DatabaseLocation DatabaseLocation(const framework::ApplicationValues& 
 
 } // namespace
 
-framework::TAccountDetails& TcalcAmort::DatabaseAccount() {
+framework::TAccountDetails& TcalcAmort::RunAccount() {
     // The run's account details, shared with the "Account Information" dialog; a window of a
     // run that offers none keeps its own.
     if (ui_.application != nullptr) {
@@ -60,8 +60,8 @@ void TcalcAmort::Save() {
         database::LoanRecOf(Amort().LoanTerms(), loan_ ? loan_->LoanNo : std::string());
     amortization::TAmortSchedule rows;
     rows.Records() = Amort().Schedule().Records();
-    const database::AmortDbRequest request{database::AmortDbMode::Save, DatabaseAccount(), loan,
-                                           rows, &loanVersion_};
+    const database::AmortDbRequest request{database::AmortDbMode::Save, RunAccount(), loan, rows,
+                                           &loanVersion_};
     if (RunAmortDatabase(ui_, DatabaseLocation(Amort().Context().application), request, this)) {
         loan_.reset();
         loanVersion_.reset();
@@ -84,8 +84,8 @@ void TcalcAmort::Load() {
     database::TLoanRec loan = loan_.value_or(database::TLoanRec{});
     amortization::TAmortSchedule rows;
     std::optional<database::LoanVersion> version;
-    const database::AmortDbRequest request{database::AmortDbMode::Get, DatabaseAccount(), loan,
-                                           rows, &version};
+    const database::AmortDbRequest request{database::AmortDbMode::Get, RunAccount(), loan, rows,
+                                           &version};
     if (!RunAmortDatabase(ui_, DatabaseLocation(Amort().Context().application), request, this)) {
         return;
     }
@@ -96,6 +96,7 @@ void TcalcAmort::Load() {
     loanVersion_ = version;
     controller_->AdoptCalculation();
     Refresh();
+    edits_.Clear(); // the loaded rows are the loan's own
     RebuildTabs(0);
     ShowResults();
     savedLoanText_ = Amort().CopyText();

@@ -1,11 +1,16 @@
 #include "AmortCalcTestSupport.h"
 #include "amortization/calculator/AmortCalcErrors.h"
 #include "amortization/calculator/AprFlows.h"
+#include "amortization/calculator/AprRefusals.h"
+#include "amortization/editing/RowEdits.h"
+#include "cli/CalcCommand.h"
 #include "engine/FinanceErrors.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <sstream>
 
 namespace quarvex::amortization::testing {
 namespace {
@@ -20,9 +25,8 @@ std::vector<engine::TOffsetCashFlow> LevelFlows(double received, double payment,
 
 // The worked examples of Regulation Z, Appendix J (c)(1): a single advance repaid by level
 // payments with a regular, long or short first period. The published APRs are to two
-// decimals; the APR to six decimals is our own computation of the same equation apart from
-// the program (the first period's fraction discounted as a power, as the program does; the
-// regulation's simple-interest fraction gives the same two decimals).
+// decimals; the APR to many decimals is our own computation of the regulation's equation apart
+// from the program (the first period's fraction at simple interest).
 TEST(Apr, RegulationZWorkedExamples) {
     const struct {
         const char* example;
@@ -35,12 +39,13 @@ TEST(Apr, RegulationZWorkedExamples) {
         double published;
         double independent;
     } cases[] = {
-        {"(i) monthly, regular first period", 5000, 230, 24, 6, 1, 0, 9.69, 9.68570806228},
-        {"(ii) monthly, long first period", 6000, 200, 36, 6, 1, 19.0 / 30, 11.82, 11.8172549748},
+        {"(i) monthly, regular first period", 5000, 230, 24, 6, 1, 0, 9.69, 9.6857080622808},
+        {"(ii) monthly, long first period", 6000, 200, 36, 6, 1, 19.0 / 30, 11.82, 11.816508290826},
         {"(iii) semimonthly, short first period", 5000, 219.17, 24, 4, 0, 6.0 / 15, 10.34,
-         10.3383599914},
-        {"(iv) quarterly, long first period", 10000, 385, 40, 8, 1, 39.0 / 90, 8.97, 8.97214200561},
-        {"(v) weekly, long first period", 500, 17.60, 30, 2, 4, 4.0 / 7, 14.96, 14.9625022239},
+         10.337902911127},
+        {"(iv) quarterly, long first period", 10000, 385, 40, 8, 1, 39.0 / 90, 8.97,
+         8.970769647801},
+        {"(v) weekly, long first period", 500, 17.60, 30, 2, 4, 4.0 / 7, 14.96, 14.962222692846},
     };
     for (const auto& c : cases) {
         AprInputs inputs;
@@ -173,7 +178,8 @@ TEST(Apr, PointsAndFeesRaiseTheRate) {
 // 12 months, 2 points): with origination 9 800 received, 12.844829 %; with the first payment
 // (1 079.16) 12.803644 %; amortized (payments of 896.70) 12.768722 %. A long first period of
 // 1.5 months whose 37.43 of odd-days interest are paid at origination: 9 962.57 received,
-// 9.002312 %; paid with the first payment (916.15) instead, 8.987293 %.
+// 9.001086 %; paid with the first payment (916.15) instead, 8.986067 % (the half month at simple
+// interest).
 TEST(Apr, WhatIsPaidAtOriginationComesOffTheAmountOnce) {
     const struct {
         const char* loan;
@@ -186,10 +192,10 @@ TEST(Apr, WhatIsPaidAtOriginationComesOffTheAmountOnce) {
          12.803644172},
         {"Pmt=896.70 Points=2 PointsPaidMthd=3 OrgDate=2024-01-15 FirstPmtDate=2024-02-15", 10000,
          12.7687224189},
-        {"Pmt=879.16 OrgDate=2024-01-01 FirstPmtDate=2024-02-16", 9962.57, 9.00231210288},
+        {"Pmt=879.16 OrgDate=2024-01-01 FirstPmtDate=2024-02-16", 9962.57, 9.00108565897},
         {"Pmt=879.16 OrgDate=2024-01-01 FirstPmtDate=2024-02-16 LongInterestPmtMthd=2 "
          "LongInterestCalcMthd=3",
-         10000, 8.98729294949},
+         10000, 8.98606711441},
     };
     for (const auto& c : cases) {
         AmortFixture f;
@@ -371,6 +377,114 @@ TEST(Apr, DetailFiguresAndTheirCopiedText) {
               "       0\r\n\r\n\r\n"
               "Quoted Nominal Rate (%):            9.0000\tDisclosed Rate (APR) (%):            "
               "  9.0000\r\n");
+}
+
+// Payments that leave part of the loan unpaid are not disclosed with an APR, whatever rate
+// their flows would give: 10 000 at 10 % over 12 months owes 879.13 in its last row (worked
+// out by hand); a last payment typed as 800 leaves 79.13, and payments of 870 without a
+// last-period adjustment leave 115.07. The window's APR Detail and statement, the command line
+// and its JSON all say so.
+TEST(Apr, NoAprForPaymentsThatLeaveABalanceUnpaid) {
+    const struct {
+        const char* loan;
+        const char* edit;
+        const char* message;
+    } cases[] = {
+        {"Pmt=879.16", "Row.12.Pmt=800",
+         "No APR can be disclosed: the payments leave 79.13 of the loan unpaid."},
+        {"Pmt=870 AdjustLastMthd=0", "",
+         "No APR can be disclosed: the payments leave 115.07 of the loan unpaid."},
+    };
+    const std::string common = "PV=10000 NumPmts=12 Rate=10 ForcePmtCalc=no OptimizePmts=no "
+                               "OrgDate=2024-01-01 FirstPmtDate=2024-02-01 ";
+    for (const auto& c : cases) {
+        AmortFixture f;
+        f.Calc(common + c.loan);
+        const std::string edit = c.edit;
+        if (!edit.empty()) {
+            const auto equals = edit.find('=');
+            editing::ApplyRowEdit(
+                f.buffer.EditableSchedule(),
+                *editing::ParseRowEdit(edit.substr(0, equals), edit.substr(equals + 1)));
+            f.buffer.Recalc();
+        }
+        const std::function<void()> asks[] = {
+            [&] { f.buffer.DeriveApr(); },
+            [&] { f.buffer.MakeAprDetail(); },
+            [&] { f.buffer.MakeDisclosureFigures(); },
+            [&] { DeriveApr(f.buffer.Schedule(), f.buffer.AprInputsOf()); },
+        };
+        for (const auto& ask : asks) {
+            try {
+                ask();
+                ADD_FAILURE() << c.loan << ": an APR was disclosed";
+            } catch (const EAprNotDisclosed& error) {
+                EXPECT_EQ(error.Message(), c.message) << c.loan;
+            }
+        }
+
+        std::vector<std::string> arguments = {"amort"};
+        std::istringstream words(common + c.loan + " " + c.edit);
+        for (std::string word; words >> word;) {
+            arguments.push_back(word);
+        }
+        for (const char* output : {"--apr", "--json"}) {
+            std::ostringstream out;
+            std::ostringstream err;
+            std::vector<std::string> run = arguments;
+            run.push_back(output);
+            const int code = cli::RunQuarvexCalc(
+                run, out, err, [](const std::string&) { return std::optional<std::string>(); });
+            if (std::string(output) == "--apr") {
+                EXPECT_EQ(code, 1) << c.loan;
+                EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+            } else {
+                EXPECT_NE(
+                    out.str().find(std::string("\"apr\": null, \"aprError\": \"") + c.message),
+                    std::string::npos)
+                    << out.str().substr(0, 400);
+            }
+        }
+    }
+}
+
+// Payments of 99 a month for a year repay 1 188 of 1 200 received: a rate of -1.8514 % (the
+// annuity's closed form solved apart from the program), which no APR discloses. A rate that
+// shows as 0.0000 % is 0.
+TEST(Apr, NoAprBelowZero) {
+    AprInputs inputs;
+    inputs.PV = 1200;
+    try {
+        DeriveApr(LevelFlows(1200, 99, 12), inputs);
+        FAIL() << "a negative APR was disclosed";
+    } catch (const EAprNotDisclosed& error) {
+        EXPECT_EQ(error.Message(), "No APR can be disclosed: the payments return less than the "
+                                   "amount financed (a rate of -1.85 %).");
+    }
+    EXPECT_EQ(RequireNonNegativeApr(-0.00004L), 0);
+    EXPECT_EQ(RequireNonNegativeApr(0.00004L), 0.00004L);
+    EXPECT_THROW(RequireNonNegativeApr(-0.00006L), EAprNotDisclosed);
+}
+
+// A loan of one payment: its first payment is its last, as the last-period adjustment left
+// it. 1 000 at 11 %: a month later 1 009.17 (a month's interest, 9.17); 255 days later,
+// compounded daily, 1 079.87 (1 000 x ((1 + 0.11/365)^255 - 1) = 79.87).
+TEST(Apr, TheFirstPaymentOfASinglePaymentLoanIsItsOnlyPayment) {
+    const struct {
+        const char* loan;
+        double payment;
+    } cases[] = {
+        {"OrgDate=2024-01-15 FirstPmtDate=2024-02-15", 1009.17},
+        {"PYR=Daily CmpPYR=Daily OrgDate=1978-01-03 FirstPmtDate=1978-09-15", 1079.87},
+    };
+    for (const auto& c : cases) {
+        AmortFixture f;
+        f.Calc(std::string("PV=1000 NumPmts=1 Rate=11 Pmt=1080 ForcePmtCalc=no ") + c.loan);
+        const AprDetail d = f.buffer.MakeAprDetail();
+        EXPECT_DOUBLE_EQ(d.FirstPaymentAmount, c.payment) << c.loan;
+        EXPECT_DOUBLE_EQ(d.LastPaymentAmount, c.payment) << c.loan;
+        EXPECT_DOUBLE_EQ(f.buffer.Schedule()[1].Pmt, c.payment) << c.loan;
+    }
 }
 
 } // namespace

@@ -163,6 +163,30 @@ TEST_F(SaveLoadTest, ARecalculationOfALoadedLoanReproducesTheSavedBalances) {
     }
 }
 
+// A payment typed into the last row is saved with its row and stays through the
+// recalculation of the loaded loan: 280 after 23 payments of 230 on 5 000, the loan's rate
+// solved for 230 throughout (Appendix J's odd final payment).
+TEST_F(SaveLoadTest, ATypedLastPaymentStaysThroughSaveAndLoad) {
+    CalculatedLoan calculated =
+        Calculate("pv=5000 n=24 rate=0 pmt=230 org=1/10/1978 first=2/10/1978");
+    TTransRec& last = calculated.schedule[24];
+    last.Pmt = 280;
+    last.CalcPmt = false;
+    RecalculateSchedule(calculated.calculation.inputs, calculated.schedule, TestContext());
+    ASSERT_EQ(calculated.schedule[24].Pmt, 280);
+    Db().SaveLoan(account_, calculated.Record("1"), calculated.schedule);
+
+    const LoadedLoan loaded = Open()->LoadLoan("1");
+    LoanCalculation calculator;
+    ApplyLoanRec(loaded.loan, calculator);
+    TAmortSchedule rows = loaded.schedule;
+    RecalculateSchedule(calculator.inputs, rows, TestContext());
+    ASSERT_EQ(rows.Count(), 25);
+    EXPECT_EQ(rows[24].Pmt, 280);
+    EXPECT_FALSE(rows[24].CalcPmt);
+    EXPECT_NEAR(rows[24].PrinBal, calculated.schedule[24].PrinBal, 1e-9);
+}
+
 TEST_F(SaveLoadTest, SavingAgainReplacesAllRowsAndKeepsThePropertyFields) {
     const CalculatedLoan longer = Calculate("n=24");
     const CalculatedLoan shorter = Calculate("n=6 pv=3000");

@@ -1,10 +1,12 @@
 #include "amortization/editing/PeriodDetail.h"
 #include "EditingLoans.h"
 #include "amortization/editing/EditingTexts.h"
+#include "amortization/editing/PaymentValues.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 namespace quarvex::amortization::testing {
 namespace {
@@ -200,6 +202,59 @@ TEST(PeriodDetail, ARateCopiedAsTypedIsTheRateTheRowsAlreadyHold) {
     loan.Recalculate();
     EXPECT_TRUE(loan.Row(6).RateChng);
     EXPECT_EQ(loan.Row(6).Rate, static_cast<long double>(10.2)) << "the decimal typed";
+}
+
+// The last row's payment typed in Period Details, copied over a range that ends with it, or
+// changed in Payment Values stays through Recalc, whether the loan's payment was solved or
+// entered. 10 000 at 10 % over 12 months paying 879.16 (worked out by hand, interest to the
+// cent each month): 900 in the last row overpays by 20.87; 850 in rows 10 to 12 leaves 88.17.
+TEST(PeriodDetail, ALastPaymentTypedInAnyEditorStaysThroughRecalc) {
+    using Edit = std::function<void(TAmortSchedule&)>;
+    const struct {
+        const char* how;
+        Edit edit;
+        std::size_t from;
+        double payment;
+        double balance;
+    } cases[] = {
+        {"typed into the last row",
+         [](TAmortSchedule& rows) {
+             PeriodDetail detail(rows, 12);
+             editing::EditableFields shown = editing::EditableOf(detail.Current());
+             shown.Pmt = 900;
+             shown.CalcPmt = false; // typing a payment clears the flag
+             detail.Store(shown);
+             detail.WriteTo(rows);
+         },
+         12, 900, -20.87},
+        {"copied from row 10 to the last",
+         [](TAmortSchedule& rows) {
+             PeriodDetail detail(rows, 10);
+             detail.CopyPayments({850, 0, 10, detail.LastRow()});
+             detail.WriteTo(rows);
+         },
+         10, 850, 88.17},
+        {"changed in Payment Values",
+         [](TAmortSchedule& rows) {
+             editing::PaymentValues list(rows, editing::AdjustMode::Periodic,
+                                         editing::PaymentKind::Regular);
+             list.SetValue(list.Count() - 1, 900);
+             list.ApplyTo(rows);
+         },
+         12, 900, -20.87},
+    };
+    for (const char* words : {"pmt=879.16", "force=1"}) {
+        for (const auto& c : cases) {
+            EditedLoan loan = CalculatedLoan(words);
+            c.edit(loan.schedule);
+            loan.Recalculate();
+            ASSERT_EQ(loan.schedule.LastTransNo(), 12) << words << ", " << c.how;
+            for (std::size_t k = c.from; k <= 12; ++k) {
+                EXPECT_EQ(loan.Row(k).Pmt, c.payment) << words << ", " << c.how << " row " << k;
+            }
+            EXPECT_NEAR(loan.Row(12).PrinBal, c.balance, 1e-9) << words << ", " << c.how;
+        }
+    }
 }
 
 } // namespace

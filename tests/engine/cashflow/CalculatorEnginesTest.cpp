@@ -152,7 +152,18 @@ TEST(CoIRR, AprOfALoanWithALongFirstPeriod) {
     coIRR engine;
     engine.InitApr(flows, 1.5, 12);
     engine.CalculateApr();
-    EXPECT_NEAR(static_cast<double>(engine.IRR), 6.9115742662667845, 1e-7);
+    // The half period earns simple interest: the actuarial equation solved by bisection.
+    EXPECT_NEAR(static_cast<double>(engine.IRR), 6.9108565393401929, 1e-7);
+}
+
+TEST(CoIRR, AprOfFlowsWithTwoRatesIsTheRootOfTheFirstGuess) {
+    // -100, +230, -132 are worth 0 at 10 % and 20 % a period: the first guess, 0.1, leads to
+    // 10 %, and the APR is derived rather than refused.
+    const std::vector<TOffsetCashFlow> flows = {{-100}, {230}, {-132}};
+    coIRR engine;
+    engine.InitApr(flows, 1, 1);
+    engine.CalculateApr();
+    EXPECT_NEAR(static_cast<double>(engine.IRR), 10, 1e-12);
 }
 
 TEST(CoIRR, AprAtOrAboveHundredPercentIsRefused) {

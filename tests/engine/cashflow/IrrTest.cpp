@@ -310,13 +310,14 @@ TEST(TcalcIRR, DatedRateOfManyFlowsSolvesItsPresentValue) {
 }
 
 TEST(TcalcIRR, AprWithFractionalFirstPeriod) {
-    // -9800 against twelve monthly payments of 850, rates found by bisection.
+    // -9800 against twelve monthly payments of 850, rates found by bisection of the actuarial
+    // equation (the half period at simple interest).
     struct AprCase {
         double offset;
         double expected;
     };
     const std::vector<AprCase> cases = {
-        {1.5, 6.9115742662667845}, {1.0, 7.450778653459222}, {0.0, 8.830649763783471}};
+        {1.5, 6.9108565393401929}, {1.0, 7.450778653459222}, {0.0, 8.830649763783471}};
     std::vector<TOffsetCashFlow> list = {{-9800}};
     for (int k = 0; k < 12; ++k) {
         list.push_back({850});
@@ -335,8 +336,9 @@ TEST(TcalcIRR, AprThatCannotBeDerivedIs101) {
     const TcalcIRR irr;
     const std::vector<TOffsetCashFlow> positive = {{100}, {50}, {50}};
     EXPECT_EQ(irr.AprIRR(positive, 1, 12, 0.1L), kAprFailed);
+    // Flows with two rates have one from each guess (AprRateTest), but no offset that is not
+    // a number.
     const std::vector<TOffsetCashFlow> twoRates = {{-100}, {230}, {-132}};
-    EXPECT_EQ(irr.AprIRR(twoRates, 1, 1, 0.1L), kAprFailed);
     EXPECT_EQ(irr.AprIRR(twoRates, std::nan(""), 1, 0.1L), kAprFailed);
 }
 

@@ -41,7 +41,7 @@ const std::vector<ExpectedRow> kExpected = {
     {G::RateBasis, "Rate &Basis?:", 2, 0, "Ordinary"},
     {G::DaysPerYear, "Days Per Year?:", 2, 0, "360/360"},
     {G::AccelerationMethod, "Loan Acceleration Method?:", 2, 0, "No Acceleration"},
-    {G::ApplyUSRule, "Apply US Rule?:", 2, 0, "False"},
+    {G::ApplyUSRule, "Apply US Rule?:", 2, 0, "No"},
     {G::AccelerationPercentage, "Acceleration Percen&tage? (%):", 2, 0, nullptr},
     {G::PurchasePrice, "Purcha&se Price?:", 2, 0, nullptr},
     {G::PriceIsPerUnits, "P&rice is Per # of Units?:", 2, 0, nullptr},

@@ -59,5 +59,35 @@ TEST(DisclosurePrintingTest, WithoutAScheduleTheDialogDoesNotOpen) {
     EXPECT_TRUE(fixture.printing.titles.empty());
 }
 
+// Payments that leave a balance unpaid have no APR to disclose: the message says what is
+// left, and neither the dialog nor the statement follows. 10 000 at 10 % over 12 months owes
+// 879.13 in its last row; a last payment typed as 800 leaves 79.13.
+TEST(DisclosurePrintingTest, PaymentsThatLeaveABalanceUnpaidAreNotDisclosed) {
+    testing::UiFixture fixture;
+    amortization::TcbAmort amort{fixture.context};
+    amort.InitData();
+    amortization::testing::AmortFixture::Apply(
+        amort, "PV=10000 NumPmts=12 Rate=10 Pmt=879.16 ForcePmtCalc=no OptimizePmts=no "
+               "OrgDate=2024-01-01 FirstPmtDate=2024-02-01");
+    amort.Calculate();
+    amortization::TTransRec& last = amort.EditableSchedule()[12];
+    last.Pmt = 800;
+    last.CalcPmt = false;
+    amort.Recalc();
+    framework::TAccountDetails details;
+    TfrmAprInfo dialog(fixture.ui, details);
+    bool dialogShown = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        dialogShown = dialog.isVisible();
+        dialog.Cancel();
+    });
+    PrintAprDisclosure(fixture.ui, amort, dialog);
+    ASSERT_EQ(fixture.messages.shown.size(), 1u);
+    EXPECT_EQ(fixture.messages.shown[0].text,
+              "No APR can be disclosed: the payments leave 79.13 of the loan unpaid.");
+    EXPECT_FALSE(dialogShown);
+    EXPECT_TRUE(fixture.printing.titles.empty());
+}
+
 } // namespace
 } // namespace quarvex::ui

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 namespace quarvex::ui {
 namespace {
 
@@ -57,8 +59,8 @@ TEST_F(DisclosureStatementPdfTest, PrintsTheFourFiguresAndThePaymentSchedule) {
     for (const char* part : {
              "Harbor Savings Bank",
              "Dana Whitfield",
-             "Loan Officer: : Lee Park",
-             "Date : January 15 2024",
+             "Loan Officer: Lee Park",
+             "Date: January 15 2024",
              "ANNUAL",
              "PERCENTAGE",
              "FINANCE",
@@ -104,12 +106,78 @@ TEST_F(DisclosureStatementPdfTest, LateChargeSaysWhatKindItIs) {
     }
 }
 
+// The creditor's lines show what was given and no caption or punctuation of what was not.
+TEST_F(DisclosureStatementPdfTest, BlankCreditorDetailsLeaveNoEmptyCaptions) {
+    const struct {
+        const char* phone1;
+        const char* ext;
+        const char* officer;
+        const char* shown;  // a line of the statement
+        const char* absent; // what must not stand there
+    } cases[] = {
+        {"", "", "", "Date: January 15 2024", "Phone"},
+        {"", "", "", "Date: January 15 2024", "Loan Officer"},
+        {"207-555-0100", "", "Lee Park", "Phone: 207-555-0100\n", "Ext"},
+        {"", "12", "", "Ext: 12", "Phone"},
+        {"207-555-0100", "12", "Lee Park", "Phone: 207-555-0100 Ext: 12", "Phone :"},
+    };
+    for (const auto& c : cases) {
+        info.creditor.phone1 = c.phone1;
+        info.creditor.ext = c.ext;
+        info.creditor.loanOfficer = c.officer;
+        const std::string text = Statement();
+        EXPECT_NE(text.find(c.shown), std::string::npos) << c.shown << "\n" << text;
+        EXPECT_EQ(text.find(c.absent), std::string::npos) << c.absent << "\n" << text;
+    }
+}
+
+// One family of type for the whole statement: the header, the boxes and the sentences.
+TEST_F(DisclosureStatementPdfTest, OneFamilyOfType) {
+    Statement();
+    const std::string command = "pdffonts '" + (folder / "statement.pdf").string() + "'";
+    std::string fonts;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char chunk[512];
+        while (std::fgets(chunk, sizeof chunk, pipe) != nullptr) {
+            fonts += chunk;
+        }
+        ::pclose(pipe);
+    }
+    ASSERT_NE(fonts.find("Roman"), std::string::npos) << fonts;
+    EXPECT_EQ(fonts.find("Mono"), std::string::npos) << fonts;
+    EXPECT_EQ(fonts.find("Courier"), std::string::npos) << fonts;
+}
+
 TEST_F(DisclosureStatementPdfTest, TwoPointsLeaveTheAmountFinancedAtTheLoanAmount) {
     loan.Calc("PV=100000 NumPmts=360 Rate=6 Points=2 OrgDate=2024-01-15 "
               "FirstPmtDate=2024-02-15");
     const std::string text = Statement();
     EXPECT_NE(text.find("$100,000.00"), std::string::npos) << text;
     EXPECT_EQ(text.find("$98,000.00"), std::string::npos) << text;
+}
+
+// Regulation Z, Appendix J (c)(3)(i): 5,000 advanced on 10 January 1978, 23 monthly payments
+// of 230 and a last one of 280 typed into the last row. The statement shows the regulation's
+// APR of 10.50 %, the finance charge of 570 the payments add to the amount, and the last
+// payment on its own line.
+TEST_F(DisclosureStatementPdfTest, AnIrregularFinalPaymentAsAppendixJHasIt) {
+    loan.Calc("PV=5000 NumPmts=24 Rate=0 Pmt=230 ForcePmtCalc=no OrgDate=1978-01-10 "
+              "FirstPmtDate=1978-02-10");
+    amortization::TTransRec& last = loan.buffer.EditableSchedule()[24];
+    last.Pmt = 280;
+    last.CalcPmt = false;
+    loan.buffer.Recalc();
+    const std::string text = Statement();
+    for (const char* part : {
+             "10.50%",
+             "$570.00",
+             "$5,000.00",
+             "$5,570.00",
+             "23 $230.00 Monthly Beginning 02/10/1978",
+             "1 $280.00 Monthly Beginning 01/10/1980",
+         }) {
+        EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+    }
 }
 
 } // namespace

@@ -47,9 +47,8 @@ std::string ServerScheduleDatabase::NumberForNewAccount(const TAccountRec& accou
     return AccountNumber(base, *next);
 }
 
-std::string ServerScheduleDatabase::AddAccount(const TAccountRec& account) {
+postgres::Params ServerScheduleDatabase::StagedAccount(const TAccountRec& account) const {
     TAccountRec values = account;
-    values.AccountNo = TrimmedKey(account.AccountNo);
     RequirePrintableNumber(values.AccountNo, "account");
     if (values.AccountNo.empty()) {
         AccountNumberBase(values.LastName, values.FirstName); // no base: code 300 before anything
@@ -59,27 +58,40 @@ std::string ServerScheduleDatabase::AddAccount(const TAccountRec& account) {
     values.RecordTime = StampTimeText(stamp.secondOfDay);
     postgres::Params params;
     AppendValues(AccountColumnList(), values, "accounts", params);
+    return params;
+}
+
+std::string ServerScheduleDatabase::InsertAccount(const TAccountRec& account,
+                                                  postgres::Params staged) {
     static const std::string insert = "INSERT INTO accounts (" + ColumnNames(AccountColumnList()) +
                                       ") VALUES (" + Placeholders(AccountColumnList(), 1) + ")";
+    std::string number = account.AccountNo;
+    if (number.empty()) {
+        number = NumberForNewAccount(account);
+    } else if (connection_
+                   .Exec("SELECT 1 FROM accounts WHERE upper(account_no) = upper($1)", {number})
+                   .Rows() > 0) {
+        RaiseAccountNoInUse(number);
+    }
+    staged.front() = number;
+    try {
+        connection_.Exec(insert, staged);
+    } catch (const postgres::EServerError& error) {
+        if (error.SqlState() == postgres::kUniqueViolation) {
+            RaiseAccountNoInUse(number); // another program took it meanwhile
+        }
+        throw;
+    }
+    return number;
+}
+
+std::string ServerScheduleDatabase::AddAccount(const TAccountRec& account) {
+    TAccountRec values = account;
+    values.AccountNo = TrimmedKey(account.AccountNo);
+    const postgres::Params staged = StagedAccount(values);
     return connection_.Run([&] {
         postgres::TransactionGuard transaction(connection_);
-        std::string number = values.AccountNo;
-        if (number.empty()) {
-            number = NumberForNewAccount(values);
-        } else if (connection_
-                       .Exec("SELECT 1 FROM accounts WHERE upper(account_no) = upper($1)", {number})
-                       .Rows() > 0) {
-            RaiseAccountNoInUse(number);
-        }
-        params.front() = number;
-        try {
-            connection_.Exec(insert, params);
-        } catch (const postgres::EServerError& error) {
-            if (error.SqlState() == postgres::kUniqueViolation) {
-                RaiseAccountNoInUse(number); // another program took it meanwhile
-            }
-            throw;
-        }
+        std::string number = InsertAccount(values, staged);
         transaction.Commit();
         return number;
     });

@@ -1,5 +1,6 @@
 #include "amortization/database/EAmortDB.h"
 #include "amortization/database/FieldValues.h"
+#include "amortization/database/StoredRows.h"
 #include "amortization/database/postgres/ServerColumns.h"
 #include "amortization/database/postgres/ServerScheduleDatabase.h"
 #include "amortization/schedule/RunningTotals.h"
@@ -87,13 +88,42 @@ LoanVersion ServerScheduleDatabase::SaveLoan(std::string_view accountNo, const T
 
 std::string ServerScheduleDatabase::SaveNewLoan(std::string_view accountNo, const TLoanRec& loan,
                                                 const TAmortSchedule& schedule) {
-    const std::string account = RequiredAccountNo(accountNo);
+    TAccountRec account;
+    account.AccountNo = RequiredAccountNo(accountNo);
+    return SaveUnderNewNumber(account, std::nullopt, loan, schedule);
+}
+
+std::string ServerScheduleDatabase::SaveNewLoanOpeningAccount(const TAccountRec& account,
+                                                              const TLoanRec& loan,
+                                                              const TAmortSchedule& schedule) {
+    TAccountRec values = account;
+    values.AccountNo = RequiredAccountNo(account.AccountNo);
+    return SaveUnderNewNumber(values, StagedAccount(values), loan, schedule);
+}
+
+std::string
+ServerScheduleDatabase::SaveUnderNewNumber(const TAccountRec& account,
+                                           const std::optional<postgres::Params>& opening,
+                                           const TLoanRec& loan, const TAmortSchedule& schedule) {
     TLoanRec provisional = loan;
     provisional.LoanNo = "1"; // checked as any number; the new one takes its place
     const StagedLoan staged = StageLoan(provisional, schedule);
     return connection_.Run([&] {
         postgres::TransactionGuard transaction(connection_);
-        const std::string stored = RequireAccount(account);
+        std::string stored;
+        if (opening) {
+            // Programs opening the same new account take turns until they commit: the second
+            // finds the first one's account and saves its loan there.
+            connection_.Exec("SELECT pg_advisory_xact_lock(7233, hashtext(upper($1)))",
+                             {account.AccountNo});
+            const postgres::Result found = connection_.Exec(
+                "SELECT account_no FROM accounts WHERE upper(account_no) = upper($1)",
+                {account.AccountNo});
+            stored =
+                found.Rows() > 0 ? std::string(found.Text(0, 0)) : InsertAccount(account, *opening);
+        } else {
+            stored = RequireAccount(account.AccountNo);
+        }
         const std::string number = NextLoanNumber();
         WriteLoan(stored, number, staged);
         transaction.Commit();
@@ -122,6 +152,7 @@ LoadedLoan ServerScheduleDatabase::ReadLoan(const std::string& loanNo) {
     for (int row = 0; row < rows.Rows(); ++row) {
         list.push_back(ReadColumns(RowColumnList(), FieldReader(rows, row, loanNo), 0));
     }
+    RequireEveryRow(list, loanNo);
     // Running totals are not stored: they follow from the rows' own amounts.
     RebuildRunningTotals(list);
     return loaded;

@@ -47,6 +47,8 @@ public:
                          const std::optional<LoanVersion>& expected = std::nullopt) override;
     std::string SaveNewLoan(std::string_view accountNo, const TLoanRec& loan,
                             const TAmortSchedule& schedule) override;
+    std::string SaveNewLoanOpeningAccount(const TAccountRec& account, const TLoanRec& loan,
+                                          const TAmortSchedule& schedule) override;
     LoadedLoan LoadLoan(std::string_view loanNo) override;
     std::optional<LoanVersion> VersionOf(std::string_view loanNo) override;
     void DeleteLoan(std::string_view loanNo) override;
@@ -96,6 +98,17 @@ private:
     void InsertLink(const std::string& accountNo, const std::string& loanNo,
                     const RecordStamp& stamp);
     std::string NumberForNewAccount(const TAccountRec& account);
+    // A new account checked and stamped, as the values of AccountColumnList, its number still
+    // to be given (InsertAccount).
+    postgres::Params StagedAccount(const TAccountRec& account) const;
+    // Inserts the staged account, in a transaction, under account.AccountNo or a number made
+    // from its names when that is empty (EAmortDB 308 for a number in use); returns the number.
+    std::string InsertAccount(const TAccountRec& account, postgres::Params staged);
+    // The loan under a new number for the account; with `opening` (StagedAccount), an account
+    // missing so far is added in the same transaction.
+    std::string SaveUnderNewNumber(const TAccountRec& account,
+                                   const std::optional<postgres::Params>& opening,
+                                   const TLoanRec& loan, const TAmortSchedule& schedule);
     LoadedLoan ReadLoan(const std::string& loanNo);
 
     AmortDatabaseOptions options_;

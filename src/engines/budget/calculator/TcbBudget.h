@@ -90,7 +90,6 @@ public:
     // when the account information was confirmed just before.
     TcbBdgInfo& PrintChoice() { return printChoice_; }
     const TcbBdgInfo& PrintChoice() const { return printChoice_; }
-    void SetPreparedForShown(bool shown) { preparedForShown_ = shown; }
     bool Print() const override;
     bool PrintCashFlows(BudgetType type) const;
     bool PrintAnalysis() const;
@@ -118,8 +117,7 @@ public:
     std::vector<std::string> ArgumentHelp() const override;
 
 private:
-    // The heading of every page of the reports.
-    report::PageHeading Heading() const;
+    // Prints a report under the heading of every page of the reports.
     bool PrintBody(const report::ReportBody& body) const;
     report::ReportBody MonthlyBody() const;
 
@@ -130,7 +128,6 @@ private:
     Page page_ = Page::Expenses;
     CopyScope copyScope_ = CopyScope::CurrentMonth;
     TcbBdgInfo printChoice_;
-    bool preparedForShown_ = false;
 };
 
 } // namespace quarvex::engines::budget

@@ -17,6 +17,11 @@ namespace quarvex::engines {
 class TcbDepreciation : public framework::CalcBuffer {
 public:
     const TDepreciationList& Schedule() const { return schedule_; }
+    // The schedule goes with the results of a failed calculation.
+    void ClearResults() override {
+        CalcBuffer::ClearResults();
+        schedule_.clear();
+    }
 
     std::string CopyText() const override;
     bool Print() const override;

@@ -16,6 +16,11 @@ namespace quarvex::engines {
 class TcbAdvisor : public framework::CalcBuffer {
 public:
     bool Calculated() const { return calculated_; }
+    // A failed calculation leaves no narrative.
+    void ClearResults() override {
+        CalcBuffer::ClearResults();
+        calculated_ = false;
+    }
     // The memo lines of the last calculation; none before one.
     virtual const std::vector<std::string>& Narrative() const = 0;
 

@@ -183,6 +183,38 @@ TEST_P(SaveLoadContract, SaveNewLoanNumbersSavesAndLinksInOneStep) {
     EXPECT_EQ(Db().LastLoanNumber(), 2);
 }
 
+// A loan saved for an account number no account has yet opens that account with it, as one
+// change: a save refused leaves neither; a number in use (in any case) gets the loan only.
+TEST_P(SaveLoadContract, ANewAccountAndItsLoanAreSavedAsOne) {
+    const CalculatedLoan loan = Calculate("n=12");
+    TAccountRec opening;
+    opening.AccountNo = " WALK001 ";
+    opening.LastName = "Walker";
+    EXPECT_EQ(Db().SaveNewLoanOpeningAccount(opening, loan.Record(), loan.schedule), "1");
+    const auto opened = Db().FindAccount("WALK001");
+    ASSERT_TRUE(opened.has_value());
+    EXPECT_EQ(opened->LastName, "Walker");
+    EXPECT_EQ(Db().LinksOf("WALK001").size(), 1u);
+
+    TAccountRec again = opening;
+    again.AccountNo = "walk001";
+    again.LastName = "Someone else";
+    EXPECT_EQ(Db().SaveNewLoanOpeningAccount(again, loan.Record(), loan.schedule), "2");
+    EXPECT_EQ(Db().FindAccount("WALK001")->LastName, "Walker") << "the account stays as it was";
+    EXPECT_EQ(Db().LinksOf("WALK001").size(), 2u);
+    EXPECT_EQ(Db().AllAccounts().size(), 2u);
+
+    CalculatedLoan refused = Calculate("n=12");
+    refused.schedule[3].DueDate = dates::kNoDate;
+    opening.AccountNo = "NEW001";
+    EXPECT_THROW(Db().SaveNewLoanOpeningAccount(opening, refused.Record(), refused.schedule),
+                 EAmortDB);
+    Reopen();
+    EXPECT_EQ(Db().FindAccount("NEW001"), std::nullopt);
+    EXPECT_EQ(Db().AllAccounts().size(), 2u);
+    EXPECT_EQ(Db().LastLoanNumber(), 2) << "no number was used up";
+}
+
 QV_ON_EVERY_DATABASE(SaveLoadContract);
 
 } // namespace

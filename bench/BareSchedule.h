@@ -1,0 +1,152 @@
+#pragma once
+
+#include "amortization/schedule/TAmortSchedule.h"
+#include "engine/Rounding.h"
+#include "framework/dates/Calendar.h"
+#include "framework/dates/MonthHelpers.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+// The bare reference of the schedule benchmarks: the shortest plain loop that works out the
+// same rows to the cent as the engine does for a level-payment loan with a regular first
+// period, every row a whole period: the date stepped a month (or a day) at a time, the loan
+// year and the row's label, the interest grown in extended precision and rounded to
+// ten-thousandths and then to the cent as the program rounds, the principal, the balance and
+// the running totals, the last row taking what is left. It knows nothing of the engine's
+// settings, methods or edits; what it is given was worked out before the timing starts.
+namespace quarvex::bench {
+
+struct BareRow {
+    dates::DayNumber date = 0;
+    std::int32_t number = 0;
+    std::int16_t year = 0;
+    char label[8] = {};
+    std::int32_t days = 0;
+    double pmt = 0;
+    double interest = 0;
+    double principal = 0;
+    double balance = 0;
+    double runningPmt = 0;
+    double runningPrincipal = 0;
+    double runningInterest = 0;
+};
+
+// A rate in force from a row on: the growth of one period and the level payment.
+struct BareRate {
+    int fromRow = 1;
+    long double growth = 1; // 1 + the periodic (or daily) rate
+    double pmt = 0;
+};
+
+struct BareLoan {
+    double amount = 0;
+    int payments = 0;
+    dates::DayNumber firstPmtDate = 0;
+    bool daily = false;  // else monthly from a day every month has
+    int periodDays = 30; // days of interest a row covers, as the engine counts them
+    BareRate rates[2];   // the second one takes over from its row on (none when fromRow is 0)
+};
+
+inline void BareSchedule(const BareLoan& loan, std::vector<BareRow>& rows) {
+    rows.resize(static_cast<std::size_t>(loan.payments) + 1);
+    BareRow& opening = rows[0];
+    opening = {};
+    opening.balance = loan.amount;
+    std::int64_t balance = std::llround(loan.amount * 100);
+    std::int64_t runningPmt = 0, runningPrincipal = 0, runningInterest = 0;
+    dates::CalendarDate day = dates::DayNumberToDMY(loan.firstPmtDate);
+    const dates::CalendarDate first = day;
+    dates::DayNumber date = loan.firstPmtDate;
+    int year = 1;
+    dates::DayNumber nextYear = dates::DMYToDayNumber(first.day, first.month, first.year + 1);
+    BareRate rate = loan.rates[0];
+    int n = 1;
+    for (; n <= loan.payments; ++n) {
+        if (loan.rates[1].fromRow == n) {
+            rate = loan.rates[1];
+        }
+        if (n > 1) {
+            if (loan.daily) {
+                ++date;
+            } else {
+                date += dates::DaysInMonth(day.month, day.year);
+                if (++day.month > 12) {
+                    day.month = 1;
+                    ++day.year;
+                }
+            }
+            if (date >= nextYear) {
+                ++year;
+                nextYear = dates::DMYToDayNumber(first.day, first.month, first.year + year);
+            }
+        }
+        const long double grown = static_cast<long double>(balance / 100.0) * rate.growth;
+        const double tenThousandths = static_cast<double>(std::llrint(grown * 10000.0L) / 10000.0L);
+        const std::int64_t interest =
+            std::llround(engine::RoundTo(2, tenThousandths) * 100) - balance;
+        std::int64_t pmt = std::llround(rate.pmt * 100);
+        balance += interest - pmt;
+        if (n == loan.payments || balance <= 0) {
+            pmt += balance; // the last row pays what is left
+            balance = 0;
+        }
+        runningPmt += pmt;
+        runningPrincipal += pmt - interest;
+        runningInterest += interest;
+
+        BareRow& row = rows[static_cast<std::size_t>(n)];
+        row.date = date;
+        row.number = n;
+        row.year = static_cast<std::int16_t>(year);
+        char* end = std::to_chars(row.label, row.label + 5, n).ptr;
+        *end++ = '/';
+        if (year < 10) {
+            *end++ = '0';
+        }
+        end = std::to_chars(end, row.label + 8, year).ptr;
+        if (end < row.label + 8) {
+            *end = '\0';
+        }
+        row.days = loan.periodDays;
+        row.pmt = static_cast<double>(pmt) / 100;
+        row.interest = static_cast<double>(interest) / 100;
+        row.principal = static_cast<double>(pmt - interest) / 100;
+        row.balance = static_cast<double>(balance) / 100;
+        row.runningPmt = static_cast<double>(runningPmt) / 100;
+        row.runningPrincipal = static_cast<double>(runningPrincipal) / 100;
+        row.runningInterest = static_cast<double>(runningInterest) / 100;
+        if (balance == 0) {
+            break;
+        }
+    }
+    rows.resize(static_cast<std::size_t>(n < loan.payments ? n : loan.payments) + 1);
+}
+
+// Whether the bare rows are the engine's, column by column: a reference that computed less
+// than the engine would flatter it.
+inline bool SameRows(const std::vector<BareRow>& bare, const amortization::TAmortSchedule& rows) {
+    if (bare.size() != static_cast<std::size_t>(rows.Count())) {
+        return false;
+    }
+    for (std::size_t i = 1; i < bare.size(); ++i) {
+        const BareRow& b = bare[i];
+        const amortization::TTransRec& r = rows[i];
+        if (b.date != r.TransDate || b.number != r.TransNo || b.year != r.NumYears ||
+            r.PmtNoYr != std::string_view(b.label, strnlen(b.label, sizeof b.label)) ||
+            b.days != r.DaysSince || b.pmt != r.Pmt || b.interest != r.Interest ||
+            b.principal != r.Principal || b.balance != r.PrinBal ||
+            b.runningPmt != r.RunningPmt - rows[0].RunningPmt ||
+            b.runningPrincipal != r.RunningPrincipal - rows[0].RunningPrincipal ||
+            b.runningInterest != r.RunningInt - rows[0].RunningInt) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace quarvex::bench
