@@ -170,6 +170,11 @@ const Migration kVersion1{
         "INSERT INTO loan_counter DEFAULT VALUES",
     }};
 
+// Version 2: the links of an account looked up by its number in capitals, as listing an
+// account's loans does (without it, each listing read every link of the database).
+const Migration kVersion2{
+    2, {"CREATE INDEX loan_links_by_account ON loan_links (upper(account_no), id)"}};
+
 // The schema's own table; made with the first step.
 constexpr std::string_view kSchemaTable = R"(CREATE TABLE quarvex_schema (
     version integer PRIMARY KEY,
@@ -238,7 +243,7 @@ void Migrate(postgres::Connection& connection, std::string_view location) {
 } // namespace
 
 const std::vector<Migration>& Migrations() {
-    static const std::vector<Migration> migrations = {kVersion1};
+    static const std::vector<Migration> migrations = {kVersion1, kVersion2};
     return migrations;
 }
 

@@ -33,8 +33,41 @@ TEST_F(Schema, ProgramsOpeningAnEmptyDatabaseAtOnceMakeTheTablesOnce) {
     EXPECT_EQ(opened, 4);
     const postgres::Result versions = schema_->Admin().Exec(
         "SELECT version FROM " + schema_->Name() + ".quarvex_schema ORDER BY version");
-    ASSERT_EQ(versions.Rows(), 1);
-    EXPECT_EQ(versions.Integer(0, 0), server::SchemaVersion());
+    // Every step once, in order.
+    ASSERT_EQ(versions.Rows(), server::SchemaVersion());
+    for (int row = 0; row < versions.Rows(); ++row) {
+        EXPECT_EQ(versions.Integer(row, 0), row + 1);
+    }
+}
+
+// Tables an older program made (here: the last step taken back) are brought up to date by the
+// next program that opens them, and keep their loans.
+TEST_F(Schema, TablesOfAnOlderProgramAreUpdatedKeepingTheirLoans) {
+    QV_SERVER_TEST_SETUP(server);
+    const CalculatedLoan loan = Calculate("n=24 pv=12345.67");
+    const std::string account = Db().AddAccount(NumberedAccount("SMIJOH001"));
+    Db().SaveLoan(account, loan.Record("1"), loan.schedule);
+    database_.reset();
+    const std::string s = schema_->Name();
+    const int last = server::SchemaVersion();
+    ASSERT_GE(last, 2);
+    schema_->Admin().Exec("DROP INDEX " + s + ".loan_links_by_account");
+    schema_->Admin().Exec("DELETE FROM " + s + ".quarvex_schema WHERE version = $1",
+                          {std::to_string(last)});
+
+    const LoadedLoan loaded = Db().LoadLoan("1");
+    EXPECT_EQ(loaded.schedule.Count(), 25);
+    EXPECT_EQ(loaded.loan.PV, 12345.67);
+    EXPECT_EQ(Db().LinksOf(account).size(), 1u);
+    EXPECT_EQ(
+        schema_->Admin().Exec("SELECT max(version) FROM " + s + ".quarvex_schema").Integer(0, 0),
+        last);
+    EXPECT_EQ(schema_->Admin()
+                  .Exec("SELECT count(*) FROM pg_indexes WHERE schemaname = $1 AND "
+                        "indexname = 'loan_links_by_account'",
+                        {s})
+                  .Integer(0, 0),
+              1);
 }
 
 TEST_F(Schema, TablesOfANewerProgramAreRefused) {
