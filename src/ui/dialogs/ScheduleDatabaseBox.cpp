@@ -40,12 +40,13 @@ ScheduleDatabaseBox::ScheduleDatabaseBox(QWidget* parent)
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(folderChoice_, 0, 0, 1, 3);
-    grid->addWidget(serverChoice_, 1, 0);
-    grid->addWidget(server_, 1, 1);
-    grid->addWidget(test_, 1, 2);
-    grid->addWidget(status_, 2, 0, 1, 3);
-    grid->setColumnStretch(1, 1);
+    // The connection string gets a line of its own: it is often longer than a field.
+    grid->addWidget(folderChoice_, 0, 0, 1, 2);
+    grid->addWidget(serverChoice_, 1, 0, 1, 2);
+    grid->addWidget(server_, 2, 0);
+    grid->addWidget(test_, 2, 1);
+    grid->addWidget(status_, 3, 0, 1, 2);
+    grid->setColumnStretch(0, 1);
 
     connect(folderChoice_, &QRadioButton::toggled, this, [this] { ShowChoice(); });
     connect(server_, &QLineEdit::textEdited, this, [this] {
