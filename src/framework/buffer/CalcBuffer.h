@@ -84,8 +84,8 @@ public:
     // entered calculation, or the defaults level the options choose; the publisher's values
     // stay otherwise.
     virtual void UseOpeningValues();
-    // The stored values LoadLast and LoadOptions read but left aside (of another kind, beyond
-    // the field's type or list) since InitData, for the user to be told.
+    // The stored values LoadLast, LoadOptions and the defaults read but left aside (of another
+    // kind, beyond the field's type, list or mask) since InitData, for the user to be told.
     const std::vector<IgnoredStoredValue>& IgnoredStoredValues() const { return ignored_; }
 
     void SetTitle(std::string title) { title_ = std::move(title); }
@@ -167,10 +167,12 @@ public:
 protected:
     // The value a row shows, as a Format argument (list text for choices, a date as text).
     virtual std::string FormatRow(const OutputRow& row, bool forPrint) const;
-    // Reads one stored value into `into` (left as it is when absent or unusable), noting an
-    // unusable one in IgnoredStoredValues.
-    void ReadStored(std::string_view name, FieldType type, ListItems list, FieldValue& into,
+    // Reads one stored value of a field into `into` (left as it is when absent or unusable),
+    // noting an unusable one in IgnoredStoredValues.
+    void ReadStored(std::string_view name, const FieldSpec& field, FieldValue& into,
                     int firstCode = 0);
+    // Notes a stored value left aside, for IgnoredStoredValues.
+    void IgnoreStored(std::string_view name, std::string reason);
 
 private:
     const CalculatorSpec& spec_;

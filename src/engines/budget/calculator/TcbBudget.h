@@ -5,6 +5,7 @@
 #include "engines/budget/calculator/BudgetFile.h"
 #include "engines/budget/calculator/TcbBdgInfo.h"
 #include "framework/buffer/CalcBuffer.h"
+#include "framework/buffer/DataFileLoad.h"
 #include "framework/report/ReportLines.h"
 
 #include <cstdint>
@@ -111,12 +112,17 @@ public:
     // Takes what a file holds, after checking all of it: false when it is no budget or prompts
     // file, or holds amounts no field can show; nothing changes then.
     bool TakeFile(std::span<const std::uint8_t> bytes);
+    // What a file holds, all of it checked: raises codec::EValueOutOfRange for an amount no
+    // field can show, and another quarvex::Exception for a file that is no budget or prompts file.
+    TBudgetFile ReadContents(std::span<const std::uint8_t> bytes) const;
 
     // The command line's arguments beyond the fields shown (BudgetArguments.cpp).
     bool TakeArgument(std::string_view name, std::string_view value) override;
     std::vector<std::string> ArgumentHelp() const override;
 
 private:
+    void Take(TBudgetFile file);
+    bool TakeFileOf(const std::string& path, framework::FileUse use);
     // Prints a report under the heading of every page of the reports.
     bool PrintBody(const report::ReportBody& body) const;
     report::ReportBody MonthlyBody() const;

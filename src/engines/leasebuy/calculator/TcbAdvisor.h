@@ -30,14 +30,14 @@ public:
     framework::OutputMembers JsonMembers() const override;
 
     void WriteDataFile(const std::string& path) const override;
-    // Shows "Version Mismatch" and leaves the inputs as they are for a file ReadFile refuses.
+    // Leaves the inputs as they are for a file ReadFile refuses, and says why
+    // (framework::FileUse::Chosen).
     bool ReadDataFile(const std::string& path) override;
     // The file of the current inputs.
     virtual std::vector<std::uint8_t> FileBytes() const = 0;
-    // The record a file holds over the current one; nothing for a file of another kind, a
-    // damaged one, or one with a value the fields cannot hold.
-    virtual std::optional<framework::DataRecord>
-    ReadFile(std::span<const std::uint8_t> bytes) const = 0;
+    // The record a file holds over the current one; raises for a file of another kind, a
+    // damaged one, or one with a value the fields cannot hold (advisor_files::ReadWhole).
+    virtual framework::DataRecord ReadFile(std::span<const std::uint8_t> bytes) const = 0;
 
 protected:
     using CalcBuffer::CalcBuffer;
