@@ -12,12 +12,11 @@
 //     with 100: "ratio" = time with 100 000 / time with 100, each the median of its saves.
 // Runs on any Qt platform; with none set it uses the offscreen one.
 #include "QtBenchmarkMain.h"
-#include "amortization/CalculateSchedule.h"
+#include "StoredLoans.h"
 #include "amortization/database/AccountList.h"
 #include "amortization/database/DatabaseLocation.h"
 #include "amortization/database/LoanList.h"
 #include "amortization/database/TcbAmortDB.h"
-#include "framework/dates/SystemClock.h"
 #include "support/RecordingMessages.h"
 #include "support/TempDirectory.h"
 #include "support/TestServer.h"
@@ -41,7 +40,6 @@ namespace {
 namespace fs = std::filesystem;
 namespace amortization = quarvex::amortization;
 namespace database = quarvex::amortization::database;
-namespace dates = quarvex::dates;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kLargeLoans = 100000;
@@ -49,40 +47,14 @@ constexpr int kSmallLoans = 100;
 constexpr int kLoansPerAccount = 4;
 constexpr double kGoalMs = 50;
 
-database::RecordStamp Stamp() {
-    return database::RecordStamp{dates::DMYToDayNumber(1, 3, 2024), 45296};
-}
-
-database::AmortDatabaseOptions Options() {
-    database::AmortDatabaseOptions options;
-    options.stamp = Stamp;
-    return options;
-}
-
-struct Calculated {
-    database::TLoanRec loan;
-    amortization::TAmortSchedule schedule;
-};
-
-Calculated Loan(int payments, double amount) {
-    const dates::FixedClock clock(dates::DMYToDayNumber(1, 1, 2024));
-    database::LoanCalculation calculation;
-    calculation.inputs.PV = amount;
-    calculation.inputs.NumPmts = static_cast<std::uint16_t>(payments);
-    calculation.inputs.Rate = 7.5f;
-    calculation.inputs.OrgDate = dates::DMYToDayNumber(1, 1, 2024);
-    calculation.inputs.FirstPmtDate = dates::DMYToDayNumber(1, 2, 2024);
-    Calculated calculated;
-    const amortization::AmortResults results = amortization::CalculateSchedule(
-        calculation.inputs, calculated.schedule, amortization::AmortContext{clock});
-    calculated.loan = database::MakeLoanRec("", calculation, results);
-    return calculated;
-}
+using quarvex::bench::BenchOptions;
+using quarvex::bench::BenchStamp;
+using quarvex::bench::MakeBenchLoan;
 
 // Fills an empty database in one import: accounts BORROWERnnnnnn, loans 1..count of
 // different amounts, each linked to its account.
 void Fill(database::ScheduleDatabase& db, int count) {
-    const Calculated one = Loan(1, 10000);
+    const quarvex::bench::BenchLoan one = MakeBenchLoan("", 1, 10000);
     const auto import = db.BeginImport();
     for (int account = 0; account < (count + kLoansPerAccount - 1) / kLoansPerAccount; ++account) {
         database::TAccountRec values;
@@ -93,16 +65,16 @@ void Fill(database::ScheduleDatabase& db, int count) {
     }
     for (int loan = 1; loan <= count; ++loan) {
         database::StoredLoan stored;
-        stored.loan = one.loan;
+        stored.loan = one.record;
         stored.loan.LoanNo = std::to_string(loan);
         stored.loan.PV = 1000.0 + loan;
-        stored.saved = Stamp();
+        stored.saved = BenchStamp();
         stored.schedule = one.schedule;
         import->AddLoan(stored);
     }
     for (int loan = 1; loan <= count; ++loan) {
         import->AddLink({"B" + std::to_string(100000 + (loan - 1) / kLoansPerAccount),
-                         std::to_string(loan), "", "", Stamp()});
+                         std::to_string(loan), "", "", BenchStamp()});
     }
     import->Commit(count);
 }
@@ -153,7 +125,7 @@ const database::DatabaseLocation& Filled(Kind kind, int count) {
         location.server = schemas.back()->ConnectionString();
     }
     {
-        const auto db = database::OpenScheduleDatabase(location, Options());
+        const auto db = database::OpenScheduleDatabase(location, BenchOptions());
         Fill(*db, count);
     }
     if (kind == kServer) {
@@ -184,7 +156,7 @@ void BM_OpenWindow(benchmark::State& state) {
     std::vector<double> times;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
-        const auto db = database::OpenScheduleDatabase(location, Options());
+        const auto db = database::OpenScheduleDatabase(location, BenchOptions());
         quarvex::framework::TAccountDetails details;
         details.accountNo = "B112345";
         database::TLoanRec loan;
@@ -212,7 +184,7 @@ BENCHMARK(BM_OpenWindow)->Arg(kFolder)->Arg(kServer)->Unit(benchmark::kMilliseco
 
 void BM_Search(benchmark::State& state) {
     const Kind kind = static_cast<Kind>(state.range(0));
-    const auto db = database::OpenScheduleDatabase(Filled(kind, kLargeLoans), Options());
+    const auto db = database::OpenScheduleDatabase(Filled(kind, kLargeLoans), BenchOptions());
     std::vector<double> times;
     int round = 0;
     for (auto _ : state) {
@@ -235,17 +207,16 @@ BENCHMARK(BM_Search)->Arg(kFolder)->Arg(kServer)->Unit(benchmark::kMillisecond)-
 
 void BM_Save360RowsLargeOverSmall(benchmark::State& state) {
     const Kind kind = static_cast<Kind>(state.range(0));
-    const auto large = database::OpenScheduleDatabase(Filled(kind, kLargeLoans), Options());
-    const auto small = database::OpenScheduleDatabase(Filled(kind, kSmallLoans), Options());
-    Calculated loan = Loan(360, 250000);
-    loan.loan.LoanNo = "50";
+    const auto large = database::OpenScheduleDatabase(Filled(kind, kLargeLoans), BenchOptions());
+    const auto small = database::OpenScheduleDatabase(Filled(kind, kSmallLoans), BenchOptions());
+    const quarvex::bench::BenchLoan loan = MakeBenchLoan("50", 360, 250000);
     std::vector<double> largeTimes;
     std::vector<double> smallTimes;
     for (auto _ : state) {
         for (const auto& [db, times] :
              {std::pair{large.get(), &largeTimes}, std::pair{small.get(), &smallTimes}}) {
             const Clock::time_point start = Clock::now();
-            db->SaveLoan("B100012", loan.loan, loan.schedule);
+            db->SaveLoan("B100012", loan.record, loan.schedule);
             times->push_back(Milliseconds(Clock::now() - start));
         }
     }
