@@ -11,8 +11,8 @@
 #include "framework/buffer/ErrorText.h"
 #include "framework/settings/ApplicationValues.h"
 #include "framework/store/RegIni.h"
-#include "framework/store/RegKeyPath.h"
 #include "framework/store/StorePaths.h"
+#include "framework/text/SameName.h"
 
 namespace quarvex::cli {
 

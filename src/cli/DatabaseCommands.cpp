@@ -12,7 +12,7 @@
 #include "cli/CliServices.h"
 #include "cli/DatabaseCommand.h"
 #include "framework/dates/DateText.h"
-#include "framework/store/RegKeyPath.h"
+#include "framework/text/SameName.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/store/RegKeyPath.h"
+#include "framework/text/SameName.h"
 
 #include <string_view>
 

@@ -1,7 +1,7 @@
 #include "framework/buffer/RowArgument.h"
 
 #include "framework/buffer/CalcBuffer.h"
-#include "framework/store/RegKeyPath.h"
+#include "framework/text/SameName.h"
 
 #include <algorithm>
 #include <charconv>
