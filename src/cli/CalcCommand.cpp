@@ -7,8 +7,8 @@
 #include "cli/FieldInput.h"
 #include "cli/FileOptions.h"
 #include "cli/JsonFields.h"
+#include "cli/arguments/ArgumentGrammar.h"
 #include "framework/buffer/ErrorText.h"
-#include "framework/buffer/FieldRange.h"
 #include "framework/dates/DateText.h"
 #include "framework/dates/SystemClock.h"
 #include "framework/masks/NumberConventions.h"
@@ -16,8 +16,8 @@
 #include "framework/settings/ApplicationValues.h"
 #include "framework/settings/DataFolders.h"
 #include "framework/store/RegIni.h"
-#include "framework/store/RegKeyPath.h"
 #include "framework/store/StorePaths.h"
+#include "framework/text/SameName.h"
 
 #include <algorithm>
 #include <cctype>
@@ -54,51 +54,11 @@ struct BadArguments {
 
 using framework::SameName; // names match in any case, as stored value names do
 
-std::optional<std::size_t> FindField(const framework::CalculatorSpec& spec, std::string_view name) {
-    for (std::size_t i = 0; i < spec.fields.size(); ++i) {
-        if (SameName(spec.fields[i].Name(), name)) {
-            return i;
-        }
-    }
-    return std::nullopt;
-}
-
-BadArguments NoSuchField(const framework::CalcBuffer& buffer, std::string_view name) {
-    std::string names;
-    for (const FieldSpec& field : buffer.Spec().fields) {
-        names += (names.empty() ? "" : ", ") + std::string(field.Name());
-    }
-    for (const std::string& extra : buffer.ArgumentHelp()) {
-        names += ", " + extra.substr(0, extra.find('\t'));
-    }
-    return BadArguments{std::string(buffer.Spec().stem) + " has no field '" + std::string(name) +
-                        "'; its fields are " + names};
-}
-
-// Gives the calculator one NAME=VALUE argument: a field of its table, or an argument of its
-// own (a list of cash flows). A field takes what its window's mask takes, and its linked
-// fields follow as they do when it is edited in the window and then left.
+// Gives the calculator one NAME=VALUE argument, read by the command line's grammar: a field of
+// its table, or an argument of its own (a list of cash flows).
 void Apply(framework::CalcBuffer& buffer, const std::string& name, const std::string& value) {
-    if (const auto field = FindField(buffer.Spec(), name)) {
-        const FieldSpec& spec = buffer.Spec().fields[*field];
-        FieldInput input = ParseFieldInput(spec, value);
-        if (auto* problem = std::get_if<std::string>(&input)) {
-            throw BadArguments{*problem};
-        }
-        const auto& typed = std::get<framework::FieldValue>(input);
-        if (const auto outside = framework::OutsideFieldRange(spec, typed)) {
-            throw BadArguments{std::string(spec.Name()) + " is out of range, '" + value +
-                               "': " + *outside};
-        }
-        buffer.Data().SetValue(*field, typed);
-        buffer.FormFieldChanged(buffer.Data(), *field);
-        buffer.FormFieldLeft(buffer.Data(), *field);
-        return;
-    }
     try {
-        if (!buffer.TakeArgument(name, value)) {
-            throw NoSuchField(buffer, name);
-        }
+        cli::Apply(buffer, ReadValue(ReadName(VocabularyOf(buffer), name), value));
     } catch (const framework::EBadArgument& bad) {
         throw BadArguments{bad.Message()};
     }
@@ -285,8 +245,8 @@ void ListFields(const framework::CalcBuffer& buffer, std::ostream& out) {
         }
         out << '\n';
     }
-    for (const std::string& extra : buffer.ArgumentHelp()) {
-        out << extra << '\n';
+    for (const framework::ArgumentSpec& argument : buffer.Arguments()) {
+        out << argument.Pattern() << '\t' << argument.help << '\n';
     }
     for (const framework::OutputFlagSpec& flag : spec.outputFlags) {
         out << "--" << flag.name << '\t' << flag.help << '\n';

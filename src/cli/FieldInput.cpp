@@ -4,6 +4,7 @@
 #include "framework/buffer/NumberText.h"
 #include "framework/buffer/ValueConversion.h"
 #include "framework/dates/DateText.h"
+#include "framework/text/SameName.h"
 
 #include <algorithm>
 #include <cctype>
@@ -17,18 +18,12 @@ namespace {
 using framework::FieldType;
 using framework::FieldValue;
 
-bool SameText(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) ==
-               std::tolower(static_cast<unsigned char>(y));
-    });
-}
-
 using framework::ParseNumberText;
 
-FieldInput ParseChoice(const framework::FieldSpec& field, std::string_view text) {
+FieldInput ParseChoice(const framework::FieldSpec& field, std::string_view text,
+                       std::string_view who) {
     for (std::size_t i = 0; i < field.list.size(); ++i) {
-        if (SameText(field.list[i], text)) {
+        if (framework::SameName(field.list[i], text)) {
             return FieldValue(framework::Choice{static_cast<std::int32_t>(i)});
         }
     }
@@ -42,21 +37,26 @@ FieldInput ParseChoice(const framework::FieldSpec& field, std::string_view text)
         items +=
             (i == 0 ? "" : ", ") + std::to_string(i) + " \"" + std::string(field.list[i]) + "\"";
     }
-    return std::string("'") + std::string(text) + "' is not an entry of " +
-           std::string(field.Name()) + ": " + items;
+    return std::string("'") + std::string(text) + "' is not an entry of " + std::string(who) +
+           ": " + items;
 }
 
 } // namespace
 
 FieldInput ParseFieldInput(const framework::FieldSpec& field, std::string_view text) {
+    return ParseFieldInput(field, text, field.Name());
+}
+
+FieldInput ParseFieldInput(const framework::FieldSpec& field, std::string_view text,
+                           std::string_view who) {
     switch (field.type) {
     case FieldType::Choice:
-        return ParseChoice(field, text);
+        return ParseChoice(field, text, who);
     case FieldType::Date: {
         const auto day = dates::ParseIsoDate(text);
         if (day == dates::kNoDate) {
-            return std::string(field.Name()) + " takes a date as YYYY-MM-DD, not '" +
-                   std::string(text) + "'";
+            return std::string(who) + " takes a date as YYYY-MM-DD, not '" + std::string(text) +
+                   "'";
         }
         return FieldValue(framework::Date{day});
     }
@@ -69,9 +69,8 @@ FieldInput ParseFieldInput(const framework::FieldSpec& field, std::string_view t
     const auto value =
         number ? framework::ConvertValue(FieldValue(*number), field.type) : std::nullopt;
     if (!value) {
-        return std::string(field.Name()) + " takes " +
-               framework::WhatTheFieldTakes(field.type, field.list) + ", not '" +
-               std::string(text) + "'";
+        return std::string(who) + " takes " + framework::WhatTheFieldTakes(field.type, field.list) +
+               ", not '" + std::string(text) + "'";
     }
     return *value;
 }

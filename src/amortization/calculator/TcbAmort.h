@@ -204,8 +204,8 @@ public:
 
     // The command line: every setting, the balloon period, interest-only payments, fees, year
     // ending and switches as NAME=VALUE; --apr and --csv; JSON with results, APR and rows.
-    bool TakeArgument(std::string_view name, std::string_view value) override;
-    std::vector<std::string> ArgumentHelp() const override;
+    std::span<const framework::ArgumentSpec> Arguments() const override;
+    void TakeArgument(const framework::GivenArgument& argument) override;
     std::string OutputFlagText(std::string_view flag) const override;
     framework::OutputMembers JsonMembers() const override;
 

@@ -24,7 +24,7 @@ TEST(AppendixJ, TheTwelveExamplesThroughTheCalculator) {
         AmortFixture f;
         for (const std::string& word : AppendixJLoanWords(e)) {
             const auto [name, value] = Split(word);
-            if (!f.buffer.TakeArgument(name, value)) {
+            if (!AmortFixture::TakeArgument(f.buffer, name, value)) {
                 AmortFixture::SetField(f.buffer, name, value);
             }
         }
