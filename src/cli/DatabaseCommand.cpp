@@ -73,6 +73,7 @@ public:
         amortization::TcbAmort& amort = AmortBuffer(buffer);
         database::LoadedLoan loaded = database::TAmortDatabase(folder_).LoadLoan(loanNo_);
         amort.LoadSavedLoan(database::LoanTermsOf(loaded.loan), std::move(loaded.schedule));
+        amort.ApplyRowEdits(); // those given edit the loaded rows
         return true;
     }
 

@@ -5,6 +5,8 @@
 #include "amortization/calculator/LoanSettingSpecs.h"
 #include "amortization/calculator/TcbAmort.h"
 #include "amortization/calculator/TransRecColumns.h"
+#include "amortization/editing/Adjustable.h"
+#include "amortization/editing/EditableFields.h"
 #include "framework/dates/DateText.h"
 #include "platform/Clock.h"
 
@@ -13,6 +15,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 namespace quarvex::amortization {
 
@@ -50,6 +53,7 @@ enum Argument : int {
     kForcePmtCalc,
     kRecalcPmtAfterZero,
     kOptimizePmts,
+    kRowEdit,
 };
 constexpr int kFirstDisclosureArgument = 200;
 
@@ -93,10 +97,33 @@ std::vector<framework::ArgumentSpec> Declarations() {
                       "yes to solve the payment again after a skipped one; yes unless given"));
     arguments.push_back(NamedArgument(kOptimizePmts, "OptimizePmts", framework::SwitchRule(),
                                       "yes to fit a solved payment to the cent; yes unless given"));
+    const framework::ValueRule amount = framework::NumberRule(0, editing::kLargestRowAmount);
+    const framework::ValueRule rate = framework::NumberRule(0, editing::kLargestRowRate);
+    arguments.push_back(framework::RowEditArgument(
+        kRowEdit, {editing::kRowFieldNames.begin(), editing::kRowFieldNames.end()},
+        {amount, amount, rate, rate, framework::SwitchRule(), amount},
+        "after the calculation, row N as typed into Period Details, or rows N to M as its copy "
+        "buttons write them (Row.N-M.FIELD); then the loan is recalculated"));
     for (framework::ArgumentSpec& argument : DisclosureArguments(kFirstDisclosureArgument)) {
         arguments.push_back(std::move(argument));
     }
     return arguments;
+}
+
+editing::RowEdit RowEditOf(const framework::GivenArgument& argument) {
+    editing::RowEdit edit{.first = argument.at.at(0),
+                          .last = argument.at.at(1),
+                          .range = argument.range,
+                          .field = static_cast<editing::RowField>(argument.at.at(2))};
+    if (edit.field == editing::RowField::CalcPmt) {
+        edit.flag = std::get<bool>(argument.value);
+    } else if (editing::IsRate(edit.field)) {
+        // As typed into the row's rate field.
+        edit.rate = editing::TypedRate(static_cast<float>(std::get<double>(argument.value)));
+    } else {
+        edit.amount = std::get<double>(argument.value);
+    }
+    return edit;
 }
 
 } // namespace
@@ -109,6 +136,10 @@ std::span<const framework::ArgumentSpec> TcbAmort::Arguments() const {
 void TcbAmort::TakeArgument(const framework::GivenArgument& argument) {
     if (argument.id >= kFirstDisclosureArgument) {
         TakeDisclosureArgument(disclosure_, argument.id - kFirstDisclosureArgument, argument.value);
+        return;
+    }
+    if (argument.id == kRowEdit) {
+        rowEdits_.push_back(RowEditOf(argument));
         return;
     }
     AmortCalcState state = state_;
@@ -150,6 +181,18 @@ void TcbAmort::TakeArgument(const framework::GivenArgument& argument) {
         }
     }
     SetState(state);
+}
+
+void TcbAmort::ApplyRowEdits() {
+    if (rowEdits_.empty()) {
+        return;
+    }
+    const std::vector<editing::RowEdit> edits = std::exchange(rowEdits_, {});
+    editing::CheckAdjustable(HasResults(), Inputs().AmortMthd);
+    for (const editing::RowEdit& edit : edits) {
+        editing::ApplyRowEdit(schedule_, edit);
+    }
+    Recalc();
 }
 
 std::string TcbAmort::OutputFlagText(std::string_view flag) const {
