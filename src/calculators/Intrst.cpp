@@ -4,6 +4,7 @@
 #include "calculators/FieldKit.h"
 #include "calculators/Narrowing.h"
 #include "engine/EngineTypes.h"
+#include "engine/FinanceErrors.h"
 #include "framework/dates/DateArithmetic.h"
 #include "framework/dates/DateLabels.h"
 #include "framework/dates/DateText.h"
@@ -53,6 +54,21 @@ void RefreshWeekdays(DataRecord& data) {
     using T = TcbInterest;
     data.Set(T::StartDay, dates::WeekdayName(data.Get<Date>(T::StartDate).day));
     data.Set(T::EndDay, dates::WeekdayName(data.Get<Date>(T::EndDate).day));
+}
+
+// A number of days that carries the end date past the calendar's last day cannot move it
+// there (it stays where it was, maybe before the start): such a term is refused, not counted.
+void RequireEndInCalendar(const DataRecord& data) {
+    using T = TcbInterest;
+    const dates::DayNumber start = data.Get<Date>(T::StartDate).day;
+    const std::int32_t days = data.Get<std::int32_t>(T::NumDays);
+    if (start != dates::kNoDate && days > 0 &&
+        dates::AddToDate(start, days, 0, 0) == dates::kNoDate) {
+        throw engine::EFinError("The end date would fall after " +
+                                dates::FormatUsDate(dates::kLastDay) + ": the calendar runs from " +
+                                dates::FormatUsDate(dates::kFirstDay) + " to " +
+                                dates::FormatUsDate(dates::kLastDay) + ".");
+    }
 }
 
 } // namespace
@@ -164,6 +180,7 @@ void TcbInterest::FormFieldChanged(DataRecord& form, std::size_t field) const {
 
 void TcbInterest::Calculate() {
     DataRecord& data = Data();
+    RequireEndInCalendar(data);
     RefreshWeekdays(data);
     interest_.Init(data.Get<double>(PV), data.Get<std::int32_t>(NumDays),
                    data.Get<Date>(StartDate).day, data.Get<float>(Rate),

@@ -5,6 +5,7 @@
 #include "amortization/summary/SummaryText.h"
 #include "cli/CliServices.h"
 #include "cli/DatabaseCommand.h"
+#include "cli/DateArgument.h"
 #include "cli/arguments/ValueReading.h"
 #include "framework/buffer/CalcBuffer.h"
 #include "framework/dates/DateText.h"
@@ -62,9 +63,10 @@ SummaryAsk SummaryThrough(std::string_view text) {
     }
     const dates::DayNumber date = dates::ParseIsoDate(text);
     if (date == dates::kNoDate) {
-        throw EAmortArguments("--summary takes a payment number (0 to 65535) or a date as "
-                              "YYYY-MM-DD, not '" +
-                              std::string(text) + "'");
+        const bool outsideYears = dates::FaultOfIsoDate(text) == dates::IsoDateFault::OutsideYears;
+        throw EAmortArguments("--summary takes a payment number (0 to 65535) or " +
+                              (outsideYears ? DateRangeWanted() : "a date as YYYY-MM-DD") +
+                              ", not '" + std::string(text) + "'");
     }
     ask.request.Date = date;
     ask.request.ByDate = true;

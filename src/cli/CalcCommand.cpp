@@ -4,9 +4,11 @@
 #include "cli/AmortEditing.h"
 #include "cli/CliServices.h"
 #include "cli/DatabaseCommand.h"
+#include "cli/DateArgument.h"
 #include "cli/FieldInput.h"
 #include "cli/FileOptions.h"
 #include "cli/JsonFields.h"
+#include "cli/TerminalText.h"
 #include "cli/arguments/ArgumentGrammar.h"
 #include "framework/buffer/ErrorText.h"
 #include "framework/dates/DateText.h"
@@ -205,12 +207,11 @@ Request ReadRequest(const std::vector<std::string>& arguments) {
         } else if (TakeReport(arguments, i, request)) {
             continue;
         } else if (argument.rfind("--today=", 0) == 0) {
-            const auto day = dates::ParseIsoDate(std::string_view(argument).substr(8));
-            if (day == dates::kNoDate) {
-                throw BadArguments{"--today takes a date as YYYY-MM-DD, not '" +
-                                   argument.substr(8) + "'"};
+            const auto day = ReadDateArgument("--today", std::string_view(argument).substr(8));
+            if (const auto* problem = std::get_if<std::string>(&day)) {
+                throw BadArguments{*problem};
             }
-            request.today = day;
+            request.today = std::get<dates::DayNumber>(day);
         } else if (const auto equals = argument.find('=');
                    equals != std::string::npos && equals > 0 && argument.rfind("--", 0) != 0) {
             request.assignments.emplace_back(argument.substr(0, equals),
@@ -246,7 +247,9 @@ void ListFields(const framework::CalcBuffer& buffer, std::ostream& out) {
         out << '\n';
     }
     for (const framework::ArgumentSpec& argument : buffer.Arguments()) {
-        out << argument.Pattern() << '\t' << argument.help << '\n';
+        for (const auto& [pattern, help] : argument.Listing()) {
+            out << pattern << '\t' << help << '\n';
+        }
     }
     for (const framework::OutputFlagSpec& flag : spec.outputFlags) {
         out << "--" << flag.name << '\t' << flag.help << '\n';
@@ -275,6 +278,17 @@ std::string OutputText(const Request& request, const framework::CalcBuffer& buff
         text += buffer.OutputFlagText(flag->name);
     }
     return AsLines(text);
+}
+
+// A text a file or the settings gave may carry the padding of its fixed-size field after a
+// NUL (a length byte that claims more than the text): the text ends at the NUL.
+void EndTextsAtNul(framework::DataRecord& data) {
+    for (std::size_t i = 0; i < data.Size(); ++i) {
+        if (const auto* text = std::get_if<std::string>(&data.Value(i));
+            text != nullptr && text->find('\0') != std::string::npos) {
+            data.SetValue(i, framework::FieldValue(std::string(UpToNul(*text))));
+        }
+    }
 }
 
 // Everything a buffer needs, for one run of the command line.
@@ -379,13 +393,13 @@ int Calculate(const Request& request, std::ostream& out, std::ostream& err,
         err << AsLines(*notice) << '\n';
     }
     auto buffer = request.calculator->create(cli.context);
+    buffer->SetTitle(std::string(request.calculator->Spec().name));
+    buffer->InitData(); // the lines of entries the listing counts are made here
     if (request.listFields) {
         ListFields(*buffer, out);
         return kExitSolved;
     }
     CheckFiles(*buffer, request.files);
-    buffer->SetTitle(std::string(request.calculator->Spec().name));
-    buffer->InitData();
     if (request.settings) {
         buffer->LoadOptions();
         buffer->OptionsLoaded();
@@ -395,6 +409,7 @@ int Calculate(const Request& request, std::ostream& out, std::ostream& err,
     if (request.files.load && !LoadDataFile(*buffer, *request.files.load, err)) {
         return kExitCalculationError;
     }
+    EndTextsAtNul(buffer->Data());
     for (const auto& [name, value] : request.assignments) {
         Apply(*buffer, name, value);
     }
@@ -413,10 +428,8 @@ int Calculate(const Request& request, std::ostream& out, std::ostream& err,
     return kExitSolved;
 }
 
-} // namespace
-
-int RunQuarvexCalc(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
-                   const framework::EnvironmentLookup& environment, const PdfPrintingFactory& pdf) {
+int Run(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
+        const framework::EnvironmentLookup& environment, const PdfPrintingFactory& pdf) {
     try {
         if (arguments.size() == 1 && arguments.front() == "--help") {
             out << kUsage << '\n' << kHelp;
@@ -446,6 +459,17 @@ int RunQuarvexCalc(const std::vector<std::string>& arguments, std::ostream& out,
         err << AsLines(framework::ErrorText(error)) << '\n';
         return kExitCalculationError;
     }
+}
+
+} // namespace
+
+int RunQuarvexCalc(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
+                   const framework::EnvironmentLookup& environment, const PdfPrintingFactory& pdf) {
+    // Results, messages and the arguments they quote reach the terminal with their control
+    // characters shown escaped.
+    TerminalSafeStream safeOut(out);
+    TerminalSafeStream safeErr(err);
+    return Run(arguments, safeOut, safeErr, environment, pdf);
 }
 
 } // namespace quarvex::cli

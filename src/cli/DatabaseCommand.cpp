@@ -41,19 +41,10 @@ public:
     bool Print(framework::CalcBuffer& buffer, std::ostream& out) override {
         amortization::TcbAmort& amort = AmortBuffer(buffer);
         database::TAmortDatabase db(folder_);
-        if (!db.FindAccount(accountNo_)) {
-            database::TAccountRec account;
-            account.AccountNo = accountNo_;
-            try {
-                db.AddAccount(account);
-            } catch (const database::EAmortDB& error) {
-                if (error.Code() != database::kAccountNoInUse) {
-                    throw; // another program added it meanwhile: it is there now
-                }
-            }
-        }
-        out << db.SaveNewLoan(accountNo_, database::LoanRecOf(amort.LoanTerms(), {}),
-                              amort.Schedule())
+        database::TAccountRec account;
+        account.AccountNo = accountNo_; // opened with the loan when there is none
+        out << db.SaveNewLoanOpeningAccount(account, database::LoanRecOf(amort.LoanTerms(), {}),
+                                            amort.Schedule())
             << '\n';
         return true;
     }

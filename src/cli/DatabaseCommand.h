@@ -24,7 +24,8 @@
 //   quarvex-calc db search loans LoanNo|OrgDate|Amount(=|>|<)TEXT [--continue N]
 //                                          the first loan the search finds (or the one the
 //                                          N-th Continue finds), as db loans prints it; loan
-//                                          numbers compare as numbers, dates are mm/dd/yyyy
+//                                          numbers compare as numbers, dates are YYYY-MM-DD
+//                                          (or mm/dd/yyyy, as the window takes them)
 //   quarvex-calc db link LOANNO ACCOUNTNO  links the loan to the account (a co-borrower)
 //   quarvex-calc db unlink LOANNO ACCOUNTNO
 //                                          removes the link, unless it is the loan's only one

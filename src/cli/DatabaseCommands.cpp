@@ -11,6 +11,8 @@
 #include "cli/CalcCommand.h"
 #include "cli/CliServices.h"
 #include "cli/DatabaseCommand.h"
+#include "cli/DateArgument.h"
+#include "cli/TerminalText.h"
 #include "framework/dates/DateText.h"
 #include "framework/text/SameName.h"
 
@@ -54,17 +56,22 @@ std::string Squeezed(std::string_view text) {
 }
 
 void PrintAccount(const database::TAccountRec& account, std::ostream& out) {
-    out << account.AccountNo << '\t' << account.FirstName << '\t' << account.LastName << '\t'
-        << account.Business << '\t' << account.City << '\t' << account.State << '\n';
+    const char* separator = "";
+    for (const std::string* text : {&account.AccountNo, &account.FirstName, &account.LastName,
+                                    &account.Business, &account.City, &account.State}) {
+        out << separator << UpToNul(*text);
+        separator = "\t";
+    }
+    out << '\n';
 }
 
 // Number, amount, origination and first payment dates, periods, rate and payment.
 void PrintLoan(const std::string& number, double amount, dates::DayNumber originated,
                dates::DayNumber firstPayment, std::int64_t payments, double rate, double payment,
                std::ostream& out) {
-    out << number << '\t' << Money(amount) << '\t' << dates::FormatIsoDate(originated) << '\t'
-        << dates::FormatIsoDate(firstPayment) << '\t' << payments << '\t' << Shortest(rate) << '\t'
-        << Money(payment) << '\n';
+    out << UpToNul(number) << '\t' << Money(amount) << '\t' << dates::FormatIsoDate(originated)
+        << '\t' << dates::FormatIsoDate(firstPayment) << '\t' << payments << '\t' << Shortest(rate)
+        << '\t' << Money(payment) << '\n';
 }
 
 void RequireLoan(TAmortDatabase& db, const std::string& loanNo) {
@@ -98,7 +105,7 @@ int ListLoans(TAmortDatabase& db, const Words& words, std::ostream& out, std::os
             PrintLoan(loan.LoanNo, loan.Principal, loan.OrigDate, loan.FirstPmtDt, loan.NumPmts,
                       loan.Rate, loan.Pmt, out);
         } else {
-            out << loan.LoanNo << "\t\t\t\t\t\t\n"; // the link's loan record is missing
+            out << UpToNul(loan.LoanNo) << "\t\t\t\t\t\t\n"; // its loan record is missing
         }
     }
     return kExitSolved;
@@ -131,6 +138,21 @@ int SearchAccounts(TAmortDatabase& db, const Words& words, std::ostream& out, st
         PrintAccount(account, out);
     }
     return kExitSolved;
+}
+
+// The text of a loan search as the loan list takes it: a date given as the command line
+// writes dates (YYYY-MM-DD) becomes the list's mm/dd/yyyy; mm/dd/yyyy stays as it is.
+std::string SearchText(database::LoanSearchBy by, const std::string& text) {
+    const std::string trimmed = database::TrimmedKey(text);
+    if (by != database::LoanSearchBy::OrigDate ||
+        dates::FaultOfIsoDate(trimmed) == dates::IsoDateFault::NotTheForm) {
+        return text;
+    }
+    const auto date = ReadDateArgument("OrgDate", trimmed);
+    if (const auto* problem = std::get_if<std::string>(&date)) {
+        throw EDatabaseArguments(*problem);
+    }
+    return dates::FormatUsDate(std::get<dates::DayNumber>(date));
 }
 
 // search loans FIELD(=|>|<)TEXT [--continue N]: the loan "Search" finds, or the one the N-th
@@ -166,7 +188,7 @@ int SearchLoans(TAmortDatabase& db, const Words& words, std::ostream& out, std::
         : argument[at] == '<' ? database::LoanComparison::Less
                               : database::LoanComparison::Equal;
     database::LoanList list(db);
-    bool found = list.Search(*by, comparison, argument.substr(at + 1));
+    bool found = list.Search(*by, comparison, SearchText(*by, argument.substr(at + 1)));
     for (int i = 0; found && i < continues; ++i) {
         found = list.Continue();
     }
@@ -246,7 +268,10 @@ const std::vector<DbCommand>& Commands() {
 int RunDatabaseWords(const Words& words, const std::filesystem::path& folder, std::ostream& out,
                      std::ostream& err) {
     if (words.size() == 1 && (words[0] == "reindex" || words[0] == "pack")) {
-        // Both need the tables to themselves: no other table of the folder is opened here.
+        // Every table must open as it does for any other command (Sysinfo.dbf too, which the
+        // work leaves alone); they are closed again before the work takes the tables to
+        // itself.
+        { TAmortDatabase tables(folder); }
         database::IndexAmortTables(folder,
                                    words[0] == "pack" ? database::IndexingMode::Pack
                                                       : database::IndexingMode::CreateTags,

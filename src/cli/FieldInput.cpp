@@ -1,15 +1,19 @@
 #include "cli/FieldInput.h"
 
+#include "cli/DateArgument.h"
 #include "framework/buffer/FieldStorage.h"
 #include "framework/buffer/NumberText.h"
 #include "framework/buffer/ValueConversion.h"
 #include "framework/dates/DateText.h"
+#include "framework/masks/MaskErrors.h"
+#include "framework/masks/NumericPicture.h"
 #include "framework/text/SameName.h"
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 namespace quarvex::cli {
 
@@ -41,6 +45,38 @@ FieldInput ParseChoice(const framework::FieldSpec& field, std::string_view text,
            ": " + items;
 }
 
+// Characters of UTF-8 text: every byte but those that continue a character.
+std::size_t Characters(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+// The decimals a number field shows (its design mask's), when it has a number mask and takes
+// fractions at all.
+std::optional<int> ShownDecimals(const framework::FieldSpec& field) {
+    if (field.designMask.empty() || field.type == FieldType::Int16 ||
+        field.type == FieldType::Int32) {
+        return std::nullopt;
+    }
+    try {
+        return masks::NumericPicture(field.designMask).Decimals();
+    } catch (const masks::EBadPicture&) {
+        return std::nullopt;
+    }
+}
+
+// Whether the number is one its field shows exactly: written with the field's decimals, it
+// reads back as itself (10000.005 shows as 10000.00 with two).
+bool Shows(double number, int decimals) {
+    char text[512];
+    const auto written =
+        std::to_chars(text, text + sizeof text, number, std::chars_format::fixed, decimals);
+    double back = 0;
+    return written.ec == std::errc() &&
+           std::from_chars(text, written.ptr, back).ec == std::errc() && back == number;
+}
+
 } // namespace
 
 FieldInput ParseFieldInput(const framework::FieldSpec& field, std::string_view text) {
@@ -53,24 +89,35 @@ FieldInput ParseFieldInput(const framework::FieldSpec& field, std::string_view t
     case FieldType::Choice:
         return ParseChoice(field, text, who);
     case FieldType::Date: {
-        const auto day = dates::ParseIsoDate(text);
-        if (day == dates::kNoDate) {
-            return std::string(who) + " takes a date as YYYY-MM-DD, not '" + std::string(text) +
-                   "'";
+        auto date = ReadDateArgument(who, text);
+        if (auto* problem = std::get_if<std::string>(&date)) {
+            return std::move(*problem);
         }
-        return FieldValue(framework::Date{day});
+        return FieldValue(framework::Date{std::get<dates::DayNumber>(date)});
     }
     case FieldType::Text:
+        if (const std::size_t length = Characters(text);
+            field.maxLength != 0 && length > field.maxLength) {
+            return std::string(who) + " takes at most " + std::to_string(field.maxLength) +
+                   " characters, not " + std::to_string(length);
+        }
         return FieldValue(std::string(text));
     default:
         break;
     }
-    const auto number = ParseNumberText(text);
+    auto number = ParseNumberText(text);
+    if (number && *number == 0) {
+        number = 0.0; // "-0" is zero, which shows no sign
+    }
     const auto value =
         number ? framework::ConvertValue(FieldValue(*number), field.type) : std::nullopt;
     if (!value) {
         return std::string(who) + " takes " + framework::WhatTheFieldTakes(field.type, field.list) +
                ", not '" + std::string(text) + "'";
+    }
+    if (const auto decimals = ShownDecimals(field); decimals && !Shows(*number, *decimals)) {
+        return std::string(who) + " takes at most " + std::to_string(*decimals) +
+               " decimals, as its field shows it, not '" + std::string(text) + "'";
     }
     return *value;
 }

@@ -1,5 +1,8 @@
 #include "cli/FileOptions.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace quarvex::cli {
 
 namespace {
@@ -15,6 +18,21 @@ std::optional<std::filesystem::path>* Slot(std::string_view argument, FileOption
         return &options.pdf;
     }
     return nullptr;
+}
+
+// "a" or "an" before a description, as it is read out: "an Annuity Schedule", "an IRR", "an
+// FV Calculator", "a PV of a Series", "a Net Present Value".
+std::string_view ArticleFor(std::string_view description) {
+    const std::string_view word = description.substr(0, description.find(' '));
+    if (word.empty()) {
+        return "a";
+    }
+    const bool spelledOut = word.size() > 1 && std::all_of(word.begin(), word.end(), [](char c) {
+                                return std::isupper(static_cast<unsigned char>(c)) != 0;
+                            });
+    // Letters whose names begin with a vowel sound when an abbreviation is spelled out.
+    const std::string_view vowelSounds = spelledOut ? "AEFHILMNORSX" : "AEIOUaeiou";
+    return vowelSounds.find(word.front()) == std::string_view::npos ? "a" : "an";
 }
 
 } // namespace
@@ -52,7 +70,9 @@ bool LoadDataFile(framework::CalcBuffer& buffer, const std::filesystem::path& fi
         return true;
     }
     // The calculator has told why ("Version Mismatch"); say which file it was.
-    err << file.string() << " is not a " << buffer.DataFile()->openDescription << " file\n";
+    const std::string description = buffer.DataFile()->openDescription;
+    err << file.string() << " is not " << ArticleFor(description) << ' ' << description
+        << " file\n";
     return false;
 }
 

@@ -1,5 +1,7 @@
 #include "cli/Json.h"
 
+#include "cli/TerminalText.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -21,7 +23,7 @@ template <class Real> std::string ShortestReal(Real value) {
 
 std::string JsonString(std::string_view text) {
     std::string out = "\"";
-    for (const char c : text) {
+    for (const char c : UpToNul(text)) {
         switch (c) {
         case '"':
             out += "\\\"";

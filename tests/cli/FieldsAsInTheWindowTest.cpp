@@ -115,7 +115,7 @@ TEST(FieldsAsInTheWindow, StoredValuesThatCannotBeUsedAreNamed) {
               std::string::npos)
         << run.err;
     EXPECT_NE(run.err.find("\"Payme&nt Period?:\" of Loan Calculator: 42 is not an index of its "
-                           "list"),
+                           "list, from 0 to 9\n"),
               std::string::npos)
         << run.err;
     EXPECT_NE(run.err.find("Too many unknowns"), std::string::npos) << run.err;

@@ -41,6 +41,22 @@ dbase::DatabaseOptions TableOptions(const AmortDatabaseOptions& options, const C
     return tables;
 }
 
+// A loan's rows are stored numbered from 0 in the order they were written. A row that is not
+// there (marked deleted or removed by another program) or is there twice would make the loan
+// load as another loan, a payment short or long: it is refused, naming the row.
+void RequireEveryRow(const std::vector<TTransRec>& rows, std::string_view loanNo) {
+    std::int32_t expected = 0;
+    for (const TTransRec& row : rows) {
+        if (row.TransNo > expected) {
+            RaiseDamagedLoan(loanNo, "its row " + std::to_string(expected) + " is missing");
+        }
+        if (row.TransNo < expected) {
+            RaiseDamagedLoan(loanNo, "its row " + std::to_string(row.TransNo) + " is stored twice");
+        }
+        ++expected;
+    }
+}
+
 // A number no loan has yet when it is issued stays unique because a change holds the
 // folder's lock from the moment it reads the counter until it commits.
 constexpr std::string_view kProvisionalLoanNo = "1";
@@ -191,16 +207,37 @@ void TAmortDatabase::SaveLoan(std::string_view accountNo, const TLoanRec& loan,
 
 std::string TAmortDatabase::SaveNewLoan(std::string_view accountNo, const TLoanRec& loan,
                                         const TAmortSchedule& schedule) {
-    const std::string account = TrimmedKey(accountNo);
-    if (account.empty()) {
+    TAccountRec account;
+    account.AccountNo = TrimmedKey(accountNo);
+    return SaveUnderNewNumber(account, false, loan, schedule);
+}
+
+std::string TAmortDatabase::SaveNewLoanOpeningAccount(const TAccountRec& account,
+                                                      const TLoanRec& loan,
+                                                      const TAmortSchedule& schedule) {
+    TAccountRec values = account;
+    values.AccountNo = TrimmedKey(account.AccountNo);
+    return SaveUnderNewNumber(values, true, loan, schedule);
+}
+
+std::string TAmortDatabase::SaveUnderNewNumber(const TAccountRec& account, bool openAccount,
+                                               const TLoanRec& loan,
+                                               const TAmortSchedule& schedule) {
+    if (account.AccountNo.empty()) {
         RaiseAmortDBError(kAccountNoRequired);
     }
     const RecordStamp stamp = Stamp();
+    std::optional<dbase::Record> opening;
+    if (openAccount) {
+        opening = StagedAccount(account, stamp);
+    }
     TLoanRec provisional = loan;
     provisional.LoanNo = std::string(kProvisionalLoanNo);
     StagedLoan staged = StageLoan(provisional, schedule, stamp);
     dbase::Transaction change = database_.Begin();
-    const std::string stored = RequireAccount(account);
+    const bool missing = accounts_->RecordsWithKey(kAccountNoTag, account.AccountNo).empty();
+    const std::string stored = opening && missing ? AppendAccount(change, account, *opening)
+                                                  : RequireAccount(account.AccountNo);
     staged.loan.LoanNo = NextLoanNumber(change);
     for (dbase::Record& row : staged.rows) {
         rowColumns_->SetLoanNo(row, staged.loan.LoanNo);
@@ -228,6 +265,7 @@ LoadedLoan TAmortDatabase::LoadLoan(std::string_view loanNo) {
     for (const dbase::RecNo row : rows) {
         list.push_back(rowColumns_->Read(rows_->Read(row), number));
     }
+    RequireEveryRow(list, number);
     // Running totals are not stored: they follow from the rows' own amounts.
     RebuildRunningTotals(list);
     return loaded;

@@ -129,9 +129,15 @@ public:
     // number.
     std::string SaveNewLoan(std::string_view accountNo, const TLoanRec& loan,
                             const TAmortSchedule& schedule);
+    // SaveNewLoan for account.AccountNo, adding the account first (as AddAccount would, with
+    // the fields given) when no account has that number yet: the new account and its loan
+    // are one change, so that either both appear or neither does. Returns the loan number.
+    std::string SaveNewLoanOpeningAccount(const TAccountRec& account, const TLoanRec& loan,
+                                          const TAmortSchedule& schedule);
     // The loan and its rows as one consistent state of the tables. EAmortDB 305 for an empty
     // number, 306 for a loan that does not exist, 310 for a stored value no calculation can
-    // take.
+    // take and for rows that are not numbered 0, 1, 2, ... in the order they were written (a
+    // row missing or stored twice, named in the message).
     LoadedLoan LoadLoan(std::string_view loanNo);
     // Deletes the loan record, every link of the loan (with every account) and all its rows.
     void DeleteLoan(std::string_view loanNo);
@@ -162,6 +168,16 @@ private:
     void WriteLoan(dbase::Transaction& change, const std::string& accountNo,
                    const StagedLoan& staged, const RecordStamp& stamp);
     std::string NextLoanNumber(dbase::Transaction& change);
+    // The loan under a new number for the account; with openAccount, an account missing so
+    // far is added in the same transaction.
+    std::string SaveUnderNewNumber(const TAccountRec& account, bool openAccount,
+                                   const TLoanRec& loan, const TAmortSchedule& schedule);
+    // A new account checked and stamped, its number still to be given (AppendAccount).
+    dbase::Record StagedAccount(const TAccountRec& account, const RecordStamp& stamp) const;
+    // Appends the staged account under account.AccountNo, or a number made from its names
+    // when that is empty (EAmortDB 308 for a number in use); returns the number.
+    std::string AppendAccount(dbase::Transaction& change, const TAccountRec& account,
+                              dbase::Record record);
     // The stored form of the account's number; EAmortDB 307 when there is no such account.
     std::string RequireAccount(const std::string& accountNo);
     std::vector<dbase::RecNo> LinkRecords(const std::string& accountNo, const std::string& loanNo);

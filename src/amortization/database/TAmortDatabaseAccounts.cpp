@@ -30,28 +30,38 @@ std::string TAmortDatabase::CreateAccount(const framework::TAccountDetails& deta
     return AddAccount(AccountFromDetails(details));
 }
 
-std::string TAmortDatabase::AddAccount(const TAccountRec& account) {
-    TAccountRec values = account;
-    values.AccountNo = TrimmedKey(account.AccountNo);
-    RequirePrintableNumber(values.AccountNo, "account");
+dbase::Record TAmortDatabase::StagedAccount(const TAccountRec& account,
+                                            const RecordStamp& stamp) const {
+    RequirePrintableNumber(account.AccountNo, "account");
     dbase::Record record = accounts_->NewRecord();
-    accountColumns_->Fill(record, values);
-    if (values.AccountNo.empty()) {
-        AccountNumberBase(values.LastName, values.FirstName); // no base: code 300 before anything
+    accountColumns_->Fill(record, account);
+    if (account.AccountNo.empty()) {
+        AccountNumberBase(account.LastName, account.FirstName); // no base: code 300 before anything
     }
-    const RecordStamp stamp = Stamp();
     record.SetDate(accountColumns_->recordDate, ToFieldDate(stamp.date));
     record.SetText(accountColumns_->recordTime, StampTimeText(stamp.secondOfDay));
+    return record;
+}
 
-    dbase::Transaction change = database_.Begin();
-    std::string number = values.AccountNo;
+std::string TAmortDatabase::AppendAccount(dbase::Transaction& change, const TAccountRec& account,
+                                          dbase::Record record) {
+    std::string number = account.AccountNo;
     if (number.empty()) {
-        number = NumberForNewAccount(values);
+        number = NumberForNewAccount(account);
     } else if (!accounts_->RecordsWithKey(kAccountNoTag, number).empty()) {
         RaiseAccountNoInUse(number);
     }
     record.SetText(accountColumns_->accountNo, number);
     change.Append(*accounts_, record);
+    return number;
+}
+
+std::string TAmortDatabase::AddAccount(const TAccountRec& account) {
+    TAccountRec values = account;
+    values.AccountNo = TrimmedKey(account.AccountNo);
+    const dbase::Record record = StagedAccount(values, Stamp());
+    dbase::Transaction change = database_.Begin();
+    std::string number = AppendAccount(change, values, record);
     change.Commit();
     return number;
 }

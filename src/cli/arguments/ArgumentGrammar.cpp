@@ -163,9 +163,15 @@ std::string KnownNames(const Vocabulary& vocabulary) {
 NameTarget ReadName(const Vocabulary& vocabulary, std::string_view name) {
     const auto& fields = vocabulary.spec.fields;
     for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (SameName(fields[i].Name(), name)) {
-            return NameTarget{.name = std::string(name), .field = i, .fieldSpec = &fields[i]};
+        if (!SameName(fields[i].Name(), name)) {
+            continue;
         }
+        if (fields[i].IsResult()) {
+            throw EBadArgument(std::string(fields[i].Name()) + " is a result of " +
+                               std::string(vocabulary.spec.stem) +
+                               ": the calculation works it out, it cannot be given");
+        }
+        return NameTarget{.name = std::string(name), .field = i, .fieldSpec = &fields[i]};
     }
     const std::vector<std::string_view> parts = SplitDots(name);
     const ArgumentSpec* claimer = nullptr;

@@ -48,8 +48,9 @@ struct Vocabulary {
 Vocabulary VocabularyOf(const framework::CalcBuffer& buffer);
 
 // Raises EBadArgument for a name that is no field or argument ("loan has no field 'Bogus'; its
-// fields are ..."), or that an argument claims by its first word but cannot read ("a row edit
-// is Row.N.FIELD or Row.N-M.FIELD with FIELD one of Deposit, Rate; not 'Row.x.Deposit'").
+// fields are ..."), a result of the calculation, or that an argument claims by its first word but
+// cannot read ("a row edit is Row.N.FIELD or Row.N-M.FIELD with FIELD one of Deposit, Rate; not
+// 'Row.x.Deposit'").
 NameTarget ReadName(const Vocabulary& vocabulary, std::string_view name);
 
 // Raises EBadArgument for a value the field or argument does not take, saying what it takes.

@@ -1,5 +1,6 @@
 #include "cli/arguments/ValueReading.h"
 
+#include "cli/DateArgument.h"
 #include "cli/FieldInput.h"
 #include "framework/buffer/CalcBuffer.h"
 #include "framework/buffer/FieldRange.h"
@@ -137,12 +138,11 @@ ArgumentValue ReadAmounts(std::string_view name, std::string_view text) {
 ArgumentValue ReadDates(std::string_view name, std::string_view text) {
     std::vector<std::int32_t> days;
     for (const std::string_view part : SplitCommas(text)) {
-        const auto day = dates::ParseIsoDate(part);
-        if (day == dates::kNoDate) {
-            throw EBadArgument(std::string(name) + ": '" + std::string(part) +
-                               "' is not a date as YYYY-MM-DD");
+        auto day = ReadDateArgument(name, part);
+        if (auto* problem = std::get_if<std::string>(&day)) {
+            throw EBadArgument(std::move(*problem));
         }
-        days.push_back(day);
+        days.push_back(std::get<dates::DayNumber>(day));
     }
     return days;
 }

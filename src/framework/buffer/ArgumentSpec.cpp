@@ -4,13 +4,34 @@
 
 namespace quarvex::framework {
 
-std::string ArgumentSpec::Pattern(bool rangeOfRows) const {
+std::string ArgumentSpec::Pattern(bool rangeOfRows, int key) const {
     std::string pattern;
     for (const NamePart& part : name) {
         pattern += pattern.empty() ? "" : ".";
-        pattern += part.kind == NamePart::Kind::Rows && rangeOfRows ? "N-M" : part.text;
+        if (part.kind == NamePart::Kind::Rows && rangeOfRows) {
+            pattern += "N-M";
+        } else if (part.kind == NamePart::Kind::Key && key >= 0 &&
+                   static_cast<std::size_t>(key) < part.keys.size()) {
+            pattern += part.keys[static_cast<std::size_t>(key)];
+        } else {
+            pattern += part.text;
+        }
     }
     return pattern;
+}
+
+std::vector<std::pair<std::string, std::string>> ArgumentSpec::Listing() const {
+    for (const NamePart& part : name) {
+        if (part.kind != NamePart::Kind::Key || part.keyHelp.empty()) {
+            continue;
+        }
+        std::vector<std::pair<std::string, std::string>> lines;
+        for (std::size_t key = 0; key < part.keyHelp.size(); ++key) {
+            lines.emplace_back(Pattern(false, static_cast<int>(key)), part.keyHelp[key]);
+        }
+        return lines;
+    }
+    return {{Pattern(), help}};
 }
 
 ArgumentSpec NamedArgument(int id, std::string_view name, ValueRule value, std::string help) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // The arguments a calculator takes beyond the fields of its table, declared as data: a name
@@ -64,6 +65,9 @@ struct NamePart {
     bool byIndex = false;
     // What a refusal of a wrong key says before the keys: "a line has" (Qty, Cost, Price).
     std::string_view keysAre = "one of";
+    // A line of help for each key, in the order of `keys`, where the listing shows the keys one
+    // by one ("Line.N.Qty", "Line.N.Cost"); empty: the argument's help serves them all.
+    std::vector<std::string> keyHelp = {};
 };
 
 struct ArgumentSpec {
@@ -76,8 +80,11 @@ struct ArgumentSpec {
     std::string malformed = {};
 
     // The name as the listing shows it: "Row.N.FIELD", "Row.N-M.FIELD" for rows given as a
-    // range.
-    std::string Pattern(bool rangeOfRows = false) const;
+    // range, "Line.N.Qty" with the key of that index in place of its placeholder.
+    std::string Pattern(bool rangeOfRows = false, int key = -1) const;
+    // The help of each name the listing shows: the pattern and its help, one per key where the
+    // keys have help of their own.
+    std::vector<std::pair<std::string, std::string>> Listing() const;
 };
 
 // A declaration of a one-word name ("Flows", "BalloonPeriod").

@@ -38,6 +38,8 @@ struct FieldSpec {
     bool storedResult = false;
     // A result whose label keeps its accelerator (result labels usually show none).
     bool resultAccelerator = false;
+    // The most characters a text field holds (what its data file keeps); 0: no limit.
+    std::size_t maxLength = 0;
 
     bool IsResult() const { return role == FieldRole::Result; }
     bool IsStored() const { return !IsResult() || storedResult; }

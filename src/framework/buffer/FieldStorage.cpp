@@ -42,7 +42,8 @@ std::string WhatTheFieldTakes(FieldType type, ListItems list) {
     case FieldType::Extended:
         return "a finite number";
     case FieldType::Choice:
-        return "an index of its list, from 0 to " + std::to_string(list.size()) + " less one";
+        return list.empty() ? std::string("an index of its list, which is empty")
+                            : "an index of its list, from 0 to " + std::to_string(list.size() - 1);
     case FieldType::Date:
         return "a day of the calendar";
     case FieldType::Text:

@@ -1,6 +1,7 @@
 #include "framework/dates/DateText.h"
 
 #include <cstdio>
+#include <optional>
 
 namespace quarvex::dates {
 namespace {
@@ -15,6 +16,18 @@ int DigitsAt(std::string_view text, std::size_t position, std::size_t count) {
         value = value * 10 + (text[i] - '0');
     }
     return value;
+}
+
+// The year, month and day of "YYYY-MM-DD"; nullopt for a text of another form.
+std::optional<CalendarDate> IsoNumbers(std::string_view text) {
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-') {
+        return std::nullopt;
+    }
+    const CalendarDate date{DigitsAt(text, 8, 2), DigitsAt(text, 5, 2), DigitsAt(text, 0, 4)};
+    if (date.day < 0 || date.month < 0 || date.year < 0) {
+        return std::nullopt;
+    }
+    return date;
 }
 
 DayNumber FromNumbers(int day, int month, int year) {
@@ -35,10 +48,19 @@ int YearInWindow(int yy, int epoch) {
 }
 
 DayNumber ParseIsoDate(std::string_view text) {
-    if (text.size() != 10 || text[4] != '-' || text[7] != '-') {
-        return kNoDate;
+    const auto date = IsoNumbers(text);
+    return date ? DMYToDayNumber(date->day, date->month, date->year) : kNoDate;
+}
+
+IsoDateFault FaultOfIsoDate(std::string_view text) {
+    const auto date = IsoNumbers(text);
+    if (!date) {
+        return IsoDateFault::NotTheForm;
     }
-    return FromNumbers(DigitsAt(text, 8, 2), DigitsAt(text, 5, 2), DigitsAt(text, 0, 4));
+    if (date->year < kFirstYear || date->year > kLastYear) {
+        return IsoDateFault::OutsideYears;
+    }
+    return ParseIsoDate(text) == kNoDate ? IsoDateFault::NoSuchDay : IsoDateFault::None;
 }
 
 DayNumber ParseUsDate(std::string_view text) {

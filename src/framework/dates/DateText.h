@@ -18,6 +18,11 @@ int YearInWindow(int yy, int epoch = kTwoDigitYearEpoch);
 
 DayNumber ParseIsoDate(std::string_view text);
 
+// Why a text is not a date as "YYYY-MM-DD": not of that form, a month or day the calendar does
+// not have ("2023-02-29"), or a year outside kFirstYear to kLastYear ("4000-01-01").
+enum class IsoDateFault { None, NotTheForm, NoSuchDay, OutsideYears };
+IsoDateFault FaultOfIsoDate(std::string_view text);
+
 // "mm/dd/yyyy", or "mm/dd/yy" with the year read by YearInWindow.
 DayNumber ParseUsDate(std::string_view text);
 

@@ -69,8 +69,8 @@ std::optional<std::vector<std::string_view>> Groups(std::string_view text, bool&
 } // namespace
 
 bool IsValidDate(const DateParts& date) {
-    return date.year >= 1600 && date.year <= 3999 && date.month >= 1 && date.month <= 12 &&
-           date.day >= 1 && date.day <= DaysInMonth(date.month, date.year);
+    return date.year >= kFirstYear && date.year <= kLastYear && date.month >= 1 &&
+           date.month <= 12 && date.day >= 1 && date.day <= DaysInMonth(date.month, date.year);
 }
 
 DatePicture::DatePicture(std::string_view picture, int epoch) : picture_(picture), epoch_(epoch) {
@@ -117,18 +117,22 @@ std::string DatePicture::Format(const std::optional<DateParts>& date) const {
     if (!date || !IsValidDate(*date)) {
         return {};
     }
+    return Written(*date, false);
+}
+
+std::string DatePicture::Written(const DateParts& date, bool fullYear) const {
     std::string text = glue_.front();
     for (std::size_t i = 0; i < slots_.size(); ++i) {
         const Slot& slot = slots_[i];
         switch (slot.part) {
         case Part::Day:
-            text += Padded(date->day, 2);
+            text += Padded(date.day, 2);
             break;
         case Part::Month:
-            text += Padded(date->month, 2);
+            text += Padded(date.month, 2);
             break;
         case Part::Year:
-            text += Padded(slot.width == 2 ? date->year % 100 : date->year, slot.width);
+            text += fullYear || slot.width == 4 ? Padded(date.year, 4) : Padded(date.year % 100, 2);
             break;
         }
         text += glue_[i + 1];
@@ -138,6 +142,11 @@ std::string DatePicture::Format(const std::optional<DateParts>& date) const {
 
 std::string DatePicture::ErrorMessage() const {
     return "Enter a valid date as " + picture_ + ".";
+}
+
+std::string DatePicture::RangeMessage() const {
+    return "Enter a date from " + Written({1, 1, kFirstYear}, true) + " to " +
+           Written({31, 12, kLastYear}, true) + ".";
 }
 
 std::optional<DateParts>
@@ -167,9 +176,6 @@ DatePicture::FromGroups(const std::vector<std::string_view>& groups) const {
         if (digits.empty() || wide) {
             return std::nullopt;
         }
-    }
-    if (!IsValidDate(date)) {
-        return std::nullopt;
     }
     return date;
 }
@@ -208,7 +214,10 @@ Parsed<std::optional<DateParts>> DatePicture::Parse(std::string_view text) const
         return Result::Failure(ErrorMessage());
     }
     const auto date = FromGroups(*groups);
-    if (!date) {
+    if (date && (date->year < kFirstYear || date->year > kLastYear)) {
+        return Result::Failure(RangeMessage()); // a date, but not one of the calendar's years
+    }
+    if (!date || !IsValidDate(*date)) {
         return Result::Failure(ErrorMessage());
     }
     return Result::Success(date);

@@ -18,6 +18,10 @@ struct DateParts {
     friend bool operator==(const DateParts&, const DateParts&) = default;
 };
 
+// The calendar's years.
+inline constexpr int kFirstYear = 1600;
+inline constexpr int kLastYear = 3999;
+
 // Years 1600 to 3999, months 1 to 12, days 1 to the month's length.
 bool IsValidDate(const DateParts& date);
 
@@ -40,8 +44,9 @@ public:
     // The date typed: its day, month and year in the picture's order, with any of "/", "-",
     // ".", "," or blanks between them, or all digits run together ("03072025"). A year of
     // one or two digits is read in the epoch's century window (79 is 2079, 80 is 1980 with
-    // the epoch 1980). Blank text is no date. Refused with a message naming the picture: a
-    // date that does not exist or lies outside 1600 to 3999.
+    // the epoch 1980). Blank text is no date. A date that does not exist is refused with a
+    // message naming the picture; one of a year outside 1600 to 3999 with a message naming
+    // that range ("Enter a date from 01/01/1600 to 12/31/3999.").
     Parsed<std::optional<DateParts>> Parse(std::string_view text) const;
 
     // Whether `text` is, or can still become, a date of this picture.
@@ -57,6 +62,9 @@ private:
     std::optional<DateParts> FromGroups(const std::vector<std::string_view>& groups) const;
     bool PartialGroupsFit(const std::vector<std::string_view>& groups, bool lastClosed) const;
     std::string ErrorMessage() const;
+    std::string RangeMessage() const;
+    // The date in the picture's order, with four digits of year when `fullYear`.
+    std::string Written(const DateParts& date, bool fullYear) const;
 
     std::string picture_;
     int epoch_;

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -51,6 +53,25 @@ inline CalculatedLoan Calculate(std::string_view words, double oneTimeFees = 0) 
     loan.calculation.OneTimeFees = oneTimeFees;
     loan.results = CalculateSchedule(loan.calculation.inputs, loan.schedule, TestContext());
     return loan;
+}
+
+// Every file of a folder, to put back with Restore: the same tables for another case.
+inline std::map<std::string, std::string> Snapshot(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        files[entry.path().filename().string()] = quarvex::testing::ReadFileText(entry.path());
+    }
+    return files;
+}
+
+inline void Restore(const std::filesystem::path& folder,
+                    const std::map<std::string, std::string>& files) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::filesystem::remove(entry.path());
+    }
+    for (const auto& [name, bytes] : files) {
+        quarvex::testing::WriteFileText(folder / name, bytes);
+    }
 }
 
 class DatabaseTest : public ::testing::Test {

@@ -41,6 +41,10 @@ protected:
         const int code = RunQuarvexCalc(arguments, out, err, lookup);
         return {code, out.str(), err.str()};
     }
+    static std::string FileBytes(const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
     quarvex::testing::TempDirectory folder_;
 };
 
@@ -153,10 +157,6 @@ protected:
             ASSERT_EQ(saved.out, std::to_string(loan) + "\n") << saved.err;
         }
     }
-    static std::string FileBytes(const std::filesystem::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
 };
 
 TEST_F(DatabaseCommandsTest, SearchesFindAccountsByAColumnAndLoansAsTheWindowDoes) {
@@ -196,6 +196,20 @@ TEST_F(DatabaseCommandsTest, SearchesFindAccountsByAColumnAndLoansAsTheWindowDoe
          0,
          "4\t4000.00\t2024-01-15\t2024-02-15\t12\t6\t344.27\n",
          ""},
+        // The command line's own form of a date, as db loans prints it, and mm/dd/yyyy.
+        {{"db", "search", "loans", "OrgDate=2024-01-15", "--continue", "3"},
+         0,
+         "4\t4000.00\t2024-01-15\t2024-02-15\t12\t6\t344.27\n",
+         ""},
+        {{"db", "search", "loans", "OrgDate>2024-01-14"},
+         0,
+         "1\t1000.00\t2024-01-15\t2024-02-15\t12\t6\t86.07\n",
+         ""},
+        {{"db", "search", "loans", "OrgDate<2024-01-15"}, 1, "", "No loan found.\n"},
+        {{"db", "search", "loans", "OrgDate=4000-01-01"},
+         2,
+         "",
+         "quarvex-calc: OrgDate takes a date from 1600-01-01 to 3999-12-31, not '4000-01-01'\n"},
         {{"db", "search", "loans", "OrgDate=13/45/2024"}, 1, "", "Error\n"},
         {{"db", "search", "loans", "Amount>1e9"}, 1, "", "Error\n"},
         {{"db", "search", "loans", "Amount>100000"}, 1, "", "No loan found.\n"},
@@ -271,6 +285,46 @@ TEST_F(DatabaseCommandsTest, ReindexAndPackNeedTheTablesToThemselves) {
     EXPECT_LT(FileBytes(rows).size(), before.size()) << "loan 5's rows are gone for good";
     EXPECT_EQ(Calc({"db", "search", "loans", "LoanNo>4"}).out,
               "6\t6000.00\t2024-01-15\t2024-02-15\t12\t6\t516.40\n");
+}
+
+// Sysinfo.dbf, which holds the loan counter, cannot be read: reindex and pack refuse with the
+// table engine's message, as every other command does, and change nothing.
+TEST_F(DatabaseCommandsTest, ReindexAndPackRefuseWhileATableCannotBeRead) {
+    quarvex::testing::WriteFileText(folder_ / "Sysinfo.dbf", "this is not a dBASE table");
+    const CalcRun listing = Calc({"db", "accounts"});
+    ASSERT_EQ(listing.code, 1);
+    ASSERT_FALSE(listing.err.empty());
+    const std::string rows = FileBytes(folder_ / "Trans.dbf");
+    for (const char* command : {"reindex", "pack"}) {
+        const CalcRun run = Calc({"db", command});
+        EXPECT_EQ(run.code, 1) << command;
+        EXPECT_EQ(run.err, listing.err) << command;
+        EXPECT_EQ(run.out, "");
+    }
+    EXPECT_EQ(FileBytes(folder_ / "Trans.dbf"), rows);
+    EXPECT_EQ(quarvex::testing::ReadFileText(folder_ / "Sysinfo.dbf"), "this is not a dBASE table");
+}
+
+// What the tables hold reaches the terminal as text: a name ends at a NUL, control characters
+// are shown escaped.
+TEST_F(CommandLineTest, TheTablesTextsReachTheTerminalEscaped) {
+    {
+        amortization::database::TAmortDatabase db(folder_.Path());
+        amortization::database::TAccountRec account;
+        account.AccountNo = "ESC1";
+        account.FirstName = "Jo\x1b[2Jhn";
+        account.LastName = "Smith@@garbage";
+        db.AddAccount(account);
+    }
+    // Our tables refuse a NUL; another program may leave one.
+    std::string accounts = FileBytes(folder_ / "Accnts.dbf");
+    const auto at = accounts.find("Smith@@garbage");
+    ASSERT_NE(at, std::string::npos);
+    accounts.replace(at + 5, 2, std::string(2, '\0'));
+    quarvex::testing::WriteFileText(folder_ / "Accnts.dbf", accounts);
+    const CalcRun run = Calc({"db", "accounts"});
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.out, "ESC1\tJo\\x1B[2Jhn\tSmith\t\t\t\n");
 }
 
 // Every money column of the exported rows is written in whole cents: 99236.68, never

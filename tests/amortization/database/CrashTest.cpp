@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <functional>
 #include <random>
 #include <stdexcept>
 #include <sys/resource.h>
@@ -76,21 +77,35 @@ int SavedVersion(const std::filesystem::path& folder) {
     return version;
 }
 
-std::map<std::string, std::string> Snapshot(const std::filesystem::path& folder) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        files[entry.path().filename().string()] = quarvex::testing::ReadFileText(entry.path());
-    }
-    return files;
+using Work = std::function<void(TAmortDatabase&)>;
+
+// The steps that change the disk while `work` runs on the folder's tables.
+std::vector<std::string> StepsOf(const std::filesystem::path& folder, const Work& work) {
+    std::vector<std::string> steps;
+    AmortDatabaseOptions options = TestOptions();
+    options.writeStepHook = [&](std::string_view step) {
+        steps.emplace_back(step);
+    };
+    TAmortDatabase database(folder, options);
+    work(database);
+    return steps;
 }
 
-void Restore(const std::filesystem::path& folder, const std::map<std::string, std::string>& files) {
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        std::filesystem::remove(entry.path());
-    }
-    for (const auto& [name, bytes] : files) {
-        quarvex::testing::WriteFileText(folder / name, bytes);
-    }
+// Runs `work` in a child process that ends before its step `dying` with no clean-up of any
+// kind, as with a kill; the child must get there.
+void KillBeforeStep(std::size_t dying, const std::filesystem::path& folder, const Work& work) {
+    const int status = InChild([&] {
+        std::size_t step = 0;
+        AmortDatabaseOptions options = TestOptions();
+        options.writeStepHook = [&](std::string_view) {
+            if (step++ == dying) {
+                ::_exit(9);
+            }
+        };
+        TAmortDatabase database(folder, options);
+        work(database);
+    });
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 9) << "step " << dying;
 }
 
 class CrashTest : public DatabaseTest {
@@ -107,15 +122,10 @@ protected:
 
 TEST_F(CrashTest, AWriterKilledBeforeAnyStepOfASaveLeavesAWholeLoan) {
     const auto before = Snapshot(folder_.Path());
-    std::vector<std::string> steps;
-    {
-        AmortDatabaseOptions options = TestOptions();
-        options.writeStepHook = [&](std::string_view step) {
-            steps.emplace_back(step);
-        };
-        TAmortDatabase database(folder_.Path(), options);
+    const Work save = [&](TAmortDatabase& database) {
         SaveVersion(database, account_, 2);
-    }
+    };
+    const std::vector<std::string> steps = StepsOf(folder_.Path(), save);
     std::size_t commitPoint = 0;
     for (std::size_t at = 0; at < steps.size(); ++at) {
         if (steps[at] == "journal-remove") {
@@ -125,21 +135,43 @@ TEST_F(CrashTest, AWriterKilledBeforeAnyStepOfASaveLeavesAWholeLoan) {
     ASSERT_GT(commitPoint, 0u);
     for (std::size_t dying = 0; dying < steps.size(); ++dying) {
         Restore(folder_.Path(), before);
-        const int status = InChild([&] {
-            std::size_t step = 0;
-            AmortDatabaseOptions options = TestOptions();
-            options.writeStepHook = [&](std::string_view) {
-                if (step++ == dying) {
-                    ::_exit(9); // no clean-up of any kind, as with a kill
-                }
-            };
-            TAmortDatabase database(folder_.Path(), options);
-            SaveVersion(database, account_, 2);
-        });
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 9) << "step " << dying;
+        KillBeforeStep(dying, folder_.Path(), save);
         EXPECT_EQ(SavedVersion(folder_.Path()), dying <= commitPoint ? 1 : 2)
             << "killed before step " << dying << " (" << steps[dying] << ")";
     }
+}
+
+// A loan saved for an account that does not exist yet opens the account in the same change:
+// killed before any step, the folder holds the account with its whole loan, or neither; never
+// an account without its loan.
+TEST_F(CrashTest, ANewAccountAndItsLoanAppearTogetherOrNotAtAll) {
+    const auto before = Snapshot(folder_.Path());
+    const CalculatedLoan& loan = Versions()[2];
+    TAccountRec account;
+    account.AccountNo = "NEWACCT";
+    const Work save = [&](TAmortDatabase& database) {
+        database.SaveNewLoanOpeningAccount(account, loan.Record(), loan.schedule);
+    };
+    const std::vector<std::string> steps = StepsOf(folder_.Path(), save);
+    int neither = 0;
+    int both = 0;
+    for (std::size_t dying = 0; dying < steps.size(); ++dying) {
+        Restore(folder_.Path(), before);
+        KillBeforeStep(dying, folder_.Path(), save);
+        TAmortDatabase database(folder_.Path(), TestOptions());
+        const std::vector<LinkedLoan> links = database.LinksOf("NEWACCT");
+        if (!database.FindAccount("NEWACCT")) {
+            EXPECT_TRUE(links.empty()) << "killed before step " << dying;
+            ++neither;
+            continue;
+        }
+        ASSERT_EQ(links.size(), 1u) << "an account without its loan, killed before step " << dying
+                                    << " (" << steps[dying] << ")";
+        EXPECT_EQ(database.LoadLoan(links.front().LoanNo).schedule.Count(), loan.schedule.Count());
+        ++both;
+    }
+    EXPECT_GT(neither, 0);
+    EXPECT_GT(both, 0);
 }
 
 TEST_F(CrashTest, AFailureAtAnyStepLeavesTheOldLoanAndTheNextSaveWorks) {

@@ -92,7 +92,7 @@ TEST_F(CalcBufferTest, StoredValuesLeftAsideAreReportedWithTheReason) {
     const std::vector<std::pair<std::string, std::string>> expected = {
         {"&Amount?:", "the text \"lots\" is not a finite number"},
         {"Count? (#):", "40000 is not a whole number from -32768 to 32767"},
-        {"Payme&nt Period?:", "42 is not an index of its list, from 0 to 10 less one"},
+        {"Payme&nt Period?:", "42 is not an index of its list, from 0 to 9"},
         {"&Start Date?:", "99999999 is not a day of the calendar"},
         {"DefaultAnnual &Rate? (%):", "the text \"six\" is not a number within the range of a "
                                       "single-precision real"},

@@ -85,5 +85,25 @@ TEST(DateText, EveryDateReadsBackAsWritten) {
     }
 }
 
+TEST(DateText, SaysWhyATextIsNotADate) {
+    const struct {
+        const char* text;
+        IsoDateFault fault;
+    } cases[] = {
+        {"2001-01-16", IsoDateFault::None},         {"1600-01-01", IsoDateFault::None},
+        {"3999-12-31", IsoDateFault::None},         {"4000-01-01", IsoDateFault::OutsideYears},
+        {"1599-12-31", IsoDateFault::OutsideYears}, {"0000-00-00", IsoDateFault::OutsideYears},
+        {"9999-99-99", IsoDateFault::OutsideYears}, {"2001-02-29", IsoDateFault::NoSuchDay},
+        {"2000-13-01", IsoDateFault::NoSuchDay},    {"2000-04-31", IsoDateFault::NoSuchDay},
+        {"2000-01-00", IsoDateFault::NoSuchDay},    {"01/16/2001", IsoDateFault::NotTheForm},
+        {"2001-1-16", IsoDateFault::NotTheForm},    {"-001-01-16", IsoDateFault::NotTheForm},
+        {"2001-01-16 ", IsoDateFault::NotTheForm},  {"", IsoDateFault::NotTheForm},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FaultOfIsoDate(c.text), c.fault) << c.text;
+        EXPECT_EQ(ParseIsoDate(c.text) != kNoDate, c.fault == IsoDateFault::None) << c.text;
+    }
+}
+
 } // namespace
 } // namespace quarvex::dates

@@ -60,16 +60,40 @@ TEST(DatePicture, ReadsBlankAsNoDate) {
 
 TEST(DatePicture, RefusesDatesThatDoNotExist) {
     const DatePicture us("mm/dd/yyyy");
-    for (const char* text : {"2/29/2023", "2/29/1900", "2/30/2024", "4/31/2024",  "13/1/2024",
-                             "0/1/2024",  "1/0/2024",  "1/32/2024", "1/1/1599",   "1/1/4000",
-                             "1/1/0005",  "1/1/202",   "1/1",       "1/1/2024/1", "1//2024",
-                             "/1/1/2024", "a/b/c",     "1/1/2024x", "0307202",    "123/1/2024"}) {
+    for (const char* text :
+         {"2/29/2023", "2/29/1900", "2/30/2024", "4/31/2024", "13/1/2024", "0/1/2024", "1/0/2024",
+          "1/32/2024", "1/1/202", "1/1", "1/1/2024/1", "1//2024", "/1/1/2024", "a/b/c", "1/1/2024x",
+          "0307202", "123/1/2024"}) {
         const auto parsed = us.Parse(text);
         EXPECT_FALSE(parsed.Ok()) << "\"" << text << "\"";
         EXPECT_EQ(parsed.error, "Enter a valid date as mm/dd/yyyy.") << "\"" << text << "\"";
     }
     EXPECT_EQ(DatePicture("dd.mm.yyyy").Parse("31.04.2024").error,
               "Enter a valid date as dd.mm.yyyy.");
+}
+
+// A date of a year the calendar does not hold is refused naming the years it holds, not the
+// picture its text followed.
+TEST(DatePicture, RefusesYearsOutsideTheCalendarNamingTheRange) {
+    const struct {
+        const char* picture;
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"mm/dd/yyyy", "1/1/1599", "Enter a date from 01/01/1600 to 12/31/3999."},
+        {"mm/dd/yyyy", "12/31/4000", "Enter a date from 01/01/1600 to 12/31/3999."},
+        {"mm/dd/yyyy", "1/1/0005", "Enter a date from 01/01/1600 to 12/31/3999."},
+        {"dd.mm.yyyy", "01.01.9999", "Enter a date from 01.01.1600 to 31.12.3999."},
+        {"yyyy-mm-dd", "4000-01-01", "Enter a date from 1600-01-01 to 3999-12-31."},
+        {"mm/dd/yy", "1/1/4000", "Enter a date from 01/01/1600 to 12/31/3999."},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = DatePicture(c.picture).Parse(c.text);
+        EXPECT_FALSE(parsed.Ok()) << c.text;
+        EXPECT_EQ(parsed.error, c.error) << c.text;
+    }
+    EXPECT_TRUE(DatePicture("mm/dd/yyyy").Parse("12/31/3999").Ok());
+    EXPECT_TRUE(DatePicture("mm/dd/yyyy").Parse("01/01/1600").Ok());
 }
 
 TEST(DatePicture, UsesTheGivenEpoch) {

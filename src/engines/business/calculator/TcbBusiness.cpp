@@ -127,6 +127,8 @@ framework::ArgumentSpec TcbBusiness::LineArgument(std::string_view prefix, std::
     for (const FieldSpec& spec : columns) {
         column.keys.push_back(spec.Name());
         column.keyValues.push_back(framework::FieldRule(spec));
+        column.keyHelp.push_back(framework::Caption(spec.prompt) + " of line N, 1 to " +
+                                 std::to_string(lines));
     }
     argument.name.push_back(std::move(column));
     return argument;

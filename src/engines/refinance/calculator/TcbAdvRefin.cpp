@@ -23,7 +23,9 @@ namespace kit = calculators::kit;
 constexpr int kMonthly = 5;
 
 FieldSpec Name(std::string_view control, std::string_view prompt) {
-    return kit::Text(control, prompt, framework::FieldRole::Input);
+    FieldSpec name = kit::Text(control, prompt, framework::FieldRole::Input);
+    name.maxLength = TcbAdvRefin::kNameCapacity; // what the advisor's file keeps
+    return name;
 }
 
 FieldSpec Frequency(std::string_view control, std::string_view prompt) {
