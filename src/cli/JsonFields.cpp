@@ -5,9 +5,7 @@
 
 namespace quarvex::cli {
 
-namespace {
-
-std::string JsonValue(const framework::FieldSpec& field, const framework::FieldValue& value) {
+std::string JsonFieldValue(const framework::FieldSpec& field, const framework::FieldValue& value) {
     return std::visit(
         [&field](const auto& v) -> std::string {
             using T = std::decay_t<decltype(v)>;
@@ -29,7 +27,7 @@ std::string JsonValue(const framework::FieldSpec& field, const framework::FieldV
         value);
 }
 
-std::string JsonOutput(const framework::OutputValue& output) {
+std::string JsonOutputValue(const framework::OutputValue& output) {
     return std::visit(
         [](const auto& v) -> std::string {
             using T = std::decay_t<decltype(v)>;
@@ -44,14 +42,14 @@ std::string JsonOutput(const framework::OutputValue& output) {
             } else if constexpr (std::is_same_v<T, framework::OutputValue::List>) {
                 std::string json = "[";
                 for (std::size_t i = 0; i < v.size(); ++i) {
-                    json += (i == 0 ? "" : ", ") + JsonOutput(v[i]);
+                    json += (i == 0 ? "" : ", ") + JsonOutputValue(v[i]);
                 }
                 return json + "]";
             } else if constexpr (std::is_same_v<T, framework::OutputValue::Members>) {
                 std::string json = "{";
                 for (std::size_t i = 0; i < v.size(); ++i) {
                     json += (i == 0 ? "" : ", ") + JsonString(v[i].name) + ": " +
-                            JsonOutput(v[i].value);
+                            JsonOutputValue(v[i].value);
                 }
                 return json + "}";
             } else {
@@ -61,14 +59,12 @@ std::string JsonOutput(const framework::OutputValue& output) {
         output.value);
 }
 
-} // namespace
-
 std::string JsonFields(const framework::CalcBuffer& buffer) {
     const framework::DataRecord& data = buffer.Data();
     std::string json = "{\"calculator\": " + JsonString(buffer.Spec().stem) + ", \"fields\": {";
     for (std::size_t i = 0; i < data.Size(); ++i) {
         json += (i == 0 ? "" : ", ") + JsonString(data.Spec(i).Name()) + ": " +
-                JsonValue(data.Spec(i), data.Value(i));
+                JsonFieldValue(data.Spec(i), data.Value(i));
     }
     json += "}";
     if (!data.Series().empty()) {
@@ -83,7 +79,7 @@ std::string JsonFields(const framework::CalcBuffer& buffer) {
         json += "]";
     }
     for (const framework::OutputMember& member : buffer.JsonMembers()) {
-        json += ", " + JsonString(member.name) + ": " + JsonOutput(member.value);
+        json += ", " + JsonString(member.name) + ": " + JsonOutputValue(member.value);
     }
     return json + "}\n";
 }

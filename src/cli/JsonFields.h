@@ -13,4 +13,9 @@ namespace quarvex::cli {
 // Ends with a line break.
 std::string JsonFields(const framework::CalcBuffer& buffer);
 
+// A field's value as JsonFields writes it.
+std::string JsonFieldValue(const framework::FieldSpec& field, const framework::FieldValue& value);
+// A result beyond the fields as JsonFields writes it.
+std::string JsonOutputValue(const framework::OutputValue& output);
+
 } // namespace quarvex::cli

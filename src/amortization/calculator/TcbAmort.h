@@ -216,6 +216,9 @@ public:
     void ApplyRowEdits();
     std::string OutputFlagText(std::string_view flag) const override;
     framework::OutputMembers JsonMembers() const override;
+    // "results" and "apr" as the JSON gives them (each of the APR's figures without a value,
+    // and "aprError" saying why, when no APR can be derived), without the rows.
+    framework::OutputMembers SummaryMembers() const override;
 
     // The schedule database: the loan with every input, setting and first-period figure ...
     AmortLoanTerms LoanTerms() const;

@@ -270,6 +270,22 @@ OutputMembers TcbAmort::ResultMembers() const {
     };
 }
 
+OutputMembers TcbAmort::SummaryMembers() const {
+    OutputMembers members{{"results", ResultMembers()}};
+    try {
+        members.push_back({"apr", AprDetailMembers(AprDetailWith(ComputeApr()))});
+        members.push_back({"aprError", OutputValue()});
+    } catch (const Exception& error) {
+        OutputMembers none = AprDetailMembers(AprDetail{});
+        for (OutputMember& member : none) {
+            member.value = OutputValue();
+        }
+        members.push_back({"apr", std::move(none)});
+        members.push_back({"aprError", error.Message()});
+    }
+    return members;
+}
+
 OutputMembers TcbAmort::JsonMembers() const {
     OutputMembers members;
     members.push_back({"settings", SettingMembers()});

@@ -110,6 +110,11 @@ public:
     // Results beyond the fields for the command line's JSON, after a calculation: each member
     // joins the JSON object after the fields. None by default.
     virtual OutputMembers JsonMembers() const { return {}; }
+    // The results beyond the fields that a run of many cases reports beside them: figures, not
+    // lists of rows, with the values JsonMembers gives them. The same names in the same order
+    // whether or not a calculation succeeded (no value where there is none), so that the
+    // columns are known before the first case. None by default.
+    virtual OutputMembers SummaryMembers() const { return {}; }
 
     // Calculators that save and load their inputs as files name the kind of file here.
     struct FileKind {
