@@ -64,20 +64,27 @@ StreamedFile::~StreamedFile() {
 }
 
 void StreamedFile::Write(std::string_view text) {
-    pending_ += text;
-    if (pending_.size() >= kPieceSize) {
-        Flush();
+    if (pending_.size() + text.size() < kPieceSize) {
+        pending_ += text;
+        return;
     }
+    // A large text (a piece of schedules) goes out as it is, without a copy.
+    Flush();
+    Put(text);
 }
 
 void StreamedFile::Flush() {
+    Put(pending_);
+    pending_.clear();
+}
+
+void StreamedFile::Put(std::string_view text) {
     if (standard_ != nullptr) {
-        standard_->write(pending_.data(), static_cast<std::streamsize>(pending_.size()));
+        standard_->write(text.data(), static_cast<std::streamsize>(text.size()));
         standard_->flush();
-        pending_.clear();
         return;
     }
-    std::string_view rest = pending_;
+    std::string_view rest = text;
     while (!rest.empty()) {
         const ssize_t written = ::write(descriptor_, rest.data(), rest.size());
         if (written < 0 && errno == EINTR) {
@@ -88,7 +95,6 @@ void StreamedFile::Flush() {
         }
         rest.remove_prefix(static_cast<std::size_t>(written));
     }
-    pending_.clear();
 }
 
 void StreamedFile::Commit() {

@@ -29,6 +29,7 @@ public:
 
 private:
     void Flush();
+    void Put(std::string_view text);
 
     std::filesystem::path target_;
     std::filesystem::path temporary_;
