@@ -5,15 +5,21 @@
 
 namespace quarvex::cli {
 
+std::optional<std::string_view> ListEntry(const framework::FieldSpec& field,
+                                          const framework::Choice& choice) {
+    if (choice.index < 0 || static_cast<std::size_t>(choice.index) >= field.list.size()) {
+        return std::nullopt;
+    }
+    return field.list[static_cast<std::size_t>(choice.index)];
+}
+
 std::string JsonFieldValue(const framework::FieldSpec& field, const framework::FieldValue& value) {
     return std::visit(
         [&field](const auto& v) -> std::string {
             using T = std::decay_t<decltype(v)>;
             if constexpr (std::is_same_v<T, framework::Choice>) {
-                const bool listed =
-                    v.index >= 0 && static_cast<std::size_t>(v.index) < field.list.size();
                 return "{\"index\": " + std::to_string(v.index) + ", \"text\": " +
-                       JsonString(listed ? field.list[v.index] : std::string_view()) + "}";
+                       JsonString(ListEntry(field, v).value_or(std::string_view())) + "}";
             } else if constexpr (std::is_same_v<T, framework::Date>) {
                 return v.day == dates::kNoDate ? "null" : JsonString(dates::FormatIsoDate(v.day));
             } else if constexpr (std::is_same_v<T, std::string>) {

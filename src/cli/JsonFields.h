@@ -2,7 +2,9 @@
 
 #include "framework/buffer/CalcBuffer.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace quarvex::cli {
 
@@ -13,6 +15,9 @@ namespace quarvex::cli {
 // Ends with a line break.
 std::string JsonFields(const framework::CalcBuffer& buffer);
 
+// The text of a list field's entry; nothing for an index outside its list.
+std::optional<std::string_view> ListEntry(const framework::FieldSpec& field,
+                                          const framework::Choice& choice);
 // A field's value as JsonFields writes it.
 std::string JsonFieldValue(const framework::FieldSpec& field, const framework::FieldValue& value);
 // A result beyond the fields as JsonFields writes it.

@@ -1,5 +1,6 @@
 #include "cli/batch/BatchCommand.h"
 
+#include "cli/CalcCommand.h"
 #include "cli/CaseRunner.h"
 #include "cli/TerminalText.h"
 #include "cli/batch/BatchOptions.h"
@@ -29,10 +30,6 @@ constexpr std::size_t kCasesAPiece = 64;
 constexpr std::size_t kCasesAPieceWithRows = 8;
 // Pieces held at once for each worker: read ahead, worked on, or waiting for their turn.
 constexpr std::size_t kPiecesAWorker = 4;
-
-constexpr int kExitSolved = 0;
-constexpr int kExitFailed = 1;
-constexpr int kExitBadArguments = 2;
 
 struct Piece {
     std::vector<InputCase> cases;
@@ -212,7 +209,7 @@ int RunBatchCommand(const std::vector<std::string>& arguments, std::ostream& out
         return kExitBadArguments;
     } catch (const std::exception& error) {
         messages << "quarvex-calc: " << AsLines(framework::ErrorText(error)) << '\n';
-        return kExitFailed;
+        return kExitCalculationError;
     }
 }
 

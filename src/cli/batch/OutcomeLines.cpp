@@ -35,10 +35,8 @@ std::string CsvFieldValue(const framework::FieldSpec& field, const framework::Fi
         [&field](const auto& v) -> std::string {
             using T = std::decay_t<decltype(v)>;
             if constexpr (std::is_same_v<T, framework::Choice>) {
-                const bool listed =
-                    v.index >= 0 && static_cast<std::size_t>(v.index) < field.list.size();
-                return listed ? std::string(field.list[static_cast<std::size_t>(v.index)])
-                              : std::to_string(v.index);
+                const auto entry = ListEntry(field, v);
+                return entry ? std::string(*entry) : std::to_string(v.index);
             } else if constexpr (std::is_same_v<T, framework::Date>) {
                 return v.day == dates::kNoDate ? std::string() : dates::FormatIsoDate(v.day);
             } else if constexpr (std::is_same_v<T, std::string>) {
