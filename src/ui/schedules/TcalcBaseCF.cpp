@@ -1,7 +1,6 @@
 #include "ui/schedules/TcalcBaseCF.h"
 
 #include "calculators/series/TcbSchedule.h"
-#include "framework/settings/ApplicationValues.h"
 #include "platform/Messages.h"
 #include "ui/calculators/CommonButtons.h"
 #include "ui/dialogs/AccountInfoDialog.h"
@@ -95,7 +94,8 @@ TcalcBaseCF::TcalcBaseCF(std::unique_ptr<framework::CalculatorController> contro
     schedule_->setObjectName(QStringLiteral("btnSchedule"));
     schedule_->setAutoDefault(false);
     if (ui_.windowOptions.showButtonHints) {
-        schedule_->setToolTip(QStringLiteral("Change view between schedule and inputs."));
+        SetWidgetHint(schedule_, QStringLiteral("Change view between schedule and inputs."),
+                      HintKind::Button);
     }
     SetHelpContext(schedule_, kScheduleHelp);
     commands->addWidget(schedule_);
@@ -148,7 +148,7 @@ QWidget* TcalcBaseCF::BuildSchedulePage() {
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
     years_ = new YearTabBar(page);
-    years_->setToolTip(QString::fromLatin1(spec_.yearsHint));
+    SetWidgetHint(years_, QString::fromLatin1(spec_.yearsHint), HintKind::Grid);
     connect(years_, &QTabBar::currentChanged, this,
             [this](int tab) { Guarded([this, tab] { ShowTab(tab); }); });
     column->addWidget(years_);
@@ -156,7 +156,7 @@ QWidget* TcalcBaseCF::BuildSchedulePage() {
     model_ = new ScheduleGridModel(Schedule(), this);
     grid_ = new QTableView(page);
     grid_->setObjectName(QStringLiteral("tblCF"));
-    grid_->setToolTip(QString::fromLatin1(kGridHint));
+    SetWidgetHint(grid_, QString::fromLatin1(kGridHint), HintKind::Grid);
     grid_->setModel(model_);
     // Each column as wide as its design asks, and wide enough for its heading and its widest
     // value in the font shown.
@@ -447,18 +447,7 @@ void TcalcBaseCF::Adjust(const AdjustItem& item) {
 }
 
 void TcalcBaseCF::PrintResults() {
-    if (SchedulePageShown()) {
-        // The account information is offered first; confirmed, it heads the printout.
-        framework::TAccountDetails account;
-        if (const auto& held = ui_.buffers.application.AccountDetails()) {
-            account = *held;
-        }
-        TfrmAcntInfo dialog(ui_, account, this);
-        const bool confirmed = dialog.exec() == QDialog::Accepted;
-        MutableSchedule().SetPreparedFor(confirmed ? std::optional(account) : std::nullopt);
-    }
-    TcalcBase::PrintResults();
-    MutableSchedule().SetPreparedFor(std::nullopt);
+    PrintWithAccountInformation(ui_, *controller_, this);
 }
 
 void TcalcBaseCF::Save() {
