@@ -22,7 +22,8 @@
 //
 //   CaseRunner runner(*calculators::FindCalculator("amort"), {.today = day}, environment);
 //   const NameTarget pv = ReadName(runner.Names(), "PV");
-//   const CaseOutcome outcome = runner.Run({{ReadValue(pv, "100000"), ...}});
+//   const std::vector<CaseRequest> requests = {ReadValue(pv, "100000"), ...};
+//   const CaseOutcome outcome = runner.Run(requests);
 namespace quarvex::cli {
 
 struct RunOptions {
