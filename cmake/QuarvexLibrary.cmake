@@ -77,11 +77,12 @@ function(qv_qt_library name)
   target_link_libraries(${name} PUBLIC Qt6::Widgets Qt6::PrintSupport ${ARG_DEPENDS})
 endfunction()
 
-# qv_qt_test(<name> [DEPENDS <lib>...])
+# qv_qt_test(<name> [SCREEN <width>x<height>] [DEPENDS <lib>...])
 # Every .cpp of the calling folder joins one GoogleTest program whose main() starts a
-# QApplication on the offscreen platform; QtTest drives the widgets.
+# QApplication on the offscreen platform; QtTest drives the widgets. SCREEN gives the
+# offscreen screen that size (the platform's own is 800x600).
 function(qv_qt_test name)
-  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SCREEN" "DEPENDS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   if(NOT sources)
     return()
@@ -90,6 +91,9 @@ function(qv_qt_test name)
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} Qt6::Test GTest::gtest GTest::gmock)
+  if(ARG_SCREEN)
+    target_compile_definitions(${name} PRIVATE QUARVEX_TEST_SCREEN="${ARG_SCREEN}")
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUARVEX_CONFIG_DIR=${CMAKE_CURRENT_BINARY_DIR}/config;QUARVEX_DATA_DIR=${CMAKE_CURRENT_BINARY_DIR}/data")
 endfunction()

@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include "amortization/database/TableIndexing.h"
 #include "framework/settings/DisplayLists.h"
 #include "framework/store/StorePaths.h"
 #include "ui/shell/IndexingDialog.h"
@@ -80,7 +81,13 @@ void Program::ShowStartNotices() {
 }
 
 void Program::IndexDatabaseIfDue(const StartHooks& hooks) {
-    if (!state_.IndexingDue()) {
+    const shell::DatabaseStart start = shell::DatabaseStartFor(
+        state_, amortization::database::HoldsAmortTables(values_.DataPath()));
+    if (start == shell::DatabaseStart::CreateQuietly) {
+        ui::CreateDatabaseTables(values_.DataPath(), messages_);
+    }
+    if (start != shell::DatabaseStart::Index) {
+        options_.reindexDatabase = false;
         return;
     }
     // The first start makes the database's index tags; "Reindex Database..." left checked

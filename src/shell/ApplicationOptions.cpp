@@ -49,7 +49,7 @@ std::optional<std::int32_t> StoredInteger(const RegIni& store, std::string_view 
 ApplicationOptions ReadApplicationOptions(RegIni& store) {
     store.SetCurSubKey(framework::settings_keys::kRootKey);
     ApplicationOptions options;
-    options.showHints = store.ReadBoolean(names::kShowHints, true);
+    options.window.showHints = store.ReadBoolean(names::kShowHints, true);
     options.window.showButtonHints = store.ReadBoolean(names::kShowButtonHints, true);
     options.showToolbarHints = store.ReadBoolean(names::kShowToolbarHints, true);
     options.window.savePositions = store.ReadBoolean(names::kSavePositions, true);
@@ -63,7 +63,7 @@ void WriteApplicationOptions(RegIni& store, const ApplicationOptions& options,
                              std::optional<framework::WindowPosition> mainWindowPosition) {
     RegIni::Batch batch(store);
     store.SetCurSubKey(framework::settings_keys::kRootKey);
-    store.WriteBoolean(names::kShowHints, options.showHints);
+    store.WriteBoolean(names::kShowHints, options.window.showHints);
     store.WriteBoolean(names::kShowButtonHints, options.window.showButtonHints);
     store.WriteBoolean(names::kShowToolbarHints, options.showToolbarHints);
     store.WriteBoolean(names::kSavePositions, options.window.savePositions);

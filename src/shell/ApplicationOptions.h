@@ -43,7 +43,6 @@ inline constexpr int kLargestFontSize = 72;
 // options calculator windows follow live in `window`, which every window reads when it opens
 // or closes.
 struct ApplicationOptions {
-    bool showHints = true;        // "&Show Hints": the schedule grids' hints
     bool showToolbarHints = true; // "Show &Toolbar Hints": the main window's buttons
     bool colorBackground = true;  // "&Color Background"
     framework::WindowOptions window;

@@ -67,4 +67,13 @@ std::string ResolutionNoticeText() {
            " times.";
 }
 
+DatabaseStart DatabaseStartFor(const StartUpState& state, bool tablesPresent) {
+    if (!state.IndexingDue()) {
+        return DatabaseStart::Ready;
+    }
+    // An empty folder has nothing to index or pack: a new user is not shown a progress
+    // dialog over tables that do not exist yet.
+    return tablesPresent ? DatabaseStart::Index : DatabaseStart::CreateQuietly;
+}
+
 } // namespace quarvex::shell

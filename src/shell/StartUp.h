@@ -38,6 +38,16 @@ struct StartUpState {
     bool IndexingDue() const { return FirstStart() || options.reindexDatabase; }
 };
 
+// How this start prepares the schedule database.
+enum class DatabaseStart {
+    Ready,         // nothing to do
+    CreateQuietly, // its folder holds no tables yet: they are made, empty, without a word
+    Index,         // the "Indexing..." dialog: tags made afresh over the tables found on a
+                   // first start, or the tables packed when "Reindex Database..." was left on
+};
+// `tablesPresent`: the data folder holds any of the database's tables.
+DatabaseStart DatabaseStartFor(const StartUpState& state, bool tablesPresent);
+
 // The program's start, before any window, in this order:
 //  1. the settings unit: a store of another layout stamp is cleared ("Prepared By:" kept);
 //  2. the application values: default data folder, "Data Path:", "Prepared By:", the

@@ -55,7 +55,7 @@ TEST_F(StartUpTest, FirstStartOnAnEmptyStore) {
     EXPECT_EQ(state.runTimesBefore, 0);
 
     const ApplicationOptions& options = state.options;
-    EXPECT_TRUE(options.showHints);
+    EXPECT_TRUE(options.window.showHints);
     EXPECT_TRUE(options.window.showButtonHints);
     EXPECT_TRUE(options.showToolbarHints);
     EXPECT_TRUE(options.window.savePositions);
@@ -105,7 +105,7 @@ TEST_F(StartUpTest, StoredOptionsAndFontAreRead) {
     EXPECT_FALSE(options.showToolbarHints);
     EXPECT_FALSE(options.window.restorePositions);
     EXPECT_FALSE(options.colorBackground);
-    EXPECT_TRUE(options.showHints);
+    EXPECT_TRUE(options.window.showHints);
     EXPECT_TRUE(options.window.savePositions);
     EXPECT_EQ(options.reportFont.name, "Liberation Mono");
     EXPECT_EQ(options.reportFont.size, 12);
@@ -141,6 +141,33 @@ TEST_F(StartUpTest, TheReindexRequestIsReadAndClearedAtOnce) {
     const StartUpState next = Start();
     EXPECT_FALSE(next.options.reindexDatabase);
     EXPECT_FALSE(next.IndexingDue());
+}
+
+// A new user's first start makes the database's tables without a dialog; the indexing dialog
+// shows only where there are tables to index or pack.
+TEST_F(StartUpTest, TheIndexingDialogShowsOnlyOverTablesThatExist) {
+    StartUpState first;
+    StartUpState reindex;
+    reindex.runTimesBefore = 4;
+    reindex.options.reindexDatabase = true;
+    StartUpState later;
+    later.runTimesBefore = 4;
+    const struct {
+        const char* what;
+        const StartUpState& state;
+        bool tables;
+        DatabaseStart expected;
+    } cases[] = {
+        {"first start, empty folder", first, false, DatabaseStart::CreateQuietly},
+        {"first start over copied tables", first, true, DatabaseStart::Index},
+        {"reindex asked for", reindex, true, DatabaseStart::Index},
+        {"reindex asked for, tables gone", reindex, false, DatabaseStart::CreateQuietly},
+        {"a later start", later, true, DatabaseStart::Ready},
+        {"a later start, tables gone", later, false, DatabaseStart::Ready},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DatabaseStartFor(c.state, c.tables), c.expected) << c.what;
+    }
 }
 
 TEST_F(StartUpTest, AnotherLayoutStampClearsTheStoreButKeepsPreparedBy) {

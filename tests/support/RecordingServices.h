@@ -21,6 +21,8 @@ class RecordingHelp : public Help {
 public:
     std::vector<int> contexts;
     void ShowContext(int context) override { contexts.push_back(context); }
+    int searches = 0;
+    void ShowSearch() override { ++searches; }
 };
 
 // Runs every print job on a recording canvas, or cancels them all.

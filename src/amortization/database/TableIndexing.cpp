@@ -4,6 +4,7 @@
 #include "platform/dbase/DbaseErrors.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <optional>
 #include <vector>
@@ -21,6 +22,13 @@ constexpr std::array<IndexedTable, 4> kIndexedTables = {{{kAccountsFile, Account
                                                          {kLoansFile, LoansSchema},
                                                          {kLinksFile, LinksSchema},
                                                          {kRowsFile, RowsSchema}}};
+
+std::string Lower(std::string_view text) {
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower;
+}
 
 int Percent(std::uint64_t done, std::uint64_t total) {
     if (total == 0) {
@@ -99,6 +107,21 @@ std::string IndexingStatusText(int shown) {
     char text[64];
     std::snprintf(text, sizeof text, "Program setup. Creating indicies. %d%% complete.", shown);
     return text;
+}
+
+bool HoldsAmortTables(const std::filesystem::path& dataFolder) {
+    std::error_code error;
+    const std::filesystem::path folder = FolderOrCurrent(dataFolder);
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = Lower(entry->path().filename().string());
+        for (const IndexedTable& table : kIndexedTables) {
+            if (name == Lower(table.file)) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 void IndexAmortTables(const std::filesystem::path& dataFolder, IndexingMode mode,

@@ -55,6 +55,10 @@ inline constexpr std::string_view kIndexingRefusedText =
 // Hears each new value of the bar with its status text.
 using IndexingProgress = std::function<void(int shown, const std::string& status)>;
 
+// Whether the folder (the current folder when empty) holds any of the four tables, whatever
+// the case of its name: a folder without them has nothing to index, its tables are made new.
+bool HoldsAmortTables(const std::filesystem::path& dataFolder);
+
 // Indexes or packs the four tables of the folder (the current folder when empty), in the order
 // accounts, loans, links, rows; a missing table is created empty. All four are opened for
 // exclusive use first: while another program has one of them open, ETableInUse (its text

@@ -20,6 +20,7 @@ struct WindowOptions {
     bool restorePositions = true;
     bool savePositions = true;
     bool showButtonHints = true;
+    bool showHints = true; // "&Show Hints": the hints of the schedule grids and their year tabs
 };
 
 enum class Panel { Calculator, Options };

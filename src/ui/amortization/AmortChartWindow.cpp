@@ -1,12 +1,14 @@
 #include "ui/amortization/AmortChartWindow.h"
 
+#include "framework/masks/NumberFormat.h"
 #include "framework/report/ResultPage.h"
+#include "ui/amortization/ChartTicks.h"
 #include "ui/platform/PainterCanvas.h"
 #include "ui/platform/QtText.h"
 
-#include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
@@ -15,8 +17,8 @@
 #include <QHBoxLayout>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
-#include <QValueAxis>
 
 #include <algorithm>
 
@@ -26,7 +28,9 @@ namespace {
 
 constexpr int kChartWidth = 640;
 constexpr int kChartHeight = 300;
-const char* const kAmountFormat = "%.0f";
+// At most this many ticks on an axis: fewer where a step of 1, 2 or 5 needs fewer.
+constexpr int kMostPaymentTicks = 8;
+constexpr int kMostAmountTicks = 6;
 // The printed chart page: its margins in inches.
 constexpr double kChartPageTop = 0.75;
 constexpr double kChartPageSide = 0.75;
@@ -40,12 +44,29 @@ QChartView* NewView(QChart* chart, const char* name, QWidget* parent) {
     return view;
 }
 
-QValueAxis* AmountAxis(QChart* chart) {
-    auto* axis = new QValueAxis(chart);
-    axis->setLabelFormat(QString::fromLatin1(kAmountFormat));
-    axis->setMin(0);
-    chart->addAxis(axis, Qt::AlignLeft);
+// An axis whose labels stand at the ticks and read as we write them.
+QCategoryAxis* TickAxis(QChart* chart, Qt::Alignment side) {
+    auto* axis = new QCategoryAxis(chart);
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    chart->addAxis(axis, side);
     return axis;
+}
+
+void ClearLabels(QCategoryAxis* axis) {
+    for (const QString& label : axis->categoriesLabels()) {
+        axis->remove(label);
+    }
+}
+
+// The axis over `ticks`, each labelled by `label`.
+template <class Label>
+void SetTicks(QCategoryAxis* axis, const AxisTicks& ticks, const Label& label) {
+    ClearLabels(axis);
+    axis->setStartValue(ticks.first);
+    axis->setRange(ticks.first, ticks.Last());
+    for (const double value : ticks.Values()) {
+        axis->append(label(value), value);
+    }
 }
 
 } // namespace
@@ -81,6 +102,7 @@ AmortChartWindow::AmortChartWindow(const amortization::TcbAmort& amort, QWidget*
     commands->addWidget(copy_);
     commands->addWidget(close);
     column->addLayout(commands);
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
 }
 
 void AmortChartWindow::BuildBalanceChart() {
@@ -89,12 +111,10 @@ void AmortChartWindow::BuildBalanceChart() {
     balance_ = new QLineSeries(chart);
     balance_->setName(QStringLiteral("Balance after payment"));
     chart->addSeries(balance_);
-    payments_ = new QValueAxis(chart);
-    payments_->setLabelFormat(QStringLiteral("%d"));
+    payments_ = TickAxis(chart, Qt::AlignBottom);
     payments_->setTitleText(QStringLiteral("Payment #"));
-    chart->addAxis(payments_, Qt::AlignBottom);
     balance_->attachAxis(payments_);
-    balanceAmounts_ = AmountAxis(chart);
+    balanceAmounts_ = TickAxis(chart, Qt::AlignLeft);
     balance_->attachAxis(balanceAmounts_);
     balanceView_ = NewView(chart, "chtBalance", charts_);
 }
@@ -108,14 +128,14 @@ void AmortChartWindow::BuildYearsChart() {
     bars->append(principal_);
     bars->append(interest_);
     chart->addSeries(bars);
-    years_ = new QBarCategoryAxis(chart);
+    years_ = TickAxis(chart, Qt::AlignBottom);
     years_->setTitleText(QStringLiteral("Year"));
     // Two-digit years fit under their bars, but the axis guesses their room before it has
     // any and would shorten every one to "...".
     years_->setTruncateLabels(false);
-    chart->addAxis(years_, Qt::AlignBottom);
+    years_->setGridLineVisible(false);
     bars->attachAxis(years_);
-    yearAmounts_ = AmountAxis(chart);
+    yearAmounts_ = TickAxis(chart, Qt::AlignLeft);
     bars->attachAxis(yearAmounts_);
     yearsView_ = NewView(chart, "chtYears", charts_);
 }
@@ -141,11 +161,16 @@ void AmortChartWindow::DrawBalance(const amortization::TcbAmort::TabView& view) 
     }
     balance_->replace(points);
     if (!points.isEmpty()) {
-        payments_->setRange(points.front().x(),
-                            std::max(points.back().x(), points.front().x() + 1));
+        SetTicks(payments_,
+                 NiceTicks(points.front().x(), points.back().x(), kMostPaymentTicks, true),
+                 [](double value) { return QString::number(std::llround(value)); });
     }
-    balanceAmounts_->setRange(0, std::max(highest, 1.0));
-    balanceAmounts_->applyNiceNumbers();
+    SetTicks(balanceAmounts_, NiceTicks(0, std::max(highest, 1.0), kMostAmountTicks, true),
+             [this](double value) { return Amount(value); });
+}
+
+QString AmortChartWindow::Amount(double value) const {
+    return ToQString(masks::FormatNumber(value, 0, amort_.Context().conventions));
 }
 
 void AmortChartWindow::DrawYears() {
@@ -165,16 +190,29 @@ void AmortChartWindow::DrawYears() {
     interest_->remove(0, interest_->count());
     principal_->append(principal);
     interest_->append(interest);
-    years_->setCategories(labels);
-    yearAmounts_->setRange(0, std::max(highest, 1.0));
-    yearAmounts_->applyNiceNumbers();
+    // A bar stands at its year's index; the labels that fit stand under theirs.
+    ClearLabels(years_);
+    const int count = static_cast<int>(labels.size());
+    years_->setStartValue(-0.5);
+    years_->setRange(-0.5, std::max(count, 1) - 0.5);
+    const QFontMetrics metrics(years_->labelsFont());
+    const double room = yearsView_->chart()->plotArea().width() > 0
+                            ? yearsView_->chart()->plotArea().width()
+                            : kChartWidth * 0.8;
+    const int every =
+        CategoryLabelStep(count, metrics.horizontalAdvance(QStringLiteral("0000")), room);
+    for (int year = 0; year < count; year += every) {
+        years_->append(labels[year], year);
+    }
+    SetTicks(yearAmounts_, NiceTicks(0, std::max(highest, 1.0), kMostAmountTicks, true),
+             [this](double value) { return Amount(value); });
 }
 
 void AmortChartWindow::Clear() {
     balance_->clear();
     principal_->remove(0, principal_->count());
     interest_->remove(0, interest_->count());
-    years_->clear();
+    ClearLabels(years_);
 }
 
 bool AmortChartWindow::PrintsWithSchedule() const {

@@ -5,13 +5,12 @@
 
 #include <QWidget>
 
-class QBarCategoryAxis;
 class QBarSet;
+class QCategoryAxis;
 class QCheckBox;
 class QChartView;
 class QLineSeries;
 class QPushButton;
-class QValueAxis;
 
 namespace quarvex::ui {
 
@@ -19,6 +18,9 @@ namespace quarvex::ui {
 // year tab shown (every row under "All"), and the principal against the interest paid in each
 // fiscal year. It draws the calculated schedule and its year totals as they stand and keeps
 // no figure of its own, so the owner redraws it whenever the schedule or the tab changes.
+// Its axes step by 1, 2 or 5 times a power of ten, amounts with the user's thousands
+// separators, and the years under the bars leave out as many labels as they must not to run
+// together. Esc closes it.
 class AmortChartWindow : public QWidget {
     Q_OBJECT
 public:
@@ -43,12 +45,20 @@ public:
     QChartView* YearsView() const { return yearsView_; }
     QPushButton* CopyButton() const { return copy_; }
     QCheckBox* PrintWithScheduleBox() const { return printWithSchedule_; }
+    // The axes: payment numbers and balance of the first chart, years and amounts of the
+    // second; their labels are the texts of their ticks.
+    QCategoryAxis* PaymentsAxis() const { return payments_; }
+    QCategoryAxis* BalanceAxis() const { return balanceAmounts_; }
+    QCategoryAxis* YearsAxis() const { return years_; }
+    QCategoryAxis* YearAmountsAxis() const { return yearAmounts_; }
 
 private:
     void BuildBalanceChart();
     void BuildYearsChart();
     void DrawBalance(const amortization::TcbAmort::TabView& view);
     void DrawYears();
+    // An amount as an axis shows it: whole units with the user's thousands separators.
+    QString Amount(double value) const;
 
     const amortization::TcbAmort& amort_;
     QWidget* charts_ = nullptr;
@@ -57,10 +67,10 @@ private:
     QLineSeries* balance_ = nullptr;
     QBarSet* principal_ = nullptr;
     QBarSet* interest_ = nullptr;
-    QValueAxis* payments_ = nullptr;
-    QValueAxis* balanceAmounts_ = nullptr;
-    QBarCategoryAxis* years_ = nullptr;
-    QValueAxis* yearAmounts_ = nullptr;
+    QCategoryAxis* payments_ = nullptr;
+    QCategoryAxis* balanceAmounts_ = nullptr;
+    QCategoryAxis* years_ = nullptr;
+    QCategoryAxis* yearAmounts_ = nullptr;
     QPushButton* copy_ = nullptr;
     QCheckBox* printWithSchedule_ = nullptr;
 };

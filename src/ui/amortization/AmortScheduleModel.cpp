@@ -16,6 +16,10 @@ constexpr QChar kDoubleDagger(0x2021); // a rate change
 // An extra payment smaller than this is a rounding remainder, not a payment.
 constexpr double kExtraPaymentThreshold = 0.001;
 
+bool HasExtraPayment(const amortization::TTransRec& row) {
+    return std::fabs(row.ExtraPmt) > kExtraPaymentThreshold;
+}
+
 } // namespace
 
 AmortScheduleModel::AmortScheduleModel(const amortization::TAmortSchedule& schedule,
@@ -26,6 +30,8 @@ void AmortScheduleModel::ShowRows(std::size_t first, std::size_t end) {
     beginResetModel();
     end_ = std::min(end, static_cast<std::size_t>(schedule_.Count()));
     first_ = std::min(first, end_);
+    const auto& rows = schedule_.Records();
+    hasExtra_ = end_ > 0 && std::any_of(rows.begin(), rows.end(), HasExtraPayment);
     endResetModel();
 }
 
@@ -42,10 +48,14 @@ QString AmortScheduleModel::RowLabel(const amortization::TTransRec& row) {
     if (row.RateChng) {
         label += kDoubleDagger;
     }
-    if (std::fabs(row.ExtraPmt) > kExtraPaymentThreshold) {
+    if (HasExtraPayment(row)) {
         label += kDagger;
     }
     return label;
+}
+
+QString AmortScheduleModel::WidestLabel() {
+    return QStringLiteral("00000/00") + kDoubleDagger + kDagger;
 }
 
 QString AmortScheduleModel::CellText(const amortization::TTransRec& row, int column) const {
@@ -59,6 +69,8 @@ QString AmortScheduleModel::CellText(const amortization::TTransRec& row, int col
         return ToQString(dates::FormatUsDate(row.TransDate));
     case Payment:
         return money(row.Pmt);
+    case Extra:
+        return HasExtraPayment(row) ? money(row.ExtraPmt) : QString();
     case Principal:
         return money(row.Principal);
     case Interest:
@@ -89,7 +101,7 @@ QVariant AmortScheduleModel::headerData(int section, Qt::Orientation orientation
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
         return QAbstractTableModel::headerData(section, orientation, role);
     }
-    static const char* const kHeadings[] = {"#/YR",      "Date",     "Payment",
+    static const char* const kHeadings[] = {"#/YR",      "Date",     "Payment", "Extra",
                                             "Principal", "Interest", "Balance"};
     return section >= 0 && section < ColumnCount ? QString::fromLatin1(kHeadings[section])
                                                  : QVariant();

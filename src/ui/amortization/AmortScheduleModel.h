@@ -10,14 +10,15 @@
 namespace quarvex::ui {
 
 // The rows of an amortization schedule as the grid shows them: "#/YR" (the row's label with
-// ‡ after a rate change and † after an extra payment), "Date", "Payment", "Principal",
-// "Interest", "Balance". It reads the schedule's rows where they are, one range at a time
-// (every row, or one fiscal year's), so a schedule of any length shows at once: the view asks
-// only for the cells it paints.
+// ‡ after a rate change and † after an extra payment), "Date", "Payment", "Extra" (the extra
+// payment, blank where there is none, so that payment and extra add up to principal and
+// interest), "Principal", "Interest", "Balance". It reads the schedule's rows where they are, one
+// range at a time (every row, or one fiscal year's), so a schedule of any length shows at once: the
+// view asks only for the cells it paints.
 class AmortScheduleModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    enum Column { Label, Date, Payment, Principal, Interest, Balance, ColumnCount };
+    enum Column { Label, Date, Payment, Extra, Principal, Interest, Balance, ColumnCount };
 
     AmortScheduleModel(const amortization::TAmortSchedule& schedule,
                        const masks::NumberConventions& conventions, QObject* parent = nullptr);
@@ -27,6 +28,8 @@ public:
     // Shows no row (the schedule is gone).
     void Clear() { ShowRows(0, 0); }
     std::size_t FirstRow() const { return first_; }
+    // Whether any row of the schedule, shown or not, has an extra payment.
+    bool HasExtraPayments() const { return hasExtra_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -37,12 +40,16 @@ public:
     QString CellText(const amortization::TTransRec& row, int column) const;
     // The label of a row: its payment number and year, then its marks.
     static QString RowLabel(const amortization::TTransRec& row);
+    // The widest label a schedule can have: a five-digit payment number of a daily schedule,
+    // its year, and both marks.
+    static QString WidestLabel();
 
 private:
     const amortization::TAmortSchedule& schedule_;
     const masks::NumberConventions& conventions_;
     std::size_t first_ = 0;
     std::size_t end_ = 0;
+    bool hasExtra_ = false;
 };
 
 } // namespace quarvex::ui

@@ -1,7 +1,9 @@
 #include "ui/amortization/AmortStatusBar.h"
 
 #include <QHBoxLayout>
+
 #include <QLabel>
+#include <algorithm>
 
 namespace quarvex::ui {
 
@@ -29,6 +31,17 @@ AmortStatusBar::AmortStatusBar(QWidget* parent) : QWidget(parent) {
 
 void AmortStatusBar::SetText(int panel, const QString& text) {
     panels_.at(static_cast<std::size_t>(panel))->setText(text);
+}
+
+void AmortStatusBar::Reserve(int panel, const QStringList& texts) {
+    QLabel* label = panels_.at(static_cast<std::size_t>(panel));
+    int widest = 0;
+    for (const QString& text : texts) {
+        widest = std::max(widest, label->fontMetrics().horizontalAdvance(text));
+    }
+    const QMargins margins = label->contentsMargins();
+    label->setMinimumWidth(widest + 2 * label->frameWidth() + margins.left() + margins.right() +
+                           label->margin() * 2 + label->fontMetrics().averageCharWidth());
 }
 
 QString AmortStatusBar::Text(int panel) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
@@ -19,6 +20,8 @@ public:
     explicit AmortStatusBar(QWidget* parent = nullptr);
 
     void SetText(int panel, const QString& text);
+    // Makes a panel wide enough for the longest of the texts it shows, so that none is cut.
+    void Reserve(int panel, const QStringList& texts);
     QString Text(int panel) const;
     void Clear();
 

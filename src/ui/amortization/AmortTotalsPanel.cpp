@@ -23,17 +23,22 @@ AmortTotalsPanel::AmortTotalsPanel(const masks::NumberConventions& conventions, 
             label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             label->setTextFormat(Qt::PlainText);
             label->setMinimumWidth(110);
-            grid->addWidget(label, line, amount + 1);
+            grid->addWidget(label, line, amount == 0 ? 1 : amount + 2);
             amounts_[static_cast<std::size_t>(line)][static_cast<std::size_t>(amount)] = label;
         }
     }
 }
 
-void AmortTotalsPanel::AlignUnder(int captionWidth, const std::array<int, 3>& amountWidths,
+void AmortTotalsPanel::AlignUnder(int captionWidth, const std::array<int, 3>& amountWidths, int gap,
                                   int inset) {
     auto* grid = static_cast<QGridLayout*>(layout());
     grid->setHorizontalSpacing(0);
-    grid->setColumnStretch(static_cast<int>(amountWidths.size()) + 1, 1);
+    grid->setColumnStretch(static_cast<int>(amountWidths.size()) + 2, 1);
+    if (gap_ == nullptr) {
+        gap_ = new QWidget(this);
+        grid->addWidget(gap_, 0, 2);
+    }
+    gap_->setFixedWidth(gap);
     for (std::size_t line = 0; line < 2; ++line) {
         captions_[line]->setFixedWidth(captionWidth);
         for (std::size_t amount = 0; amount < amountWidths.size(); ++amount) {

@@ -24,8 +24,9 @@ public:
 
     // Puts each amount under its column of the grid: the captions take `captionWidth` pixels
     // from the panel's left edge, the amounts the widths of the grid's Payment, Principal
-    // and Interest columns, their figures as far from the right edge as the grid's.
-    void AlignUnder(int captionWidth, const std::array<int, 3>& amountWidths, int inset);
+    // and Interest columns, their figures as far from the right edge as the grid's; `gap`
+    // pixels between payment and principal stand under the grid's Extra column.
+    void AlignUnder(int captionWidth, const std::array<int, 3>& amountWidths, int gap, int inset);
 
     void Show(const amortization::TcbAmort::TabView& view);
     QString Text(Line line, Amount amount) const;
@@ -35,6 +36,7 @@ private:
     const masks::NumberConventions& conventions_;
     std::array<QLabel*, 2> captions_{};
     std::array<std::array<QLabel*, 3>, 2> amounts_{};
+    QWidget* gap_ = nullptr;
 };
 
 } // namespace quarvex::ui

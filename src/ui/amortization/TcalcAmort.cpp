@@ -32,9 +32,13 @@ using framework::Button;
 
 namespace {
 
-// The grid's column widths in pixels: "#/YR", "Date" and the four amounts.
-constexpr std::array<int, 6> kColumnWidths = {63, 83, 110, 115, 115, 115};
+// The grid's column widths in pixels: "#/YR" (set from the font), "Date", "Payment", "Extra"
+// and the three amounts after it.
+constexpr std::array<int, AmortScheduleModel::ColumnCount> kColumnWidths = {63,  83,  110, 110,
+                                                                            115, 115, 115};
 constexpr int kVisibleGridRows = 14;
+// The room a cell leaves around its text.
+constexpr int kCellPadding = 12;
 const char* const kFieldHint = "Enter '0' (Zero) if this is an unknown value.";
 
 // The legend of the grid's marks: the dagger after an extra payment, the double dagger after
@@ -100,7 +104,7 @@ void TcalcAmort::BuildResultsPart() {
     auto* commands = new QHBoxLayout;
     recalc_ = new QPushButton(QStringLiteral("R"), part);
     recalc_->setObjectName(QStringLiteral("btnReCalc"));
-    recalc_->setToolTip(QStringLiteral("Recalc"));
+    SetWidgetHint(recalc_, QStringLiteral("Recalc"), HintKind::Button);
     recalc_->setAutoDefault(false);
     SetHelpContext(recalc_, 406);
     connect(recalc_, &QPushButton::clicked, this,
@@ -108,7 +112,7 @@ void TcalcAmort::BuildResultsPart() {
     commands->addWidget(recalc_);
     chartButton_ = new QPushButton(QStringLiteral("Chart"), part);
     chartButton_->setObjectName(QStringLiteral("btnChart"));
-    chartButton_->setToolTip(QStringLiteral("Charting module"));
+    SetWidgetHint(chartButton_, QStringLiteral("Charting module"), HintKind::Button);
     chartButton_->setAutoDefault(false);
     connect(chartButton_, &QPushButton::clicked, this,
             [this] { Guarded([this] { ShowScheduleChart(); }); });
@@ -128,7 +132,7 @@ void TcalcAmort::BuildResultsPart() {
     for (const auto& spec : yearButtons) {
         auto* button = new QPushButton(QString::fromLatin1(spec.caption), part);
         button->setObjectName(QString::fromLatin1(spec.name));
-        button->setToolTip(QString::fromLatin1(spec.hint));
+        SetWidgetHint(button, QString::fromLatin1(spec.hint), HintKind::Button);
         button->setAutoDefault(false);
         const YearMove move = spec.move;
         connect(button, &QPushButton::clicked, this,
@@ -142,7 +146,7 @@ void TcalcAmort::BuildResultsPart() {
     auto* shown = new QVBoxLayout(results_);
     shown->setContentsMargins(0, 0, 0, 0);
     years_ = new YearTabBar(results_);
-    years_->setToolTip(QStringLiteral("Select fiscal year ending."));
+    SetWidgetHint(years_, QStringLiteral("Select fiscal year ending."), HintKind::Grid);
     connect(years_, &QTabBar::currentChanged, this,
             [this](int tab) { Guarded([this, tab] { ShowTab(tab); }); });
     shown->addWidget(years_);
@@ -151,18 +155,23 @@ void TcalcAmort::BuildResultsPart() {
                                     this);
     grid_ = new QTableView(results_);
     grid_->setObjectName(QStringLiteral("grdTrans"));
-    grid_->setToolTip(
-        QStringLiteral("   Double click for details...\rwhen 'All' year tab is selected."));
+    SetWidgetHint(
+        grid_, QStringLiteral("   Double click for details...\rwhen 'All' year tab is selected."),
+        HintKind::Grid);
     grid_->setModel(model_);
-    SetUpScheduleGrid(*grid_, kColumnWidths, kVisibleGridRows);
+    auto widths = kColumnWidths;
+    // A daily schedule's payment numbers run to five digits, with the year and both marks.
+    widths[AmortScheduleModel::Label] = std::max(
+        widths[AmortScheduleModel::Label],
+        grid_->fontMetrics().horizontalAdvance(AmortScheduleModel::WidestLabel()) + kCellPadding);
+    SetUpScheduleGrid(*grid_, widths, kVisibleGridRows);
+    grid_->setColumnHidden(AmortScheduleModel::Extra, true);
+    FitScheduleGridWidth(*grid_);
     shown->addWidget(grid_);
 
     totals_ = new AmortTotalsPanel(controller_->Buffer().Context().conventions, results_);
-    // The payment, principal and interest totals stand under the grid's own columns.
-    constexpr int kCellInset = 4;
-    totals_->AlignUnder(grid_->frameWidth() + kColumnWidths[0] + kColumnWidths[1],
-                        {kColumnWidths[2], kColumnWidths[3], kColumnWidths[4]}, kCellInset);
     shown->addWidget(totals_);
+    AlignTotals();
     // Hidden results keep their room, so the fixed-size window does not jump.
     QSizePolicy keep = results_->sizePolicy();
     keep.setRetainSizeWhenHidden(true);
@@ -171,7 +180,23 @@ void TcalcAmort::BuildResultsPart() {
     AddBelowFields(part);
 
     status_ = new AmortStatusBar(this);
+    ReserveStatusRoom();
     static_cast<QBoxLayout*>(layout())->addWidget(status_);
+}
+
+void TcalcAmort::ReserveStatusRoom() {
+    const auto specs = amortization::LoanSettingSpecs();
+    const auto list = [](const amortization::LoanSettingSpec& spec, const QString& after) {
+        QStringList texts;
+        for (const std::string_view item : spec.items) {
+            texts << ToQString(std::string(item)) + after;
+        }
+        return texts;
+    };
+    status_->Reserve(0, list(specs[0], {}) << QString::fromLatin1(kFieldHint));
+    status_->Reserve(1, list(specs[1], QStringLiteral(" method.")));
+    status_->Reserve(2, {QStringLiteral("Last: 00000")});
+    status_->Reserve(3, {Legend()});
 }
 
 QPushButton* TcalcAmort::YearButton(YearMove move) const {
@@ -208,6 +233,10 @@ void TcalcAmort::CalcSchedule() {
     if (resultsShown_ || !CommitForm()) {
         return;
     }
+    const EditsAtCalc edits = AskAboutEdits();
+    if (edits == EditsAtCalc::Cancel) {
+        return;
+    }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     HideResults();
     const bool done = controller_->Calc();
@@ -216,6 +245,9 @@ void TcalcAmort::CalcSchedule() {
     if (done) {
         RebuildTabs(0);
         ShowResults();
+        if (edits == EditsAtCalc::Keep) {
+            CarryEdits();
+        }
     }
 }
 
@@ -384,7 +416,26 @@ void TcalcAmort::ShowTab(int tab) {
     }
     const TcbAmort::TabView view = Amort().ViewOfTab(static_cast<std::size_t>(tab));
     model_->ShowRows(view.FirstRow, view.EndRow);
+    const bool extra = model_->HasExtraPayments();
+    if (grid_->isColumnHidden(AmortScheduleModel::Extra) == extra) {
+        grid_->setColumnHidden(AmortScheduleModel::Extra, !extra);
+        FitScheduleGridWidth(*grid_);
+        AlignTotals();
+    }
     totals_->Show(view);
+}
+
+void TcalcAmort::AlignTotals() {
+    // The payment, principal and interest totals stand under the grid's own columns.
+    constexpr int kCellInset = 4;
+    const auto width = [this](int column) {
+        return grid_->isColumnHidden(column) ? 0 : grid_->columnWidth(column);
+    };
+    totals_->AlignUnder(grid_->frameWidth() + width(AmortScheduleModel::Label) +
+                            width(AmortScheduleModel::Date),
+                        {width(AmortScheduleModel::Payment), width(AmortScheduleModel::Principal),
+                         width(AmortScheduleModel::Interest)},
+                        width(AmortScheduleModel::Extra), kCellInset);
 }
 
 void TcalcAmort::PrintResults() {
@@ -402,6 +453,8 @@ void TcalcAmort::ShowScheduleChart() {
     }
     if (chart_ == nullptr) {
         chart_ = new AmortChartWindow(Amort(), this);
+        chart_->ShowTab(years_->currentIndex());
+        PlaceBeside(chart_, this); // not over the schedule, nor in a corner of the screen
     }
     chart_->ShowTab(years_->currentIndex());
     chart_->show();

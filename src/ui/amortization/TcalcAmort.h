@@ -4,6 +4,7 @@
 #include "amortization/database/TLoanRec.h"
 #include "amortization/editing/PaymentValues.h"
 #include "amortization/editing/RateValues.h"
+#include "amortization/editing/RowEditLog.h"
 #include "ui/amortization/AmortValueDialog.h"
 #include "ui/framework/ScheduleGrid.h"
 #include "ui/framework/TcalcBase.h"
@@ -54,7 +55,10 @@ public:
 
     const amortization::TcbAmort& Amort() const;
 
-    // Calc and Recalc as the button, the menu and F9 / Ctrl+F9 do them.
+    // Calc and Recalc as the button, the menu and F9 / Ctrl+F9 do them. When rows were edited
+    // (Period Details, the payment and rate lists) since the schedule was calculated, Calc
+    // first asks whether to keep the edits in the new schedule, start over from the inputs,
+    // or calculate nothing.
     void CalcSchedule();
     void RecalcSchedule();
     bool ResultsShown() const { return resultsShown_; }
@@ -136,6 +140,11 @@ private:
     // since the last Calc or Recalc are recalculated first, as Recalc does. False when that
     // failed (its message shown).
     bool RecalcEditedRows();
+    enum class EditsAtCalc { None, Keep, Cancel };
+    // Calc's question when edits were made; "No" forgets them.
+    EditsAtCalc AskAboutEdits();
+    // The edits written into the schedule Calc just made, recalculated.
+    void CarryEdits();
     void ShowAllAgain();
     // F1 on a menu item with a help page: the page opens.
     bool HelpOnMenuItem(QObject* watched, QEvent* event);
@@ -148,8 +157,12 @@ private:
     void ApplyEnabling();
     void YieldKeysToMenus();
     void ShowStatus();
+    // Each status panel as wide as the longest text it shows.
+    void ReserveStatusRoom();
     void RebuildTabs(int selected);
     void ShowTab(int tab);
+    // The totals under the grid's payment, principal and interest columns, wherever they are.
+    void AlignTotals();
     void SelectTab(int tab);
     void SetYearEnding(int month);
     void SetState(const amortization::AmortCalcState& state);
@@ -191,6 +204,9 @@ private:
     bool resultsShown_ = false;
     // Rows were changed by Period Details or the payment and rate lists and not recalculated.
     bool rowsEdited_ = false;
+    // Every row edit since the loan was last calculated from its inputs alone (or loaded): it
+    // outlives a change of the inputs, so that Calc can offer to keep it.
+    amortization::editing::RowEditLog edits_;
 };
 
 // Registers the window for the calculator "amort".

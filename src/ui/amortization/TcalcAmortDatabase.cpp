@@ -92,6 +92,7 @@ void TcalcAmort::Load() {
     loan_ = loan;
     controller_->AdoptCalculation();
     Refresh();
+    edits_.Clear(); // the loaded rows are the loan's own
     RebuildTabs(0);
     ShowResults();
     savedLoanText_ = Amort().CopyText();

@@ -28,6 +28,41 @@ using editing::AdjustMode;
 using editing::PaymentKind;
 using editing::RateKind;
 
+namespace {
+
+const char* const kKeepEditsQuestion =
+    "Rows of this schedule were edited (payments, extra payments or rates).\r\r"
+    "Keep the edits in the schedule of the inputs shown?\r\r"
+    "Yes: calculate and keep the edits.\r"
+    "No: start over from the inputs, without the edits.\r"
+    "Cancel: calculate nothing.";
+
+} // namespace
+
+TcalcAmort::EditsAtCalc TcalcAmort::AskAboutEdits() {
+    if (edits_.Empty()) {
+        return EditsAtCalc::None;
+    }
+    const MessageOwner owner(this);
+    switch (controller_->Buffer().Context().messages.Show(
+        kKeepEditsQuestion, MessageIcon::Confirmation, MessageButtons::YesNoCancel)) {
+    case MessageResult::Yes:
+        return EditsAtCalc::Keep;
+    case MessageResult::No:
+        edits_.Clear();
+        return EditsAtCalc::None;
+    default:
+        return EditsAtCalc::Cancel;
+    }
+}
+
+void TcalcAmort::CarryEdits() {
+    if (edits_.ApplyTo(MutableAmort().EditableSchedule()) > 0) {
+        rowsEdited_ = true;
+        RecalcSchedule();
+    }
+}
+
 void TcalcAmort::WireScheduleEditing() {
     connect(grid_, &QTableView::doubleClicked, this,
             [this] { Guarded([this] { OpenPeriodDetails(); }); });
@@ -121,8 +156,10 @@ void TcalcAmort::OpenPeriodDetails() {
     }
     // A Rule-of-78s schedule cannot be recalculated: its rows are shown, not edited.
     const bool editable = Amort().Inputs().AmortMthd != amortization::AmortMethod::RuleOf78s;
+    const amortization::TAmortSchedule before = Amort().Schedule();
     if (TfrmAmortDetail::Edit(MutableAmort().EditableSchedule(), SelectedRow(), ui_, this,
                               editable)) {
+        edits_.Note(before, Amort().Schedule());
         rowsEdited_ = true;
         ShowAllAgain();
     }
@@ -132,7 +169,9 @@ void TcalcAmort::AdjustPayments(AdjustMode mode, PaymentKind kind) {
     editing::CheckAdjustable(resultsShown_ && Amort().HasResults(), Amort().Inputs().AmortMthd);
     TfrmPayments dialog(Amort().Schedule(), mode, kind, ui_, this);
     if (dialog.exec() == QDialog::Accepted) {
+        const amortization::TAmortSchedule before = Amort().Schedule();
         dialog.Values().ApplyTo(MutableAmort().EditableSchedule());
+        edits_.Note(before, Amort().Schedule());
         rowsEdited_ = true;
     }
     ShowAllAgain();
@@ -143,7 +182,9 @@ void TcalcAmort::AdjustRates(AdjustMode mode, RateKind kind) {
     const std::size_t start = mode == AdjustMode::Annual ? SelectedRow() : 1;
     TfrmAmortRate dialog(Amort().Schedule(), mode, kind, start, ui_, this);
     if (dialog.exec() == QDialog::Accepted) {
+        const amortization::TAmortSchedule before = Amort().Schedule();
         dialog.Values().ApplyTo(MutableAmort().EditableSchedule(), dialog.AccrualFollows());
+        edits_.Note(before, Amort().Schedule());
         rowsEdited_ = true;
     }
     ShowAllAgain();

@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <variant>
 
 namespace quarvex::ui {
@@ -265,9 +266,15 @@ void TfrmAmortSum::showEvent(QShowEvent* event) {
         RunGuarded(ui_.buffers.messages, [this] {
             framework::RegIni& store = ui_.buffers.store;
             store.SetCurSubKey(SummaryKey());
-            const QPoint here = ClientPosition(this);
-            PlaceWindow(this, QPoint(store.ReadInteger("Left", here.x()),
-                                     store.ReadInteger("Top", here.y())));
+            constexpr int kNone = std::numeric_limits<int>::min();
+            const int left = store.ReadInteger("Left", kNone);
+            const int top = store.ReadInteger("Top", kNone);
+            if (left == kNone || top == kNone) {
+                // Never placed before: beside the schedule it sums up.
+                PlaceBeside(this, parentWidget() != nullptr ? parentWidget()->window() : nullptr);
+            } else {
+                PlaceWindow(this, QPoint(left, top));
+            }
         });
     }
     QDialog::showEvent(event);

@@ -7,6 +7,7 @@
 #include "ui/framework/OptionsPanel.h"
 #include "ui/platform/MessageOwner.h"
 #include "ui/platform/QtText.h"
+#include "ui/platform/ScreenFit.h"
 #include "ui/platform/WindowPlacement.h"
 
 #include <QApplication>
@@ -88,8 +89,10 @@ CalculatorWindow::CalculatorWindow(std::unique_ptr<framework::CalculatorControll
     layout->addWidget(pages_);
     layout->addLayout(below);
     // The size comes from the layout (so it follows fonts and screen scale) and the user
-    // cannot change it.
+    // cannot change it, unless the window is too large for its screen: then the panels
+    // scroll in a window the user can size.
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    fit_ = ScreenFit::Install(*this, *pages_);
 
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, [this] { Guarded([this] { ShowHelpForFocus(); }); });
@@ -167,6 +170,11 @@ void CalculatorWindow::SetButtonHelpContext(Button button, int context) {
     }
 }
 
+void CalculatorWindow::SetWidgetHint(QWidget* widget, const QString& hint, HintKind kind) {
+    widgetHints_.push_back({widget, hint, kind});
+    ApplyHints();
+}
+
 QString CalculatorWindow::HintOf(Button button) const {
     const QPushButton* made = ButtonOf(button);
     return made != nullptr ? made->toolTip() : QString();
@@ -182,6 +190,12 @@ void CalculatorWindow::ApplyHints() {
         made->setToolTip(hintsShown_ ? ToQString(own ? *own : CommonHint(button)) : QString());
         SetHelpContext(made, helpContexts_[IndexOf(button)]);
     }
+    for (const WidgetHint& own : widgetHints_) {
+        if (own.widget != nullptr) {
+            const bool shown = own.kind == HintKind::Button ? hintsShown_ : gridHintsShown_;
+            own.widget->setToolTip(shown ? own.hint : QString());
+        }
+    }
 }
 
 void CalculatorWindow::ShowInstance(int instance) {
@@ -192,7 +206,9 @@ void CalculatorWindow::ShowInstance(int instance) {
         Refresh();
         // Hints follow "Show Button Hints" as it was when the window opened.
         hintsShown_ = ui_.windowOptions.showButtonHints;
+        gridHintsShown_ = ui_.windowOptions.showHints;
         ApplyHints();
+        fit_->Apply();
         PlaceOnOpening();
         show();
         if (QWidget* first = FirstInput()) {
@@ -220,7 +236,12 @@ void CalculatorWindow::PlaceOnOpening() {
     }
     const std::vector<QPoint> taken = SiblingPositions();
     if (!place && taken.empty()) {
-        return; // the window manager places a calculator's only window
+        // The window manager places a calculator's only window, unless it fills the screen:
+        // then it stands in the middle of the work area, title bar and all.
+        if (fit_->Scrolls()) {
+            PlaceCentred(this);
+        }
+        return;
     }
     if (!place) {
         place = taken.front();

@@ -4,6 +4,7 @@
 #include "ui/platform/UiContext.h"
 
 #include <QDialog>
+#include <QPointer>
 
 #include <array>
 #include <functional>
@@ -20,6 +21,7 @@ class QStackedWidget;
 namespace quarvex::ui {
 
 class OptionsPanel;
+class ScreenFit;
 
 // A calculator's window: fixed size, the calculator and options panels stacked, the buttons
 // of every calculator. It draws what its controller says and forwards the user's actions to
@@ -50,6 +52,8 @@ public:
     // The button of the window, or null when this window has none (Save and Load).
     QPushButton* ButtonOf(framework::Button button) const;
     QStackedWidget* Pages() const { return pages_; }
+    // Whether the window, too large for its screen, scrolls its panels.
+    const ScreenFit& Fit() const { return *fit_; }
     OptionsPanel* Options() const { return optionsPanel_; }
     // The hint a button shows; empty while hints are off.
     QString HintOf(framework::Button button) const;
@@ -69,6 +73,11 @@ protected:
 
     // A calculator's own hint for a button, shown in place of the common one.
     void SetButtonHint(framework::Button button, std::string hint);
+    // The hint of one of the window's own widgets: a button's shows while "Show Button
+    // Hints", a schedule grid's or its year tabs' while "Show Hints" was on when the window
+    // opened.
+    enum class HintKind { Button, Grid };
+    void SetWidgetHint(QWidget* widget, const QString& hint, HintKind kind);
     // The help page F1 opens on a button.
     void SetButtonHelpContext(framework::Button button, int context);
 
@@ -121,7 +130,8 @@ private:
     void ApplyHints();
     void ShowHelpForFocus();
     // The stored position when "Restore Positions" is on, cascaded off any other window of
-    // the calculator in that place; a first window without one is placed by the window manager.
+    // the calculator in that place; a first window without one is placed by the window manager,
+    // or in the middle of the work area when it is too tall for the screen.
     void PlaceOnOpening();
     // Where the other open windows of this calculator are.
     std::vector<QPoint> SiblingPositions() const;
@@ -134,11 +144,19 @@ private:
     void OnOptions();
 
     QStackedWidget* pages_ = nullptr;
+    ScreenFit* fit_ = nullptr;
     OptionsPanel* optionsPanel_ = nullptr;
     std::array<QPushButton*, kButtons> buttons_{};
     std::array<std::optional<std::string>, kButtons> hintOverrides_{};
     std::array<int, kButtons> helpContexts_{};
+    struct WidgetHint {
+        QPointer<QWidget> widget;
+        QString hint;
+        HintKind kind;
+    };
+    std::vector<WidgetHint> widgetHints_;
     bool hintsShown_ = false;
+    bool gridHintsShown_ = false;
     bool closing_ = false;
 };
 

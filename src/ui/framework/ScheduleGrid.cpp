@@ -1,5 +1,7 @@
 #include "ui/framework/ScheduleGrid.h"
 
+#include "ui/framework/PagedTableAccessible.h"
+
 #include <QHeaderView>
 #include <QSignalBlocker>
 #include <QStringList>
@@ -46,15 +48,25 @@ void SetUpScheduleGrid(QTableView& grid, std::span<const int> columnWidths, int 
     grid.horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grid.verticalHeader()->setDefaultSectionSize(grid.fontMetrics().height() + 6);
     grid.setWordWrap(false);
-    int width = 2 * grid.frameWidth() + 20; // room for the scroll bar
     for (std::size_t column = 0; column < columnWidths.size(); ++column) {
         grid.setColumnWidth(static_cast<int>(column), columnWidths[column]);
-        width += columnWidths[column];
     }
-    grid.setFixedWidth(width);
+    FitScheduleGridWidth(grid);
+    MakeAccessibleByPage(grid);
     grid.setFixedHeight(grid.horizontalHeader()->sizeHint().height() +
                         visibleRows * grid.verticalHeader()->defaultSectionSize() +
                         2 * grid.frameWidth());
+}
+
+void FitScheduleGridWidth(QTableView& grid) {
+    int width = 2 * grid.frameWidth() + 20; // room for the scroll bar
+    const QHeaderView& columns = *grid.horizontalHeader();
+    for (int column = 0; column < columns.count(); ++column) {
+        if (!grid.isColumnHidden(column)) {
+            width += grid.columnWidth(column);
+        }
+    }
+    grid.setFixedWidth(width);
 }
 
 } // namespace quarvex::ui

@@ -26,7 +26,11 @@ public:
 
 // A read-only grid of whole rows: no row headings, every row as high as the next (so a
 // schedule of thousands of rows opens and scrolls at once), columns of fixed widths, and a
-// fixed size that shows `visibleRows` rows with room for the scroll bar.
+// fixed size that shows `visibleRows` rows with room for the scroll bar, read by a screen
+// reader a page of rows at a time.
 void SetUpScheduleGrid(QTableView& grid, std::span<const int> columnWidths, int visibleRows);
+// The grid's fixed width after a column was shown or hidden: its shown columns and the room
+// of the scroll bar.
+void FitScheduleGridWidth(QTableView& grid);
 
 } // namespace quarvex::ui

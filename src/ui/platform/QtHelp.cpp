@@ -69,6 +69,7 @@ HelpWindow& QtHelp::EnsureWindow() {
     if (!window_) {
         window_ = std::make_unique<HelpWindow>();
         window_->SetContents(PageUrl(index_.Contents()));
+        window_->SetSearchFolder(folder_);
     }
     return *window_;
 }
@@ -86,6 +87,14 @@ void QtHelp::Show(const std::string& page) {
 
 void QtHelp::ShowContext(int context) {
     Show(index_.PageOf(context));
+}
+
+void QtHelp::ShowSearch() {
+    HelpWindow& window = EnsureWindow();
+    if (window.CurrentPage().isEmpty()) {
+        Show(index_.Contents());
+    }
+    window.ShowSearch();
 }
 
 void QtHelp::ShowContents() {

@@ -29,6 +29,8 @@ public:
     static std::unique_ptr<QtHelp> ForProgram(const HelpEnvironment& environment);
 
     void ShowContext(int context) override;
+    // The help window with the keyboard in its search box, on the contents page.
+    void ShowSearch() override;
     void ShowContents();
 
     // The page of a context as the window opens it; empty without a help folder.

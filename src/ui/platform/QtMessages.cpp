@@ -5,6 +5,9 @@
 #include "ui/platform/QtText.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QSpacerItem>
 
 namespace quarvex::ui {
 
@@ -39,6 +42,26 @@ QMessageBox::StandardButtons ToButtons(MessageButtons buttons) {
 }
 
 } // namespace
+
+int TitleBarWidth(const QString& title) {
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    // The window's icon on one side, minimize, maximize and close on the other.
+    constexpr int kTitleBarLines = 6;
+    return metrics.horizontalAdvance(title) + kTitleBarLines * metrics.height();
+}
+
+void FitTitle(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid == nullptr) {
+        return;
+    }
+    const int margins = grid->contentsMargins().left() + grid->contentsMargins().right();
+    grid->addItem(new QSpacerItem(TitleBarWidth(box.windowTitle()) - margins, 0,
+                                  QSizePolicy::Minimum, QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
 
 std::unique_ptr<QMessageBox> MakeMessageBox(const std::string& text, MessageIcon icon,
                                             MessageButtons buttons, QWidget* parent) {
@@ -102,6 +125,7 @@ MessageResult QtMessages::Show(const std::string& text, MessageIcon icon, Messag
     if (owner != nullptr && owner != parent_.data() && !owner->windowTitle().isEmpty()) {
         box->setWindowTitle(owner->windowTitle());
     }
+    FitTitle(*box);
     // Every window waits for the answer, as the core's caller does.
     box->setWindowModality(Qt::ApplicationModal);
     const int pressed = box->exec();

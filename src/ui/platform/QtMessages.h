@@ -12,6 +12,13 @@ namespace quarvex::ui {
 
 // The message box a core message becomes: the program's title, the icon and buttons asked
 // for, and the text with its "\r" line breaks turned into lines.
+// The width a window's title bar needs for its whole title: the title in the bold font title
+// bars use, with room for the window manager's icon and buttons beside it.
+int TitleBarWidth(const QString& title);
+// Widens a message box to the whole of its title, so that a short message does not cut the
+// caption it carries ("Amortization Schedule 1") to a few letters.
+void FitTitle(QMessageBox& box);
+
 std::unique_ptr<QMessageBox> MakeMessageBox(const std::string& text, MessageIcon icon,
                                             MessageButtons buttons, QWidget* parent);
 

@@ -95,7 +95,8 @@ TcalcBaseCF::TcalcBaseCF(std::unique_ptr<framework::CalculatorController> contro
     schedule_->setObjectName(QStringLiteral("btnSchedule"));
     schedule_->setAutoDefault(false);
     if (ui_.windowOptions.showButtonHints) {
-        schedule_->setToolTip(QStringLiteral("Change view between schedule and inputs."));
+        SetWidgetHint(schedule_, QStringLiteral("Change view between schedule and inputs."),
+                      HintKind::Button);
     }
     SetHelpContext(schedule_, kScheduleHelp);
     commands->addWidget(schedule_);
@@ -148,7 +149,7 @@ QWidget* TcalcBaseCF::BuildSchedulePage() {
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
     years_ = new YearTabBar(page);
-    years_->setToolTip(QString::fromLatin1(spec_.yearsHint));
+    SetWidgetHint(years_, QString::fromLatin1(spec_.yearsHint), HintKind::Grid);
     connect(years_, &QTabBar::currentChanged, this,
             [this](int tab) { Guarded([this, tab] { ShowTab(tab); }); });
     column->addWidget(years_);
@@ -156,7 +157,7 @@ QWidget* TcalcBaseCF::BuildSchedulePage() {
     model_ = new ScheduleGridModel(Schedule(), this);
     grid_ = new QTableView(page);
     grid_->setObjectName(QStringLiteral("tblCF"));
-    grid_->setToolTip(QString::fromLatin1(kGridHint));
+    SetWidgetHint(grid_, QString::fromLatin1(kGridHint), HintKind::Grid);
     grid_->setModel(model_);
     // Each column as wide as its design asks, and wide enough for its heading and its widest
     // value in the font shown.

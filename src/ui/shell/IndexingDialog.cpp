@@ -44,6 +44,14 @@ QIcon DoorIcon() {
 
 } // namespace
 
+void CreateDatabaseTables(const std::filesystem::path& folder, Messages& messages) {
+    try {
+        database::IndexAmortTables(folder, database::IndexingMode::CreateTags, {});
+    } catch (const std::exception& error) {
+        messages.Show(framework::ErrorText(error), MessageIcon::Error, MessageButtons::Ok);
+    }
+}
+
 TfrmIndex::TfrmIndex(Messages& messages, QWidget* parent) : QDialog(parent), messages_(messages) {
     setObjectName(QStringLiteral("frmIndex"));
     setWindowTitle(QStringLiteral("Indexing..."));

@@ -17,6 +17,10 @@ class Messages;
 
 namespace quarvex::ui {
 
+// The tables of the schedule database made in a folder that has none, with their tags, and no
+// dialog; a failure (a folder that cannot be written) is shown in a message box.
+void CreateDatabaseTables(const std::filesystem::path& folder, Messages& messages);
+
 // The "Indexing..." dialog of the program's start: the index tags of the schedule database
 // made afresh (the first start), or its tables packed ("Reindex Database..." left checked),
 // with one bar over the whole work. The work runs beside the window, which stays responsive

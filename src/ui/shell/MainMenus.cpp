@@ -104,7 +104,7 @@ void MainWindow::BuildOptionsMenu() {
     connect(preferences, &QAction::triggered, this,
             [this] { Guarded([this] { OpenPreferences(); }); });
     menu->addSeparator();
-    AddOption(menu, "mnuShowHints", tr("&Show Hints"), options_.showHints);
+    AddOption(menu, "mnuShowHints", tr("&Show Hints"), options_.window.showHints);
     AddOption(menu, "mnuShowButtonHints", tr("Show &Button Hints"),
               options_.window.showButtonHints);
     AddOption(menu, "mnuShowToolbarHints", tr("Show &Toolbar Hints"), options_.showToolbarHints);
@@ -133,11 +133,9 @@ void MainWindow::BuildHelpMenu() {
                 [this, action = std::move(action)] { Guarded(action); });
         return item;
     };
-    // The help pages have no search of their own yet: both open the contents.
     add("mnuContents", tr("Contents"),
         [this] { ui_.help.ShowContext(texts::kHelpContentsContext); });
-    add("mnuTopicSearch", tr("Topic Search"),
-        [this] { ui_.help.ShowContext(texts::kHelpContentsContext); });
+    add("mnuTopicSearch", tr("Topic Search"), [this] { ui_.help.ShowSearch(); });
     add("mnuHelpOnHelp", tr("Help on Help"),
         [this] { ui_.help.ShowContext(texts::kHelpOnHelpContext); });
     menu->addSeparator();

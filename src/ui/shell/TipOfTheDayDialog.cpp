@@ -3,6 +3,7 @@
 #include "platform/Help.h"
 #include "shell/TipOfTheDay.h"
 #include "ui/platform/QtText.h"
+#include "ui/platform/WindowPlacement.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -130,6 +131,7 @@ void TLumTipDialog::Execute(Help& help, QWidget* parent) {
         static_cast<quint32>(std::chrono::steady_clock::now().time_since_epoch().count()));
     const std::size_t first = shell::FirstTipIndex(tips.size(), random.generate());
     TLumTipDialogFm window(settings, std::move(tips), first, help, parent);
+    PlaceCentred(&window); // in the middle of the screen, not over its owner
     window.exec();
     settings.showAtStartup = window.ShowTipsBox()->isChecked();
 }

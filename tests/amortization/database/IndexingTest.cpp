@@ -147,5 +147,26 @@ TEST(IndexingFolders, AnEmptyFolderGetsItsTablesCreatedEmpty) {
     }
 }
 
+// The start looks for tables before it shows the indexing dialog: a new folder has none, one
+// copied from another machine may have them in any case.
+TEST(IndexingFolders, AFolderHoldsTablesWhenAnyOfTheFourIsThereInAnyCase) {
+    quarvex::testing::TempDirectory empty;
+    EXPECT_FALSE(HoldsAmortTables(empty.Path()));
+    EXPECT_FALSE(HoldsAmortTables(empty / "missing")) << "a folder not made yet";
+
+    quarvex::testing::TempDirectory other;
+    std::ofstream(other / "notes.txt") << "not a table";
+    std::ofstream(other / "Sysinfo.dbf") << "not one of the four";
+    EXPECT_FALSE(HoldsAmortTables(other.Path()));
+
+    quarvex::testing::TempDirectory copied;
+    std::ofstream(copied / "LOANS.DBF") << "";
+    EXPECT_TRUE(HoldsAmortTables(copied.Path()));
+
+    quarvex::testing::TempDirectory made;
+    IndexAmortTables(made.Path(), IndexingMode::CreateTags, {});
+    EXPECT_TRUE(HoldsAmortTables(made.Path()));
+}
+
 } // namespace
 } // namespace quarvex::amortization::database

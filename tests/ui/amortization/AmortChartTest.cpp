@@ -5,6 +5,8 @@
 #include "ui/platform/PdfPrinting.h"
 
 #include <QBarSet>
+#include <QCategoryAxis>
+#include <QChart>
 #include <QChartView>
 #include <QCheckBox>
 #include <QClipboard>
@@ -214,9 +216,59 @@ TEST_F(AmortChartTest, ThePrintedChartPageCarriesBothChartsUnderItsHeading) {
     EXPECT_NE(text.find("Schedule Chart"), std::string::npos) << text;
     EXPECT_NE(text.find("Principal and Interest by Year"), std::string::npos) << text;
     EXPECT_NE(text.find("Payment #"), std::string::npos) << text;
-    // Every fiscal year is labelled under its bars, whole: 2020 to 2050 as the tabs name them.
-    EXPECT_TRUE(std::regex_search(text, std::regex(R"(20\s+21\s+22\s+23[\s\S]*48\s+49\s+50)")))
+    // The fiscal years are labelled under their bars, whole and apart: 31 years of two-digit
+    // labels do not fit side by side, so every other one, 2020 to 2050 as the tabs name them.
+    EXPECT_TRUE(std::regex_search(text, std::regex(R"(20\s+22\s+24\s+26[\s\S]*46\s+48\s+50)")))
         << text;
+}
+
+// The axes read: the payments of a year with a single payment are not one number written five
+// times, the balance has thousands separators, forty years of bars keep their labels apart,
+// and Esc closes the window.
+TEST_F(AmortChartTest, AxesReadAtAGlanceAndEscCloses) {
+    TcalcAmort* window = Open();
+    ASSERT_NE(window, nullptr);
+    // 200 000 at 6 % over 480 months from 02/01/2020: the last payment, alone in its year,
+    // falls in January 2060.
+    Enter(*window, "200000", "480", "6", "0", "01/01/2020", "02/01/2020");
+    Calc(*window);
+    ASSERT_TRUE(window->ResultsShown());
+    AmortChartWindow* chart = OpenChart(*window);
+    ASSERT_NE(chart, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(chart));
+
+    EXPECT_TRUE(chart->BalanceAxis()->categoriesLabels().contains("200,000"))
+        << chart->BalanceAxis()->categoriesLabels().join(' ').toStdString();
+    EXPECT_EQ(chart->PaymentsAxis()->categoriesLabels(),
+              QStringList({"0", "100", "200", "300", "400", "500"}));
+    window->Years()->setCurrentIndex(window->Years()->count() - 1);
+    const QStringList payments = chart->PaymentsAxis()->categoriesLabels();
+    EXPECT_EQ(payments, QStringList({"480", "481"})) << "the last year: payment 480 alone";
+
+    const QStringList years = chart->YearsAxis()->categoriesLabels();
+    ASSERT_FALSE(years.isEmpty());
+    EXPECT_EQ(years.front(), "20");
+    const QFontMetrics metrics(chart->YearsAxis()->labelsFont());
+    const double room = chart->YearsView()->chart()->plotArea().width();
+    EXPECT_LE(years.size() * metrics.horizontalAdvance("0000"), room)
+        << years.join(' ').toStdString();
+    EXPECT_GT(years.size(), 3) << "not thinned to nothing";
+
+    QTest::keyClick(chart, Qt::Key_Escape);
+    EXPECT_FALSE(chart->isVisible());
+}
+
+// The chart opens beside its schedule (over it where the screen has no room beside), level
+// with it, not in a corner of the screen.
+TEST_F(AmortChartTest, TheChartOpensBesideItsSchedule) {
+    TcalcAmort* window = OpenCalculatedLoan();
+    ASSERT_NE(window, nullptr);
+    window->move(40, 60);
+    QApplication::processEvents();
+    AmortChartWindow* chart = OpenChart(*window);
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->geometry().top(), window->geometry().top());
+    EXPECT_GE(chart->geometry().left(), window->geometry().left());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "ui/amortization/AmortStatusBar.h"
 #include "ui/amortization/AmortTotalsPanel.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -14,6 +15,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTableView>
 
 namespace quarvex::ui {
@@ -23,7 +25,21 @@ using framework::Button;
 using testing::AmortWindowFixture;
 using TcbAmort = amortization::TcbAmort;
 
-struct AmortWindowTest : AmortWindowFixture {};
+struct AmortWindowTest : AmortWindowFixture {
+    // 200 000 at 6 % paid daily over 40 years from 01/01/2020: 14 600 payments, numbered to
+    // five digits.
+    TcalcAmort* OpenDailyLoan() {
+        TcalcAmort* window = Open();
+        if (window == nullptr) {
+            return nullptr;
+        }
+        Choose(*window, TcbAmort::PYR, 0); // Daily
+        Enter(*window, "200000", "14600", "6", "0", "01/01/2020", "01/02/2020");
+        Calc(*window);
+        EXPECT_TRUE(window->ResultsShown()) << (Messages().empty() ? "" : Messages().front());
+        return window;
+    }
+};
 
 // The parts that need results, as the user finds them: enabled exactly while results show.
 std::vector<bool> ResultControls(const TcalcAmort& window) {
@@ -283,6 +299,168 @@ TEST_F(AmortWindowTest, RecalcShowsTheEditedRowsWithTheirMarks) {
     const auto& schedule = window->Amort().Schedule();
     EXPECT_NEAR(schedule[12].Principal, schedule[12].Pmt + 500 - schedule[12].Interest, 0.005)
         << "the extra payment goes to principal";
+}
+
+// The figures of a row read as money: "1,264.14" is 1264.14, a blank cell 0.
+double Figure(const TcalcAmort& window, int row, int column) {
+    QString text = window.GridModel()->index(row, column).data().toString();
+    return text.remove(QLatin1Char(',')).toDouble();
+}
+
+// The grid's figures add across: payment and extra payment are principal and interest. The
+// "Extra" column shows once a row has an extra payment, and the totals stay under their
+// columns.
+TEST_F(AmortWindowTest, AnExtraColumnShowsOnceARowHasAnExtraPayment) {
+    TcalcAmort* window = Open();
+    ASSERT_NE(window, nullptr);
+    Enter(*window, "10000", "36", "10", "0", "01/01/2021", "02/01/2021");
+    Calc(*window);
+    ASSERT_TRUE(window->ResultsShown());
+    QTableView& grid = *window->Grid();
+    EXPECT_TRUE(grid.isColumnHidden(AmortScheduleModel::Extra)) << "no extra payment yet";
+    EXPECT_EQ(
+        window->GridModel()->headerData(AmortScheduleModel::Extra, Qt::Horizontal, Qt::DisplayRole),
+        "Extra");
+
+    auto& rows = const_cast<TcbAmort&>(window->Amort()).EditableSchedule();
+    rows[12].ExtraPmt = 500;
+    QTest::mouseClick(window->RecalcButton(), Qt::LeftButton);
+    ASSERT_TRUE(window->ResultsShown());
+    EXPECT_FALSE(grid.isColumnHidden(AmortScheduleModel::Extra));
+    EXPECT_EQ(window->GridModel()->index(12, AmortScheduleModel::Extra).data().toString(),
+              "500.00");
+    EXPECT_EQ(window->GridModel()->index(11, AmortScheduleModel::Extra).data().toString(), "");
+    for (const int row : {11, 12, 13}) {
+        using M = AmortScheduleModel;
+        EXPECT_NEAR(Figure(*window, row, M::Payment) + Figure(*window, row, M::Extra),
+                    Figure(*window, row, M::Principal) + Figure(*window, row, M::Interest), 0.005)
+            << "row " << row;
+    }
+    QApplication::sendPostedEvents();
+    window->layout()->activate();
+    using Totals = AmortTotalsPanel;
+    for (const auto& [amount, column] :
+         {std::pair{Totals::Payment, AmortScheduleModel::Payment},
+          std::pair{Totals::Principal, AmortScheduleModel::Principal},
+          std::pair{Totals::Interest, AmortScheduleModel::Interest}}) {
+        const int left =
+            grid.viewport()->mapTo(window, QPoint(grid.columnViewportPosition(column), 0)).x();
+        const QLabel& label = window->Totals()->AmountLabel(Totals::Running, amount);
+        EXPECT_EQ(label.mapTo(window, QPoint(0, 0)).x(), left) << column;
+    }
+    // The whole grid's columns are in sight without a horizontal scroll bar.
+    EXPECT_FALSE(grid.horizontalScrollBar()->isVisible());
+}
+
+// A daily schedule over 40 years numbers its payments to 14 600: the longest label, with its
+// year and both marks, fits its column.
+TEST_F(AmortWindowTest, TheLabelColumnHoldsADailySchedulesFiveDigitPaymentNumbers) {
+    TcalcAmort* window = OpenDailyLoan();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->ResultsShown());
+    const int last = window->GridModel()->rowCount() - 1;
+    const QString label = window->GridModel()->index(last, 0).data().toString();
+    ASSERT_TRUE(label.startsWith("14600/")) << label.toStdString();
+    const QFontMetrics metrics(window->Grid()->font());
+    const int room = window->Grid()->columnWidth(AmortScheduleModel::Label);
+    EXPECT_LT(metrics.horizontalAdvance(label + QString::fromUtf8("‡†")), room - 6);
+}
+
+// Each status panel holds its longest text whole: the field hint, the longest rate basis and
+// acceleration method, a five-digit last payment and the legend.
+TEST_F(AmortWindowTest, TheStatusBarShowsItsTextsWhole) {
+    TcalcAmort* window = Open();
+    ASSERT_NE(window, nullptr);
+    window->layout()->activate();
+    const QList<QLabel*> panels = window->Status()->findChildren<QLabel*>();
+    ASSERT_EQ(panels.size(), 4);
+    const QStringList longest[] = {
+        {"Enter '0' (Zero) if this is an unknown value.", "Ordinary/365", "Actual/360"},
+        {"No Acceleration method.", "Half Monthly method.", "Prepaid Principal method."},
+        {"Last: 14600"},
+        {QString::fromUtf8("Extra Pmt: † Rate Change: ‡")}};
+    for (int panel = 0; panel < 4; ++panel) {
+        const QLabel& label = *panels[panel];
+        for (const QString& text : longest[panel]) {
+            EXPECT_GE(label.contentsRect().width(), label.fontMetrics().horizontalAdvance(text))
+                << text.toStdString();
+        }
+    }
+}
+
+// "Show Hints" governs the hints of the grid and its year tabs as it was when the window
+// opened; the buttons follow "Show Button Hints".
+TEST_F(AmortWindowTest, TheGridsHintsFollowShowHints) {
+    for (const bool shown : {true, false}) {
+        context.windowOptions.showHints = shown;
+        context.windowOptions.showButtonHints = true;
+        TcalcAmort* window = Open();
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->Grid()->toolTip().isEmpty(), !shown) << shown;
+        EXPECT_EQ(window->Years()->toolTip(), shown ? "Select fiscal year ending." : "");
+        EXPECT_EQ(window->RecalcButton()->toolTip(), "Recalc") << "a button's hint";
+        context.windowOptions.showHints = !shown;
+        EXPECT_EQ(window->Grid()->toolTip().isEmpty(), !shown) << "taken when it opened";
+        window->CloseWindow();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    context.windowOptions.showHints = true;
+    context.windowOptions.showButtonHints = false;
+    TcalcAmort* window = Open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->RecalcButton()->toolTip(), "");
+    EXPECT_EQ(window->YearButton(TcalcAmort::YearMove::Next)->toolTip(), "");
+    EXPECT_FALSE(window->Grid()->toolTip().isEmpty());
+}
+
+// A screen reader reads a daily schedule of 14 600 payments a page at a time: the table it is
+// given holds the headings and the rows in sight (a few dozen objects, not 100 000), tells
+// how many rows there are, and scrolling pages on.
+TEST_F(AmortWindowTest, AScreenReaderReadsTheGridAPageAtATime) {
+    TcalcAmort* window = OpenDailyLoan();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->ResultsShown());
+    QTableView& grid = *window->Grid();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    const int rows = window->GridModel()->rowCount();
+    ASSERT_EQ(rows, 14601) << "the opening row and 14 600 payments";
+
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&grid);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->role(), QAccessible::Table);
+    QAccessibleTableInterface* cells = table->tableInterface();
+    ASSERT_NE(cells, nullptr);
+    const int inSight = cells->rowCount();
+    EXPECT_GT(inSight, 5);
+    EXPECT_LT(inSight, 30);
+    EXPECT_EQ(cells->columnCount(), AmortScheduleModel::ColumnCount);
+    EXPECT_EQ(table->childCount(), (inSight + 1) * AmortScheduleModel::ColumnCount);
+    EXPECT_TRUE(table->text(QAccessible::Description).contains("of 14,601"))
+        << table->text(QAccessible::Description).toStdString();
+
+    // Everything a reader reads: the headings, then each row in sight as the grid shows it.
+    EXPECT_EQ(table->child(AmortScheduleModel::Payment)->text(QAccessible::Name), "Payment");
+    EXPECT_EQ(table->child(AmortScheduleModel::Payment)->role(), QAccessible::ColumnHeader);
+    const auto model = [&](int row, int column) {
+        return window->GridModel()->index(row, column).data().toString();
+    };
+    EXPECT_EQ(cells->cellAt(1, AmortScheduleModel::Payment)->text(QAccessible::Name),
+              model(1, AmortScheduleModel::Payment));
+    for (int child = 0; child < table->childCount(); ++child) {
+        ASSERT_NE(table->child(child), nullptr) << child;
+        EXPECT_EQ(table->indexOfChild(table->child(child)), child);
+    }
+
+    // The last page: the last payment's row can be read.
+    grid.scrollToBottom();
+    QApplication::processEvents();
+    const int first = grid.rowAt(0);
+    EXPECT_GT(first, 14500);
+    EXPECT_EQ(cells->cellAt(0, AmortScheduleModel::Label)->text(QAccessible::Name),
+              model(first, AmortScheduleModel::Label));
+    EXPECT_EQ(cells->rowDescription(cells->rowCount() - 1), model(rows - 1, 0));
+    EXPECT_TRUE(model(rows - 1, 0).startsWith("14600/"));
+    EXPECT_EQ(table->childCount(), (cells->rowCount() + 1) * AmortScheduleModel::ColumnCount);
 }
 
 TEST_F(AmortWindowTest, RecalcIsDisabledUnderTheRuleOf78s) {

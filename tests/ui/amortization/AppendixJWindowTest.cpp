@@ -47,7 +47,19 @@ struct AppendixJWindowTest : AmortWindowFixture {
               QString::fromStdString(AppendixJAmount(e.payment)), UsDate(e.org), UsDate(e.first));
         Choose(window, TcbAmort::PYR, e.period);
         Choose(window, TcbAmort::CmpPYR, e.period + 1);
+        // Each example starts over from its own inputs: Calc's question about the payments
+        // typed into the last example's rows is answered No, and is none of this example's
+        // messages.
+        auto& messages = context.fixture.messages;
+        const auto before = static_cast<std::ptrdiff_t>(messages.shown.size());
+        messages.answer = MessageResult::No;
         Calc(window);
+        messages.answer = MessageResult::Ok;
+        if (static_cast<std::ptrdiff_t>(messages.shown.size()) > before &&
+            messages.shown[static_cast<std::size_t>(before)].buttons ==
+                MessageButtons::YesNoCancel) {
+            messages.shown.erase(messages.shown.begin() + before);
+        }
     }
 
     // A double click on the row in the grid, the payment typed in Period Details, OK.

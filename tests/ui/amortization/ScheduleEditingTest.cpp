@@ -312,6 +312,24 @@ TEST_F(ScheduleEditingTest, TheSummaryComparesWithTheLoanWithoutItsExtraPayments
     window->Item("actSummary")->trigger();
 }
 
+// Never placed before, the summary opens beside its schedule (over it where the screen has no
+// room beside), level with it, not in a corner of the screen.
+TEST_F(ScheduleEditingTest, TheSummaryOpensBesideItsSchedule) {
+    TcalcAmort* window = Calculated();
+    ASSERT_NE(window, nullptr);
+    window->move(40, 60);
+    QApplication::processEvents();
+    QRect placed;
+    WhenShown<TfrmAmortSum>([&placed](TfrmAmortSum& dialog) {
+        placed = dialog.geometry();
+        dialog.accept();
+    });
+    window->Item("actSummary")->trigger();
+    ASSERT_TRUE(placed.isValid());
+    EXPECT_EQ(placed.top(), window->geometry().top());
+    EXPECT_GE(placed.left(), window->geometry().left());
+}
+
 TEST_F(ScheduleEditingTest, TheSummaryByDateShowsItsPaymentAndADateBeforeTheLoanClearsIt) {
     TcalcAmort* window = Calculated();
     ASSERT_NE(window, nullptr);
@@ -376,6 +394,52 @@ TEST_F(ScheduleEditingTest, TheAprAndTheSummaryRecalculateRowsEditedSince) {
     window->Item("actSummary")->trigger();
     EXPECT_EQ(window->Amort().Schedule()[4].ExtraPmt, 1000);
     EXPECT_EQ(window->Amort().Schedule().FinalBalance(), 0);
+}
+
+// A user who corrects an input after editing rows is asked at Calc whether to keep the edits:
+// Yes puts the 1 000 extra payment of March into the corrected loan's schedule, No starts
+// over from the inputs (and forgets the edits), Cancel calculates nothing.
+TEST_F(ScheduleEditingTest, CalcAfterRowEditsAsksWhetherToKeepThem) {
+    TcalcAmort* window = Calculated();
+    ASSERT_NE(window, nullptr);
+    AddExtraPayment(*window, 1, "1000");
+    QTest::mouseClick(window->RecalcButton(), Qt::LeftButton);
+    ASSERT_EQ(window->Amort().Schedule()[2].ExtraPmt, 1000);
+    auto& messages = context.fixture.messages;
+    const auto correctAmount = [&](const QString& amount) {
+        Type(*window, TcbAmort::PV, amount);
+        ASSERT_FALSE(window->ResultsShown());
+        messages.shown.clear();
+    };
+
+    correctAmount("11000");
+    messages.answers = {MessageResult::Cancel};
+    Calc(*window);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_NE(messages.shown[0].text.find("Keep the edits"), std::string::npos);
+    EXPECT_EQ(messages.shown[0].buttons, MessageButtons::YesNoCancel);
+    EXPECT_FALSE(window->ResultsShown()) << "Cancel calculates nothing";
+
+    messages.shown.clear();
+    messages.answers = {MessageResult::Yes};
+    Calc(*window);
+    ASSERT_TRUE(window->ResultsShown());
+    EXPECT_EQ(window->Amort().Schedule()[0].PrinBal, 11000);
+    EXPECT_EQ(window->Amort().Schedule()[2].ExtraPmt, 1000) << "the edit kept";
+    EXPECT_EQ(window->Amort().Schedule().FinalBalance(), 0) << "and recalculated";
+    EXPECT_LT(window->Amort().Schedule().Count(), 13) << "paid off early";
+
+    correctAmount("12000");
+    messages.answers = {MessageResult::No};
+    Calc(*window);
+    ASSERT_TRUE(window->ResultsShown());
+    EXPECT_EQ(window->Amort().Schedule()[2].ExtraPmt, 0) << "started over";
+    EXPECT_EQ(window->Amort().Schedule().Count(), 13);
+
+    correctAmount("13000");
+    Calc(*window);
+    EXPECT_TRUE(messages.shown.empty()) << "the edits are gone: nothing to ask";
+    EXPECT_TRUE(window->ResultsShown());
 }
 
 // A Rule-of-78s schedule cannot be recalculated, so its rows cannot be edited: Period

@@ -1,9 +1,14 @@
 #include "support/TempDirectory.h"
 #include "ui/platform/HelpFolder.h"
 #include "ui/platform/HelpIndex.h"
+#include "ui/platform/HelpSearch.h"
 #include "ui/platform/QtHelp.h"
 
 #include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
 #include <QTextBrowser>
 
 #include <gtest/gtest.h>
@@ -122,6 +127,103 @@ TEST(QtHelpTest, APageTheFolderLacksOpensTheContents) {
     testing::WriteFileText(folder / "contents.html", "<html><body>Start</body></html>");
     QtHelp help(folder.Path());
     EXPECT_EQ(QFileInfo(help.PageFor(5).toLocalFile()).fileName(), "contents.html");
+}
+
+// Small pages of our own: which pages a query finds and in which order.
+TEST(HelpSearchTest, PagesHoldingEveryWordAreFoundTitleMatchesFirst) {
+    const std::vector<HelpPageText> pages = {
+        ReadHelpPage("loan.html", "<html><head><title>Loan Calculator</title></head><body>"
+                                  "<p>The payment of a loan &amp; its interest.</p></body></html>"),
+        ReadHelpPage("amortization.html",
+                     "<html><body><h1>Amortization Schedule</h1><p>Every payment of a loan, "
+                     "with extra payments and rate changes.</p></body></html>"),
+        ReadHelpPage("bonds.html", "<title>Bond Calculator</title><body>Price and yield; "
+                                   "the coupon&nbsp;payment.</body>"),
+    };
+    EXPECT_EQ(pages[1].title, "Amortization Schedule") << "the first heading without a title";
+    EXPECT_EQ(pages[0].text, "the payment of a loan & its interest.") << "tags and entities";
+
+    const auto files = [&pages](std::string_view query) {
+        std::vector<std::string> found;
+        for (const HelpHit& hit : SearchHelp(pages, query)) {
+            found.push_back(hit.file);
+        }
+        return found;
+    };
+    const struct {
+        const char* query;
+        std::vector<std::string> files;
+    } cases[] = {
+        {"payment", {"amortization.html", "bonds.html", "loan.html"}}, // ties by title
+        {"LOAN", {"loan.html", "amortization.html"}},                  // in the title first
+        {"loan payment", {"loan.html", "amortization.html"}},          // every word, on each page
+        {"extra payments", {"amortization.html"}},
+        {"amort", {"amortization.html"}}, // the start of a word
+        {"ortization", {}},               // not the middle of one
+        {"coupon", {"bonds.html"}},       // across &nbsp;
+        {"nbsp", {}},                     // entities are not words
+        {"title", {}},                    // nor are tags
+        {"payment yield", {"bonds.html"}},
+        {"   ", {}},
+        {"", {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(files(c.query), c.files) << '"' << c.query << '"';
+    }
+    EXPECT_EQ(HelpWords("Lease's rate, 6.5%!"),
+              (std::vector<std::string>{"lease's", "rate", "6", "5"}));
+}
+
+// The help opens level with the window it was asked from, not in a corner of the screen.
+TEST_F(ShippedHelpTest, TheHelpOpensBesideTheWindowThatAskedForIt) {
+    QWidget asking;
+    asking.setGeometry(40, 60, 300, 200);
+    asking.show();
+    asking.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&asking));
+    help.ShowContext(6);
+    ASSERT_NE(help.Window(), nullptr);
+    EXPECT_EQ(help.Window()->geometry().top(), asking.geometry().top());
+    EXPECT_GT(help.Window()->geometry().left(), asking.geometry().left());
+    help.Window()->close();
+}
+
+TEST_F(ShippedHelpTest, NoPageSaysACalculatorIsNotThereYet) {
+    ASSERT_TRUE(help.Folder().has_value());
+    const std::vector<HelpPageText> pages = ReadHelpPages(*help.Folder());
+    EXPECT_GT(pages.size(), 40u);
+    EXPECT_TRUE(SearchHelp(pages, "not available yet").empty());
+    for (const HelpPageText& page : pages) {
+        EXPECT_EQ(page.text.find("not available"), std::string::npos) << page.file;
+    }
+}
+
+// "Topic Search": the keyboard in the search box; the words typed list the shipped pages that
+// hold them, best first, and the page chosen opens.
+TEST_F(ShippedHelpTest, TheSearchListsThePagesAndOpensTheOneChosen) {
+    help.ShowSearch();
+    HelpWindow* window = help.Window();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    window->activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([window] { return window->SearchBox()->hasFocus(); }));
+    EXPECT_EQ(FileOf(window->CurrentPage()), "contents.html");
+
+    QTest::keyClicks(window->SearchBox(), "balloon");
+    QTest::keyClick(window->SearchBox(), Qt::Key_Return);
+    QListWidget& results = *window->Results();
+    ASSERT_GT(results.count(), 1);
+    EXPECT_TRUE(results.isVisible());
+    EXPECT_EQ(results.item(0)->data(Qt::UserRole).toString(), "ballpmt.html")
+        << "the page titled with the word comes first";
+    emit results.itemActivated(results.item(0));
+    EXPECT_EQ(FileOf(window->CurrentPage()), "ballpmt.html");
+    EXPECT_TRUE(window->Browser().toPlainText().contains("Balloon"));
+
+    window->Search("zzzz qqqq");
+    EXPECT_EQ(results.count(), 0);
+    EXPECT_EQ(window->SearchStatus()->text(), "No page holds all of these words.");
+    window->close();
 }
 
 } // namespace

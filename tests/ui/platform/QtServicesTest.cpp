@@ -48,6 +48,24 @@ TEST(QtMessagesTest, TheBoxCarriesTitleIconButtonsAndLines) {
     }
 }
 
+// A short message of the amortization window keeps its caption whole in its title bar.
+TEST(QtMessagesTest, TheBoxIsWideEnoughForItsWholeTitle) {
+    const auto box =
+        MakeMessageBox("Loan is not calculated.", MessageIcon::Error, MessageButtons::Ok, nullptr);
+    const QString title = QStringLiteral("Amortization Schedule 1");
+    box->setWindowTitle(title);
+    FitTitle(*box);
+    box->show();
+    QApplication::processEvents();
+    // The title in bold, beside the window manager's icon and three buttons.
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    EXPECT_GE(box->width(), metrics.horizontalAdvance(title) + 4 * metrics.height());
+    EXPECT_GE(box->width(), TitleBarWidth(title));
+    box->hide();
+}
+
 TEST(QtMessagesTest, AnswersAndEscape) {
     EXPECT_EQ(ToMessageResult(QMessageBox::Yes, MessageButtons::YesNo), MessageResult::Yes);
     EXPECT_EQ(ToMessageResult(QMessageBox::No, MessageButtons::YesNo), MessageResult::No);

@@ -261,7 +261,7 @@ TEST_F(MainWindowTest, TheOtherOptionsFollowTheirCheckMarks) {
     Action("mnuSavePositions")->trigger();
     EXPECT_FALSE(fixture.options.window.savePositions);
     Action("mnuShowHints")->trigger();
-    EXPECT_FALSE(fixture.options.showHints);
+    EXPECT_FALSE(fixture.options.window.showHints);
     Action("mnuColorBackground")->trigger();
     EXPECT_FALSE(fixture.options.colorBackground);
     EXPECT_FALSE(window->Panel().ColorBackground());
@@ -325,6 +325,9 @@ TEST_F(MainWindowTest, HelpMenu) {
     Action("mnuHelpOnHelp")->trigger();
     Action("mnuContents")->trigger();
     EXPECT_EQ(fixture.help.contexts, (std::vector<int>{98, 0}));
+    Action("mnuTopicSearch")->trigger();
+    EXPECT_EQ(fixture.help.searches, 1) << "Topic Search opens the help's search";
+    EXPECT_EQ(fixture.help.contexts.size(), 2u);
     Action("mnuKVSHome")->trigger();
     Action("mnuQuarvexHome")->trigger();
     Action("mnuSupportMail")->trigger();

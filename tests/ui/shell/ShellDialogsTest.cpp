@@ -18,11 +18,14 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 #include <functional>
 
@@ -82,6 +85,26 @@ TEST(TipWindow, ExecuteShowsTheBuiltInTipsAfterItsOwnAndReturnsTheChoice) {
     tip.Execute(help, nullptr);
     EXPECT_EQ(count, 24u);
     EXPECT_FALSE(tip.settings.showAtStartup);
+}
+
+// The tip of the day stands in the middle of the screen, whichever window opened it.
+TEST(TipWindow, OpensInTheMiddleOfTheScreen) {
+    testing::RecordingHelp help;
+    QWidget owner;
+    owner.setGeometry(10, 10, 200, 100);
+    owner.show();
+    QRect placed;
+    WhenShown<TLumTipDialogFm>([&placed](TLumTipDialogFm& window) {
+        placed = window.frameGeometry();
+        QTest::mouseClick(window.CloseButton(), Qt::LeftButton);
+    });
+    TLumTipDialog tip;
+    tip.Execute(help, &owner);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_TRUE(placed.isValid());
+    EXPECT_LE(std::abs(placed.center().x() - screen.center().x()), 4);
+    // The title bar above the inside counts: the whole window is centred.
+    EXPECT_LE(std::abs(placed.center().y() - screen.center().y()), 20);
 }
 
 class MainWindowTipsTest : public ::testing::Test {
@@ -192,6 +215,22 @@ TEST_F(IndexingDialogTest, ARefusalIsShownAndTheDialogCanClose) {
     EXPECT_TRUE(dialog.CloseButton()->isEnabled());
     static_cast<QDialog&>(dialog).reject();
     EXPECT_FALSE(dialog.isVisible());
+}
+
+// A new user's first start: the tables are made in the empty folder and no window shows.
+TEST_F(IndexingDialogTest, TablesOfAnEmptyFolderAreMadeWithoutADialog) {
+    const auto windowsBefore = QApplication::topLevelWidgets().size();
+    CreateDatabaseTables(folder.Path(), messages);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), windowsBefore);
+    EXPECT_TRUE(amortization::database::HoldsAmortTables(folder.Path()));
+    EXPECT_TRUE(amortization::database::TAmortDatabase(folder.Path()).AllAccounts().empty());
+
+    // A folder that cannot hold them: the reason is said.
+    std::ofstream(folder / "taken") << "a file, not a folder";
+    CreateDatabaseTables(folder / "taken", messages);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].icon, MessageIcon::Error);
 }
 
 shell::AboutTexts Texts() {

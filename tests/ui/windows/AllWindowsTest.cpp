@@ -1,5 +1,6 @@
 // Every button of the main window opens its calculator's own window.
 #include "ui/windows/AllWindows.h"
+#include "MainWindowFixture.h"
 #include "shell/Launcher.h"
 #include "shell/LauncherTable.h"
 #include "ui/shell/Launchable.h"
@@ -15,22 +16,7 @@
 namespace quarvex::ui {
 namespace {
 
-class AllWindowsTest : public ::testing::Test {
-protected:
-    AllWindowsTest() {
-        RegisterAllWindows();
-        window = std::make_unique<MainWindow>(fixture.Shell());
-        window->show();
-    }
-    ~AllWindowsTest() override {
-        window->Launcher().CloseAll();
-        window.reset();
-        testing::ShellFixture::FlushDeletes();
-    }
-
-    testing::ShellFixture fixture;
-    std::unique_ptr<MainWindow> window;
-};
+using AllWindowsTest = testing::MainWindowFixture;
 
 TEST_F(AllWindowsTest, NoButtonSaysItIsNotAvailable) {
     for (const shell::LauncherEntry& entry : shell::LauncherEntries()) {
