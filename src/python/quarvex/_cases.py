@@ -102,7 +102,9 @@ def read_rows(text: str) -> pandas.DataFrame:
         return pandas.DataFrame()
     frame = pandas.read_csv(io.StringIO(text), dtype=str, keep_default_na=False)
     for column in frame.columns:
-        numbers = pandas.to_numeric(frame[column], errors="coerce")
-        if numbers.notna().all():
-            frame[column] = numbers.astype("float64")
+        # Read as Python reads a number, to the last digit (pandas' own parser may not be).
+        try:
+            frame[column] = frame[column].astype("float64")
+        except ValueError:
+            pass
     return frame
