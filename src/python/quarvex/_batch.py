@@ -71,22 +71,26 @@ def batch_rows(
     *,
     today: Optional[Value] = None,
     settings: bool = False,
+    dtypes: Optional[dict[str, Any]] = None,
 ) -> pandas.DataFrame:
     """Calculates one case per row of ``dataframe`` as ``batch`` does and returns every row
     of every case's schedule in long form: ``id`` first, then the columns ``rows`` gives.
-    Refused cases have no rows (``batch`` tells why)."""
+    Refused cases have no rows (``batch`` tells why). ``dtypes`` sets the columns' types
+    (numbers are floats and the rest texts unless given)."""
     check_schedule(stem)
     ids, outcomes = _run_rows(stem, dataframe, jobs, today, settings, "--csv")
-    schema = _rows_schema(stem, today, settings)
     frames = []
     for case_id, outcome in zip(ids, outcomes):
         if isinstance(outcome, str):
             schedule = read_rows(outcome)
-            schedule.insert(0, ID, [case_id] * len(schedule))
+            schedule.insert(0, ID, pandas.Series([case_id] * len(schedule), dtype=object))
             frames.append(schedule)
+    if dtypes is not None:
+        empty = pandas.DataFrame({name: pandas.Series(dtype=dtype) for name, dtype in dtypes.items()})
+        return pandas.concat([empty, *frames], ignore_index=True).astype(dtypes)
     if not frames:
-        return schema.copy()
-    return pandas.concat(frames, ignore_index=True).astype(schema.dtypes.to_dict())
+        return pandas.DataFrame({ID: pandas.Series(dtype=object)})
+    return pandas.concat(frames, ignore_index=True)
 
 
 def _run_rows(stem, dataframe, jobs, today, settings, output):
@@ -94,7 +98,9 @@ def _run_rows(stem, dataframe, jobs, today, settings, output):
     if not isinstance(dataframe, pandas.DataFrame):
         raise Error("batch takes a pandas DataFrame of cases, one a row")
     names = [str(name) for name in dataframe.columns if name != ID]
-    ids = dataframe[ID].tolist() if ID in dataframe.columns else dataframe.index.tolist()
+    ids = dataframe[ID] if ID in dataframe.columns else dataframe.index.to_series()
+    # The ids keep their type, that of the column or index they come from, even with no case.
+    ids = pandas.Series(ids.to_numpy(), index=dataframe.index, dtype=ids.dtype)
     cells = [dataframe[name].tolist() for name in names]
     cases, outcomes, pending = [], [None] * len(dataframe), []
     for row in range(len(dataframe)):
@@ -122,14 +128,3 @@ def _fields_of(outcome) -> dict[str, Any]:
 @lru_cache(maxsize=None)
 def _field_dtypes(stem: str) -> dict[str, str]:
     return {field["name"]: _DTYPES.get(field["type"], "object") for field in _core.fields(stem)}
-
-
-@lru_cache(maxsize=None)
-def _rows_schema(stem: str, today, settings) -> pandas.DataFrame:
-    """The columns of a calculator's schedule and their types: those of the publisher's case."""
-    _, (outcome,) = _run_rows(stem, pandas.DataFrame(index=[0]), 1, today, settings, "--csv")
-    if not isinstance(outcome, str):
-        raise outcome
-    schedule = read_rows(outcome)
-    schedule.insert(0, ID, pandas.Series(dtype=object))
-    return schedule.iloc[0:0]

@@ -11,11 +11,13 @@ from __future__ import annotations
 from typing import Optional
 
 import dask.dataframe
+import pandas
 
 from ._arguments import Value
 from ._batch import batch as _batch
 from ._batch import batch_rows as _batch_rows
 from ._cases import check_schedule, check_stem
+from ._errors import Error
 
 
 def batch(
@@ -43,14 +45,34 @@ def rows(
     *,
     today: Optional[Value] = None,
     settings: bool = False,
+    meta: Optional[pandas.DataFrame] = None,
 ) -> dask.dataframe.DataFrame:
     """``quarvex.batch_rows`` over every partition of ``cases``: every schedule row of every
-    case, ``id`` first. Its partitions follow those of ``cases``, each numbered from 0."""
+    case, ``id`` first; each partition of the result numbered from 0.
+
+    The columns and their types (``meta``) are those of the schedules of the first cases of
+    ``cases``, calculated here when not given; quarvex.Error when none of them has one."""
     check_schedule(stem)
-    meta = _batch_rows(stem, cases._meta, jobs, today=today, settings=settings)
+    if meta is None:
+        meta = _rows_meta(stem, cases, today, settings)
+    dtypes = meta.dtypes.to_dict()
     return cases.map_partitions(
-        _rows_partition, stem, jobs, today, settings, meta=meta, align_dataframes=False
+        _rows_partition, stem, jobs, today, settings, dtypes, meta=meta, align_dataframes=False
     )
+
+
+_FIRST_CASES = 32
+
+
+def _rows_meta(stem, cases, today, settings) -> pandas.DataFrame:
+    first = cases.head(_FIRST_CASES, npartitions=-1, compute=True)
+    schedules = _batch_rows(stem, first, 1, today=today, settings=settings)
+    if len(schedules) == 0:
+        raise Error(
+            f"none of the first {_FIRST_CASES} cases has a schedule to take its columns from:"
+            " give meta"
+        )
+    return schedules.iloc[0:0]
 
 
 # The functions a worker runs: defined at the top of the module so that they travel by name.
@@ -58,5 +80,5 @@ def _batch_partition(partition, stem, jobs, today, settings):
     return _batch(stem, partition, jobs, today=today, settings=settings)
 
 
-def _rows_partition(partition, stem, jobs, today, settings):
-    return _batch_rows(stem, partition, jobs, today=today, settings=settings)
+def _rows_partition(partition, stem, jobs, today, settings, dtypes):
+    return _batch_rows(stem, partition, jobs, today=today, settings=settings, dtypes=dtypes)
