@@ -82,7 +82,7 @@ def batch_rows(
     frames = []
     for case_id, outcome in zip(ids, outcomes):
         if isinstance(outcome, str):
-            schedule = read_rows(outcome)
+            schedule = read_rows(outcome, dtypes)
             schedule.insert(0, ID, pandas.Series([case_id] * len(schedule), dtype=object))
             frames.append(schedule)
     if dtypes is not None:

@@ -96,15 +96,28 @@ def schedule_stems() -> list[str]:
     return [stem for stem, _ in _core.calculators() if "csv" in _core.switches(stem)]
 
 
-def read_rows(text: str) -> pandas.DataFrame:
-    """A schedule's CSV as a DataFrame: numbers as floats, everything else as texts."""
+def read_rows(text: str, dtypes: Optional[dict[str, Any]] = None) -> pandas.DataFrame:
+    """A schedule's CSV as a DataFrame: a column of numbers as floats (an empty cell NaN),
+    everything else as texts; ``dtypes`` names the columns to read as numbers instead."""
     if not text.strip():
         return pandas.DataFrame()
     frame = pandas.read_csv(io.StringIO(text), dtype=str, keep_default_na=False)
     for column in frame.columns:
-        # Read as Python reads a number, to the last digit (pandas' own parser may not be).
-        try:
-            frame[column] = frame[column].astype("float64")
-        except ValueError:
-            pass
+        wanted = None if dtypes is None else dtypes.get(column)
+        if wanted is not None and pandas.api.types.is_float_dtype(wanted):
+            frame[column] = as_numbers(frame[column], column)
+        elif dtypes is None and (frame[column] != "").any():
+            try:
+                frame[column] = as_numbers(frame[column], column)
+            except Error:
+                pass
     return frame
+
+
+def as_numbers(cells: pandas.Series, column: str) -> pandas.Series:
+    """Cells of a schedule's column as floats, read as Python reads a number to the last digit
+    (pandas' own parser may not be); an empty cell is NaN."""
+    try:
+        return cells.replace("", "nan").astype("float64")
+    except ValueError:
+        raise Error(f"the schedule's column {column} holds a text, not a number") from None
