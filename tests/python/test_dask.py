@@ -2,6 +2,9 @@
 
 from __future__ import annotations
 
+import importlib.util
+from pathlib import Path
+
 import dask.dataframe
 import numpy
 import pandas
@@ -105,3 +108,23 @@ def test_what_no_calculator_runs_is_refused_before_the_cluster_works(call, messa
     cases = dask.dataframe.from_pandas(AMORTIZED, npartitions=2)
     with pytest.raises(quarvex.Error, match=message):
         call(cases)
+
+
+def test_the_example_prices_its_book_alike_here_and_on_the_cluster(client):
+    examples = Path(__file__).resolve().parents[2] / "examples"
+    spec = importlib.util.spec_from_file_location("portfolio", examples / "portfolio.py")
+    portfolio_example = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(portfolio_example)
+
+    loans = pandas.read_csv(examples / "loans.csv")
+    here = portfolio_example.price_with_pandas(loans)
+    pandas.testing.assert_frame_equal(
+        portfolio_example.price_on_cluster(examples / "loans.csv", client), here
+    )
+    # 774,000 over 120 months at 4.59 % and 648,000 over 360 at 7.2 %: the closed form's
+    # payments, 8,055.2344 and 4,398.5476, to the cent.
+    by_id = here.set_index("id")
+    assert by_id.loc["LN-1001", "Pmt"] == 8055.23
+    assert by_id.loc["LN-1005", "Pmt"] == 4398.55
+    assert by_id.loc["LN-1007", "error"] == "Too many unknowns. Enter only one Zero value."
+    assert "19 loans priced" in portfolio_example.summary(loans, here)
