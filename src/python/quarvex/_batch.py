@@ -2,14 +2,18 @@
 
 from __future__ import annotations
 
+import gc
 import json
+from collections.abc import Iterator
+from contextlib import contextmanager
 from functools import lru_cache
 from typing import Any, Optional
 
 import pandas
 
 from . import _core
-from ._arguments import Value, case_arguments
+from ._arguments import Value, case_arguments, check_name
+from ._columns import case_cells, column_texts
 from ._cases import check_schedule, check_stem, message_of, read_rows
 from ._errors import Error
 
@@ -46,22 +50,20 @@ def batch(
     message). A case the calculator refuses is an error row, never an exception.
     """
     check_stem(stem)
-    ids, outcomes = _run_rows(stem, dataframe, jobs, today, settings, "--json")
-    names = [field["name"] for field in _core.fields(stem)]
-    columns: dict[str, list[Any]] = {name: [] for name in names}
-    statuses, errors = [], []
-    for outcome in outcomes:
-        values = _fields_of(outcome)
-        for name in names:
-            columns[name].append(values.get(name))
-        statuses.append("ok" if isinstance(outcome, str) else "error")
-        errors.append("" if isinstance(outcome, str) else outcome.message)
-    frame = pandas.DataFrame({ID: ids}, index=dataframe.index)
+    with _collection_paused():
+        ids, outcomes = _run_rows(stem, dataframe, jobs, today, settings, "--json")
+        documents = _documents(outcomes)
+        columns = {name: [_shown(document.get(name)) for document in documents]
+                   for name in _field_dtypes(stem)}
+    statuses = ["ok" if isinstance(outcome, str) else "error" for outcome in outcomes]
+    errors = ["" if isinstance(outcome, str) else outcome.message for outcome in outcomes]
+    index = dataframe.index
+    data = {ID: ids}
     for name, dtype in _field_dtypes(stem).items():
-        frame[name] = pandas.Series(columns[name], index=dataframe.index, dtype=dtype)
-    frame[STATUS] = pandas.Series(statuses, index=dataframe.index, dtype=object)
-    frame[ERROR] = pandas.Series(errors, index=dataframe.index, dtype=object)
-    return frame
+        data[name] = pandas.Series(columns[name], index=index, dtype=dtype)
+    data[STATUS] = pandas.Series(statuses, index=index, dtype=object)
+    data[ERROR] = pandas.Series(errors, index=index, dtype=object)
+    return pandas.DataFrame(data, index=index)
 
 
 def batch_rows(
@@ -97,16 +99,17 @@ def _run_rows(stem, dataframe, jobs, today, settings, output):
     """The cases' ids and outcomes: the printed text, or the Error that refused the case."""
     if not isinstance(dataframe, pandas.DataFrame):
         raise Error("batch takes a pandas DataFrame of cases, one a row")
-    names = [str(name) for name in dataframe.columns if name != ID]
+    given = [name for name in dataframe.columns if name != ID]
+    names = [check_name(name) for name in given]
     ids = dataframe[ID] if ID in dataframe.columns else dataframe.index.to_series()
     # The ids keep their type, that of the column or index they come from, even with no case.
     ids = pandas.Series(ids.to_numpy(), index=dataframe.index, dtype=ids.dtype)
-    cells = [dataframe[name].tolist() for name in names]
+    columns = [column_texts(name, dataframe[label]) for name, label in zip(names, given)]
+    options = case_arguments(stem, {}, today, settings)[1:] + [output]
     cases, outcomes, pending = [], [None] * len(dataframe), []
     for row in range(len(dataframe)):
         try:
-            values = {name: column[row] for name, column in zip(names, cells)}
-            cases.append(case_arguments(stem, values, today, settings) + [output])
+            cases.append([stem, *case_cells(names, columns, row), *options])
             pending.append(row)
         except Error as bad:
             outcomes[row] = bad
@@ -115,14 +118,31 @@ def _run_rows(stem, dataframe, jobs, today, settings, output):
     return ids, outcomes
 
 
-def _fields_of(outcome) -> dict[str, Any]:
-    if not isinstance(outcome, str):
-        return {}
-    values = json.loads(outcome)["fields"]
-    return {
-        name: value["text"] if isinstance(value, dict) else value
-        for name, value in values.items()
-    }
+@contextmanager
+def _collection_paused() -> Iterator[None]:
+    """Python's cycle collection paused while a batch makes its millions of small objects, none
+    of them in a cycle: the collector would otherwise walk them over and over, and take longer
+    than the calculations."""
+    was_enabled = gc.isenabled()
+    gc.disable()
+    try:
+        yield
+    finally:
+        if was_enabled:
+            gc.enable()
+
+
+def _documents(outcomes: list) -> list[dict[str, Any]]:
+    """The fields of each case's JSON document (an empty dict for a refused case), list
+    entries as their texts; read all at once, which is quicker than one by one."""
+    printed = [outcome for outcome in outcomes if isinstance(outcome, str)]
+    documents = iter(json.loads("[" + ",".join(printed) + "]"))
+    return [next(documents)["fields"] if isinstance(outcome, str) else {} for outcome in outcomes]
+
+
+def _shown(value: Any) -> Any:
+    """A field's value in a result column: a list entry as its text."""
+    return value["text"] if isinstance(value, dict) else value
 
 
 @lru_cache(maxsize=None)

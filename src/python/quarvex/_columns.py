@@ -1,0 +1,56 @@
+"""A DataFrame's columns as the command line's argument texts, a whole column at a time."""
+
+from __future__ import annotations
+
+from typing import Union
+
+import numpy
+import pandas
+
+from ._arguments import argument_text, is_missing
+from ._errors import Error
+
+# A cell's argument: its text, None when the cell is missing (the field keeps the publisher's
+# value), or the Error that says why the cell cannot be used.
+Cell = Union[str, None, Error]
+
+
+def column_texts(name: str, column: pandas.Series) -> list[Cell]:
+    """The texts of a column's cells as ``argument_text`` writes them. Plain numbers are
+    written by column, the rest cell by cell."""
+    values = column.to_numpy()
+    if values.dtype.kind in "iu":
+        return [str(value) for value in values.tolist()]
+    if values.dtype.kind == "f":
+        return [_real_text(name, value) for value in values.tolist()]
+    return [_cell_text(name, value) for value in values.tolist()]
+
+
+def _real_text(name: str, value: float) -> Cell:
+    if value != value:  # NaN: no value
+        return None
+    if value in (numpy.inf, -numpy.inf):
+        return Error(f"{name} takes a finite number, not {value!r}")
+    return repr(value)
+
+
+def _cell_text(name: str, value: object) -> Cell:
+    if is_missing(value):
+        return None
+    try:
+        return argument_text(name, value)
+    except Error as bad:
+        return bad
+
+
+def case_cells(names: list[str], columns: list[list[Cell]], row: int) -> list[str]:
+    """NAME=TEXT for every cell of a row that has a value; raises the first cell's Error."""
+    arguments = []
+    for name, cells in zip(names, columns):
+        cell = cells[row]
+        if cell is None:
+            continue
+        if isinstance(cell, Error):
+            raise cell
+        arguments.append(f"{name}={cell}")
+    return arguments
