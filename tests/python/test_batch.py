@@ -82,6 +82,18 @@ def test_missing_cells_take_the_publishers_values():
     assert_row_is(result.iloc[0], expected_row("loan", dict(PV=10000, NumPmts=36, Rate=10, Pmt=0)))
 
 
+def test_a_column_of_reals_reads_nan_as_missing_and_refuses_infinity():
+    cases = pandas.DataFrame({"PV": [10000.0] * 3, "NumPmts": [36] * 3,
+                              "Rate": [10.0, float("nan"), float("inf")],
+                              "Pmt": [0.0, 322.67, 0.0]})
+    result = quarvex.batch("loan", cases)
+    # No rate given: the publisher's 0, the unknown, solved from the payment of the first row.
+    assert_row_is(result.iloc[1], expected_row("loan", dict(PV=10000, NumPmts=36, Pmt=322.67)))
+    assert result.loc[1, "Rate"] == pytest.approx(10, abs=0.001)
+    assert result["status"].tolist() == ["ok", "ok", "error"]
+    assert result.loc[2, "error"] == "Rate takes a finite number, not inf"
+
+
 def test_ids_are_carried_and_the_index_kept():
     with_ids = LOANS.assign(id=[f"L{i}" for i in range(len(LOANS))])
     assert quarvex.batch("loan", with_ids)["id"].tolist() == ["L0", "L1", "L2", "L3", "L4"]
@@ -119,6 +131,8 @@ def test_an_empty_frame_gives_the_columns_and_their_types():
         (lambda: quarvex.batch("mortgage", LOANS), "no calculator 'mortgage'"),
         (lambda: quarvex.batch("loan", [{"PV": 1}]), "takes a pandas DataFrame"),
         (lambda: quarvex.batch_rows("loan", LOANS), "loan has no schedule"),
+        (lambda: quarvex.batch("loan", LOANS.rename(columns={"PV": "PV=1"})),
+         "'PV=1' is not the name of a field"),
     ],
 )
 def test_what_batch_cannot_run_is_refused_whole(call, message):
