@@ -7,7 +7,7 @@ import json
 from collections.abc import Iterator
 from contextlib import contextmanager
 from functools import lru_cache
-from typing import Any, Optional
+from typing import Any, Optional, Union
 
 import pandas
 
@@ -95,8 +95,16 @@ def batch_rows(
     return pandas.concat(frames, ignore_index=True)
 
 
-def _run_rows(stem, dataframe, jobs, today, settings, output):
-    """The cases' ids and outcomes: the printed text, or the Error that refused the case."""
+def _run_rows(
+    stem: str,
+    dataframe: pandas.DataFrame,
+    jobs: Optional[int],
+    today: Optional[Value],
+    settings: bool,
+    output: str,
+) -> tuple[pandas.Series, list[Union[str, Error]]]:
+    """The cases' ids and outcomes: what each printed with ``output`` (``--json`` or
+    ``--csv``), or the Error that refused it."""
     if not isinstance(dataframe, pandas.DataFrame):
         raise Error("batch takes a pandas DataFrame of cases, one a row")
     given = [name for name in dataframe.columns if name != ID]
@@ -132,7 +140,7 @@ def _collection_paused() -> Iterator[None]:
             gc.enable()
 
 
-def _documents(outcomes: list) -> list[dict[str, Any]]:
+def _documents(outcomes: list[Union[str, Error]]) -> list[dict[str, Any]]:
     """The fields of each case's JSON document (an empty dict for a refused case), list
     entries as their texts; read all at once, which is quicker than one by one."""
     printed = [outcome for outcome in outcomes if isinstance(outcome, str)]

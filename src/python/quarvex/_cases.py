@@ -88,11 +88,13 @@ def rows(
 
 
 def check_schedule(stem: str) -> None:
+    """Nothing for a calculator with a schedule (rows); quarvex.Error for any other stem."""
     if "csv" not in _core.switches(check_stem(stem)):
         raise Error(f"{stem} has no schedule; rows are given by {', '.join(schedule_stems())}")
 
 
 def schedule_stems() -> list[str]:
+    """The calculators with a schedule."""
     return [stem for stem, _ in _core.calculators() if "csv" in _core.switches(stem)]
 
 

@@ -8,7 +8,7 @@ quarvex package installed as the client has it.
 
 from __future__ import annotations
 
-from typing import Optional
+from typing import Any, Optional
 
 import dask.dataframe
 import pandas
@@ -64,7 +64,10 @@ def rows(
 _FIRST_CASES = 32
 
 
-def _rows_meta(stem, cases, today, settings) -> pandas.DataFrame:
+def _rows_meta(
+    stem: str, cases: dask.dataframe.DataFrame, today: Optional[Value], settings: bool
+) -> pandas.DataFrame:
+    """The columns and types of the schedules of the first cases, with no row."""
     first = cases.head(_FIRST_CASES, npartitions=-1, compute=True)
     schedules = _batch_rows(stem, first, 1, today=today, settings=settings)
     if len(schedules) == 0:
@@ -76,9 +79,24 @@ def _rows_meta(stem, cases, today, settings) -> pandas.DataFrame:
 
 
 # The functions a worker runs: defined at the top of the module so that they travel by name.
-def _batch_partition(partition, stem, jobs, today, settings):
+def _batch_partition(
+    partition: pandas.DataFrame,
+    stem: str,
+    jobs: Optional[int],
+    today: Optional[Value],
+    settings: bool,
+) -> pandas.DataFrame:
+    """One partition of ``batch``, on a worker."""
     return _batch(stem, partition, jobs, today=today, settings=settings)
 
 
-def _rows_partition(partition, stem, jobs, today, settings, dtypes):
+def _rows_partition(
+    partition: pandas.DataFrame,
+    stem: str,
+    jobs: Optional[int],
+    today: Optional[Value],
+    settings: bool,
+    dtypes: dict[str, Any],
+) -> pandas.DataFrame:
+    """One partition of ``rows``, on a worker, with the columns' types of ``meta``."""
     return _batch_rows(stem, partition, jobs, today=today, settings=settings, dtypes=dtypes)
