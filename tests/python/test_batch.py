@@ -158,3 +158,21 @@ def test_schedules_in_long_form_are_each_cases_rows():
         alone = quarvex.rows("amort", **case.drop("id").to_dict())
         mine = long[long["id"] == case_id].drop(columns="id").reset_index(drop=True)
         pandas.testing.assert_frame_equal(mine, alone)
+
+
+def test_every_calculator_in_parallel_gives_its_single_runs_figures():
+    # Cases of every calculator at once, on two threads each and from four Python threads:
+    # whatever the cases share while they run must not change a figure.
+    from concurrent.futures import ThreadPoolExecutor
+
+    from test_calculate import CASES, split
+
+    def run(case: str) -> None:
+        stem, fields = split(case)
+        copies = pandas.DataFrame([fields] * 40)
+        expected = expected_row(stem, fields)
+        for _, row in quarvex.batch(stem, copies, jobs=2).iterrows():
+            assert_row_is(row, expected)
+
+    with ThreadPoolExecutor(max_workers=4) as pool:
+        list(pool.map(run, CASES))
