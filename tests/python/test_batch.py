@@ -2,6 +2,7 @@
 
 from __future__ import annotations
 
+import datetime
 import math
 
 import numpy
@@ -94,6 +95,22 @@ def test_a_column_of_reals_reads_nan_as_missing_and_refuses_infinity():
     assert result.loc[2, "error"] == "Rate takes a finite number, not inf"
 
 
+def test_typed_columns_are_the_texts_the_command_line_takes():
+    texts = pandas.DataFrame({"PV": ["10000", "25000"], "NumPmts": ["12", "24"],
+                              "Rate": ["10", "7.5"], "OrgDate": ["2024-01-15", "2024-02-29"],
+                              "FirstPmtDate": ["2024-03-01", "2024-04-01"],
+                              "PYR": ["Monthly", "Quarterly"]})
+    typed = texts.assign(
+        PV=[10000.0, 25000.0], NumPmts=pandas.array([12, 24], dtype="Int64"), Rate=[10, 7.5],
+        OrgDate=pandas.to_datetime(texts["OrgDate"]),
+        FirstPmtDate=[datetime.date(2024, 3, 1), datetime.date(2024, 4, 1)],
+        PYR=pandas.Categorical(texts["PYR"]),
+    )
+    expected = quarvex.batch("amort", texts)
+    assert expected["status"].tolist() == ["ok", "ok"]
+    pandas.testing.assert_frame_equal(quarvex.batch("amort", typed), expected)
+
+
 def test_ids_are_carried_and_the_index_kept():
     with_ids = LOANS.assign(id=[f"L{i}" for i in range(len(LOANS))])
     assert quarvex.batch("loan", with_ids)["id"].tolist() == ["L0", "L1", "L2", "L3", "L4"]
@@ -133,6 +150,8 @@ def test_an_empty_frame_gives_the_columns_and_their_types():
         (lambda: quarvex.batch_rows("loan", LOANS), "loan has no schedule"),
         (lambda: quarvex.batch("loan", LOANS.rename(columns={"PV": "PV=1"})),
          "'PV=1' is not the name of a field"),
+        (lambda: quarvex.batch("loan", LOANS.rename(columns={"Rate": "PV"})),
+         "the column 'PV' is given twice"),
     ],
 )
 def test_what_batch_cannot_run_is_refused_whole(call, message):

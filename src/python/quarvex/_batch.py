@@ -107,6 +107,9 @@ def _run_rows(
     ``--csv``), or the Error that refused it."""
     if not isinstance(dataframe, pandas.DataFrame):
         raise Error("batch takes a pandas DataFrame of cases, one a row")
+    twice = dataframe.columns[dataframe.columns.duplicated()]
+    if len(twice) > 0:
+        raise Error(f"the column {twice[0]!r} is given twice")
     given = [name for name in dataframe.columns if name != ID]
     names = [check_name(name) for name in given]
     ids = dataframe[ID] if ID in dataframe.columns else dataframe.index.to_series()

@@ -18,12 +18,13 @@ Cell = Union[str, None, Error]
 def column_texts(name: str, column: pandas.Series) -> list[Cell]:
     """The texts of a column's cells as ``argument_text`` writes them. Plain numbers are
     written by column, the rest cell by cell."""
-    values = column.to_numpy()
-    if values.dtype.kind in "iu":
-        return [str(value) for value in values.tolist()]
-    if values.dtype.kind == "f":
-        return [_real_text(name, value) for value in values.tolist()]
-    return [_cell_text(name, value) for value in values.tolist()]
+    kind = column.dtype.kind
+    if kind in "iu":
+        return [str(value) for value in column.to_numpy().tolist()]
+    if kind == "f":
+        return [_real_text(name, value) for value in column.to_numpy().tolist()]
+    # pandas' own cells: a datetime64 column gives Timestamps (numpy would give nanoseconds).
+    return [_cell_text(name, value) for value in column.tolist()]
 
 
 def _real_text(name: str, value: float) -> Cell:
