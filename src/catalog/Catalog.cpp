@@ -33,6 +33,7 @@
 #include "engines/leasebuy/calculator/TcbLoanComp.h"
 #include "engines/leasebuy/calculator/TcbadvLeaseBuy.h"
 #include "engines/refinance/calculator/TcbAdvRefin.h"
+#include "framework/text/SameName.h"
 
 #include <algorithm>
 #include <cctype>
@@ -86,13 +87,6 @@ const CalculatorEntry kCalculators[] = {
     Entry<engines::budget::TcbBudget>(),
 };
 
-bool SameStem(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) ==
-               std::tolower(static_cast<unsigned char>(y));
-    });
-}
-
 } // namespace
 
 std::span<const CalculatorEntry> Calculators() {
@@ -100,9 +94,10 @@ std::span<const CalculatorEntry> Calculators() {
 }
 
 const CalculatorEntry* FindCalculator(std::string_view stem) {
-    const auto found = std::find_if(
-        std::begin(kCalculators), std::end(kCalculators),
-        [stem](const CalculatorEntry& entry) { return SameStem(entry.Spec().stem, stem); });
+    const auto found = std::find_if(std::begin(kCalculators), std::end(kCalculators),
+                                    [stem](const CalculatorEntry& entry) {
+                                        return framework::SameName(entry.Spec().stem, stem);
+                                    });
     return found == std::end(kCalculators) ? nullptr : found;
 }
 

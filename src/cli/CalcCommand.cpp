@@ -2,6 +2,7 @@
 
 #include "catalog/Catalog.h"
 #include "cli/AmortEditing.h"
+#include "cli/CaseContext.h"
 #include "cli/CliServices.h"
 #include "cli/DatabaseCommand.h"
 #include "cli/DateArgument.h"
@@ -9,17 +10,11 @@
 #include "cli/FileOptions.h"
 #include "cli/JsonFields.h"
 #include "cli/TerminalText.h"
+#include "cli/arguments/ArgumentGrammar.h"
+#include "cli/batch/BatchCommand.h"
 #include "framework/buffer/ErrorText.h"
-#include "framework/buffer/FieldRange.h"
 #include "framework/dates/DateText.h"
-#include "framework/dates/SystemClock.h"
-#include "framework/masks/NumberConventions.h"
-#include "framework/report/ReportFont.h"
-#include "framework/settings/ApplicationValues.h"
-#include "framework/settings/DataFolders.h"
-#include "framework/store/RegIni.h"
-#include "framework/store/RegKeyPath.h"
-#include "framework/store/StorePaths.h"
+#include "framework/text/SameName.h"
 
 #include <algorithm>
 #include <cctype>
@@ -56,56 +51,11 @@ struct BadArguments {
 
 using framework::SameName; // names match in any case, as stored value names do
 
-std::optional<std::size_t> FindField(const framework::CalculatorSpec& spec, std::string_view name) {
-    for (std::size_t i = 0; i < spec.fields.size(); ++i) {
-        if (SameName(spec.fields[i].Name(), name)) {
-            return i;
-        }
-    }
-    return std::nullopt;
-}
-
-BadArguments NoSuchField(const framework::CalcBuffer& buffer, std::string_view name) {
-    std::string names;
-    for (const FieldSpec& field : buffer.Spec().fields) {
-        names += (names.empty() ? "" : ", ") + std::string(field.Name());
-    }
-    for (const std::string& extra : buffer.ArgumentHelp()) {
-        names += ", " + extra.substr(0, extra.find('\t'));
-    }
-    return BadArguments{std::string(buffer.Spec().stem) + " has no field '" + std::string(name) +
-                        "'; its fields are " + names};
-}
-
-// Gives the calculator one NAME=VALUE argument: a field of its table, or an argument of its
-// own (a list of cash flows). A field takes what its window's mask takes, and its linked
-// fields follow as they do when it is edited in the window and then left.
+// Gives the calculator one NAME=VALUE argument, read by the command line's grammar: a field of
+// its table, or an argument of its own (a list of cash flows).
 void Apply(framework::CalcBuffer& buffer, const std::string& name, const std::string& value) {
-    if (const auto field = FindField(buffer.Spec(), name)) {
-        const FieldSpec& spec = buffer.Spec().fields[*field];
-        if (spec.IsResult()) {
-            throw BadArguments{std::string(spec.Name()) + " is a result of " +
-                               std::string(buffer.Spec().stem) +
-                               ": the calculation works it out, it cannot be given"};
-        }
-        FieldInput input = ParseFieldInput(spec, value);
-        if (auto* problem = std::get_if<std::string>(&input)) {
-            throw BadArguments{*problem};
-        }
-        const auto& typed = std::get<framework::FieldValue>(input);
-        if (const auto outside = framework::OutsideFieldRange(spec, typed)) {
-            throw BadArguments{std::string(spec.Name()) + " is out of range, '" + value +
-                               "': " + *outside};
-        }
-        buffer.Data().SetValue(*field, typed);
-        buffer.FormFieldChanged(buffer.Data(), *field);
-        buffer.FormFieldLeft(buffer.Data(), *field);
-        return;
-    }
     try {
-        if (!buffer.TakeArgument(name, value)) {
-            throw NoSuchField(buffer, name);
-        }
+        cli::Apply(buffer, ReadValue(ReadName(VocabularyOf(buffer), name), value));
     } catch (const framework::EBadArgument& bad) {
         throw BadArguments{bad.Message()};
     }
@@ -190,7 +140,8 @@ void CheckOutputs(const Request& request) {
 
 constexpr std::string_view kUsage =
     "usage: quarvex-calc --list | STEM --fields | STEM [NAME=VALUE ...] [--json] [--settings] "
-    "[--today=YYYY-MM-DD] [--load FILE] [--save FILE] [--pdf FILE] [--report NAME]";
+    "[--today=YYYY-MM-DD] [--load FILE] [--save FILE] [--pdf FILE] [--report NAME] | batch STEM "
+    "--input FILE --output FILE [...]";
 
 constexpr std::string_view kHelp =
     "  --list            the calculators: stem, tab, name\n"
@@ -220,7 +171,14 @@ constexpr std::string_view kHelp =
     "  fvschd|pvseries|annuity ... Row.N.FIELD=VALUE | Row.N-M.FIELD=VALUE\n"
     "                    after the calculation, edit rows (Deposit, Rate | Amount |\n"
     "                    Withdrawal, Rate) and calculate them again\n"
-    "Exit codes: 0 solved, 1 the calculator refused or computed nothing, 2 bad arguments.\n";
+    "  batch STEM --input FILE --output FILE [--rows FILE] [--jobs N] [--format csv|jsonl]\n"
+    "        [--progress|--quiet] [--settings] [--today=DATE]\n"
+    "                    every case of FILE (CSV under a header of NAMEs, or JSON Lines; an\n"
+    "                    id column names them) calculated on every core, a line a case in\n"
+    "                    order: id, the fields, the results, status and error; --rows the\n"
+    "                    rows of their schedules; - is the standard input or output\n"
+    "Exit codes: 0 solved, 1 the calculator refused or computed nothing, 2 bad arguments,\n"
+    "3 a batch in which some cases failed.\n";
 
 bool TakeFile(const std::vector<std::string>& arguments, std::size_t& i, FileOptions& files) {
     try {
@@ -291,8 +249,10 @@ void ListFields(const framework::CalcBuffer& buffer, std::ostream& out) {
         }
         out << '\n';
     }
-    for (const std::string& extra : buffer.ArgumentHelp()) {
-        out << extra << '\n';
+    for (const framework::ArgumentSpec& argument : buffer.Arguments()) {
+        for (const auto& [pattern, help] : argument.Listing()) {
+            out << pattern << '\t' << help << '\n';
+        }
     }
     for (const framework::OutputFlagSpec& flag : spec.outputFlags) {
         out << "--" << flag.name << '\t' << flag.help << '\n';
@@ -323,47 +283,6 @@ std::string OutputText(const Request& request, const framework::CalcBuffer& buff
     return AsLines(text);
 }
 
-// A text a file or the settings gave may carry the padding of its fixed-size field after a
-// NUL (a length byte that claims more than the text): the text ends at the NUL.
-void EndTextsAtNul(framework::DataRecord& data) {
-    for (std::size_t i = 0; i < data.Size(); ++i) {
-        if (const auto* text = std::get_if<std::string>(&data.Value(i));
-            text != nullptr && text->find('\0') != std::string::npos) {
-            data.SetValue(i, framework::FieldValue(std::string(UpToNul(*text))));
-        }
-    }
-}
-
-// Everything a buffer needs, for one run of the command line.
-struct CliContext {
-    CliContext(std::ostream& err, std::unique_ptr<framework::RegIni> storeIn,
-               std::unique_ptr<Clock> clockIn, std::unique_ptr<Printing> printingIn)
-        : messages(err),
-          printing(printingIn ? std::move(printingIn) : std::make_unique<NoPrinting>()),
-          store(std::move(storeIn)),
-          clock(std::move(clockIn)), context{*store, messages,    clipboard, *printing,
-                                             *clock, conventions, font,      application} {}
-
-    StreamMessages messages;
-    NoClipboard clipboard;
-    std::unique_ptr<Printing> printing;
-    std::unique_ptr<framework::RegIni> store;
-    std::unique_ptr<Clock> clock;
-    masks::NumberConventions conventions;
-    report::ReportFont font;
-    framework::ApplicationValues application;
-    framework::BufferContext context;
-};
-
-std::unique_ptr<framework::RegIni> OpenStore(bool settings,
-                                             const framework::EnvironmentLookup& environment) {
-    framework::RegIniOptions options;
-    options.readOnly = true;
-    // Without --settings nothing is read either: an empty store with no file.
-    return std::make_unique<framework::RegIni>(
-        settings ? framework::SettingsFilePath(environment) : std::filesystem::path(), options);
-}
-
 std::unique_ptr<Printing> OpenPdfPrinting(const Request& request, const PdfPrintingFactory& pdf) {
     if (!request.files.pdf) {
         return nullptr;
@@ -379,18 +298,6 @@ void ReportIgnoredStoredValues(const framework::CalcBuffer& buffer, std::ostream
     for (const framework::IgnoredStoredValue& ignored : buffer.IgnoredStoredValues()) {
         err << "quarvex-calc: ignored the stored value \"" << ignored.name << "\" of "
             << buffer.Spec().name << ": " << ignored.reason << '\n';
-    }
-}
-
-// The desktop program's data folder, where it keeps the part of a last entry kept in files.
-void UseDesktopDataFolder(framework::ApplicationValues& application,
-                          const framework::EnvironmentLookup& environment) {
-    try {
-        application.SetDefaultDataFolder(
-            framework::FindDefaultDataFolder(environment, std::filesystem::current_path()));
-    } catch (const Exception&) {
-        // No home folder, so no per-user data folder: the calculators that keep part of
-        // their last entry there open without it, as on a first start.
     }
 }
 
@@ -421,32 +328,24 @@ void CheckFiles(const framework::CalcBuffer& buffer, const FileOptions& files) {
 int Calculate(const Request& request, std::ostream& out, std::ostream& err,
               const framework::EnvironmentLookup& environment, const PdfPrintingFactory& pdf,
               CalculationExtension* extension) {
-    std::unique_ptr<Clock> clock;
-    if (request.today) {
-        clock = std::make_unique<dates::FixedClock>(*request.today);
-    } else {
-        clock = std::make_unique<dates::SystemClock>();
-    }
-    CliContext cli(err, OpenStore(request.settings, environment), std::move(clock),
-                   OpenPdfPrinting(request, pdf));
-    if (request.settings) {
-        UseDesktopDataFolder(cli.application, environment);
-    }
-    if (const auto notice = cli.store->TakeRecoveryNotice()) {
+    const CaseSetup setup = MakeCaseSetup(request.today, request.settings, environment);
+    const auto store = OpenCaseStore(request.settings, environment);
+    StreamMessages messages(err);
+    NoPrinting noPrinting;
+    const auto pdfPrinting = OpenPdfPrinting(request, pdf);
+    CaseContext context(setup, messages, pdfPrinting ? *pdfPrinting : noPrinting, *store);
+    if (const auto notice = store->TakeRecoveryNotice()) {
         err << AsLines(*notice) << '\n';
     }
-    auto buffer = request.calculator->create(cli.context);
-    buffer->SetTitle(std::string(request.calculator->Spec().name));
-    buffer->InitData(); // the lines of entries the listing counts are made here
+    // The lines of entries the listing counts are made as the buffer opens.
+    const auto buffer = NewBuffer(*request.calculator, context.Context());
     if (request.listFields) {
         ListFields(*buffer, out);
         return kExitSolved;
     }
     CheckFiles(*buffer, request.files);
     if (request.settings) {
-        buffer->LoadOptions();
-        buffer->OptionsLoaded();
-        buffer->UseOpeningValues();
+        OpenAsTheDesktopDoes(*buffer);
         ReportIgnoredStoredValues(*buffer, err);
     }
     if (request.files.load && !LoadDataFile(*buffer, *request.files.load, err)) {
@@ -508,6 +407,10 @@ int Run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
 
 int RunQuarvexCalc(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
                    const framework::EnvironmentLookup& environment, const PdfPrintingFactory& pdf) {
+    if (!arguments.empty() && arguments.front() == "batch") {
+        // Its output is data, for a file or a program; it keeps a terminal safe on its own.
+        return RunBatchCommand(arguments, out, err, environment);
+    }
     // Results, messages and the arguments they quote reach the terminal with their control
     // characters shown escaped.
     TerminalSafeStream safeOut(out);

@@ -11,8 +11,8 @@
 #include "framework/buffer/ErrorText.h"
 #include "framework/settings/ApplicationValues.h"
 #include "framework/store/RegIni.h"
-#include "framework/store/RegKeyPath.h"
 #include "framework/store/StorePaths.h"
+#include "framework/text/SameName.h"
 
 namespace quarvex::cli {
 
@@ -64,6 +64,7 @@ public:
         amortization::TcbAmort& amort = AmortBuffer(buffer);
         database::LoadedLoan loaded = database::TAmortDatabase(folder_).LoadLoan(loanNo_);
         amort.LoadSavedLoan(database::LoanTermsOf(loaded.loan), std::move(loaded.schedule));
+        amort.ApplyRowEdits(); // those given edit the loaded rows
         return true;
     }
 

@@ -14,7 +14,7 @@
 #include "cli/DateArgument.h"
 #include "cli/TerminalText.h"
 #include "framework/dates/DateText.h"
-#include "framework/store/RegKeyPath.h"
+#include "framework/text/SameName.h"
 
 #include <algorithm>
 #include <charconv>

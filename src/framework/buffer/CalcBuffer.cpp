@@ -111,8 +111,8 @@ void CalcBuffer::ReadStored(std::string_view name, FieldType type, ListItems lis
     into = std::move(stored.value);
 }
 
-bool CalcBuffer::TakeArgument(std::string_view, std::string_view) {
-    return false;
+void CalcBuffer::TakeArgument(const GivenArgument& argument) {
+    throw EBadArgument(std::string(spec_.stem) + " takes no argument '" + argument.name + "'");
 }
 
 std::string CalcBuffer::OutputFlagText(std::string_view) const {
