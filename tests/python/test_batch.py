@@ -10,6 +10,7 @@ import pandas
 import pytest
 
 import quarvex
+from conftest import run_cli
 
 LOANS = pandas.DataFrame(
     {
@@ -195,3 +196,40 @@ def test_every_calculator_in_parallel_gives_its_single_runs_figures():
 
     with ThreadPoolExecutor(max_workers=4) as pool:
         list(pool.map(run, CASES))
+
+
+@pytest.mark.parametrize(
+    "stem, cases",
+    [
+        ("loan", LOANS),
+        ("amort", pandas.DataFrame({
+            "id": ["a", "b", "c"],
+            "PV": [10000, 0, 250000],
+            "NumPmts": [12, 0, 360],
+            "Rate": [10, 8, 6.5],
+            "OrgDate": ["2024-01-15"] * 3,
+            "FirstPmtDate": ["2024-03-01"] * 3,
+        })),
+        ("irr", pandas.DataFrame({"Flows": ["-1000,300,400,500", "-100,abc"],
+                                  "FinanceRate": [8, 8]})),
+    ],
+)
+def test_the_frame_is_the_batch_commands_output(stem, cases, tmp_path):
+    # The batch command of the same build, given the same cases as a CSV file.
+    cases.to_csv(tmp_path / "in.csv", index=False)
+    run = run_cli("batch", stem, "--input", str(tmp_path / "in.csv"), "--output",
+                  str(tmp_path / "out.csv"), "--quiet", "--today=2026-12-14")
+    assert run.code in (0, 3), run.err
+    expected = pandas.read_csv(tmp_path / "out.csv", dtype=str, keep_default_na=False)
+    got = quarvex.batch(stem, cases, today="2026-12-14")
+    assert list(got.columns) == list(expected.columns)
+    for column in got.columns.drop("id"):
+        for mine, theirs in zip(got[column].tolist(), expected[column].tolist()):
+            if theirs == "":
+                assert pandas.isna(mine) or mine == "", column  # none, NaN or NA
+            elif isinstance(mine, bool):
+                assert str(mine).lower() == theirs, column
+            elif isinstance(mine, (int, float)):
+                assert float(mine) == float(theirs), column
+            else:
+                assert str(mine) == theirs, column

@@ -3,18 +3,18 @@
 from __future__ import annotations
 
 import gc
-import json
 from collections.abc import Iterator
 from contextlib import contextmanager
 from functools import lru_cache
-from typing import Any, Optional, Union
+from typing import Any, Optional
 
+import numpy
 import pandas
 
 from . import _core
-from ._arguments import Value, case_arguments, check_name
-from ._columns import case_cells, column_texts
-from ._cases import check_schedule, check_stem, message_of, read_rows
+from ._arguments import Value, argument_text, check_name
+from ._cases import check_schedule, check_stem, read_rows
+from ._columns import column_texts
 from ._errors import Error
 
 ID = "id"
@@ -40,30 +40,31 @@ def batch(
     today: Optional[Value] = None,
     settings: bool = False,
 ) -> pandas.DataFrame:
-    """Calculates one case per row of ``dataframe`` (its columns are field names, an ``id``
-    column is carried along) on ``jobs`` threads (every core when None), with the interpreter
-    free to run other threads meanwhile.
+    """Calculates one case per row of ``dataframe`` (its columns are the names the command
+    line takes, an ``id`` column is carried along) on ``jobs`` threads (every core when None),
+    with the interpreter free to run other threads meanwhile.
 
-    Returns one row per case, in order and with the same index: ``id`` (the ``id`` column, or
-    the row's index label), every field after the calculation as ``calculate`` gives it (a
-    list entry as its text), ``status`` (``ok`` or ``error``) and ``error`` (the calculator's
-    message). A case the calculator refuses is an error row, never an exception.
+    Returns one row per case, in order and with the same index, with the columns of the batch
+    command's output: ``id`` (the ``id`` column, or the row's index label), every field after
+    the calculation (a list entry as its text, a date as YYYY-MM-DD), the results beside the
+    fields when the calculator has any (``results.TotalInterest``, ...), ``status`` (``ok`` or
+    ``error``) and ``error`` (the calculator's message). A case the calculator refuses is an
+    error row, never an exception; a column no case can use raises quarvex.Error.
     """
     check_stem(stem)
     with _collection_paused():
-        ids, outcomes = _run_rows(stem, dataframe, jobs, today, settings, "--json")
-        documents = _documents(outcomes)
-        columns = {name: [_shown(document.get(name)) for document in documents]
-                   for name in _field_dtypes(stem)}
-    statuses = ["ok" if isinstance(outcome, str) else "error" for outcome in outcomes]
-    errors = ["" if isinstance(outcome, str) else outcome.message for outcome in outcomes]
-    index = dataframe.index
-    data = {ID: ids}
-    for name, dtype in _field_dtypes(stem).items():
-        data[name] = pandas.Series(columns[name], index=index, dtype=dtype)
-    data[STATUS] = pandas.Series(statuses, index=index, dtype=object)
-    data[ERROR] = pandas.Series(errors, index=index, dtype=object)
-    return pandas.DataFrame(data, index=index)
+        ids, outcomes = _run_cases(stem, dataframe, jobs, today, settings, rows=False)
+        index = dataframe.index
+        data: dict[str, Any] = {ID: ids}
+        names, columns = outcomes["fields"]
+        dtypes = _field_dtypes(stem)
+        for name, column in zip(names, columns):
+            data[name] = pandas.Series(column, index=index, dtype=dtypes[name])
+        for name, column in outcomes["results"]:
+            data[name] = _result_series(column, index)
+        data[STATUS] = pandas.Series(outcomes["status"], index=index, dtype=object)
+        data[ERROR] = pandas.Series(outcomes["error"], index=index, dtype=object)
+        return pandas.DataFrame(data, index=index)
 
 
 def batch_rows(
@@ -78,33 +79,33 @@ def batch_rows(
     """Calculates one case per row of ``dataframe`` as ``batch`` does and returns every row
     of every case's schedule in long form: ``id`` first, then the columns ``rows`` gives.
     Refused cases have no rows (``batch`` tells why). ``dtypes`` sets the columns' types
-    (numbers are floats and the rest texts unless given)."""
+    (a column of numbers is floats and the rest texts unless given)."""
     check_schedule(stem)
-    ids, outcomes = _run_rows(stem, dataframe, jobs, today, settings, "--csv")
-    frames = []
-    for case_id, outcome in zip(ids, outcomes):
-        if isinstance(outcome, str):
-            schedule = read_rows(outcome, dtypes)
-            schedule.insert(0, ID, pandas.Series([case_id] * len(schedule), dtype=object))
-            frames.append(schedule)
-    if dtypes is not None:
-        empty = pandas.DataFrame({name: pandas.Series(dtype=dtype) for name, dtype in dtypes.items()})
-        return pandas.concat([empty, *frames], ignore_index=True).astype(dtypes)
-    if not frames:
-        return pandas.DataFrame({ID: pandas.Series(dtype=object)})
-    return pandas.concat(frames, ignore_index=True)
+    with _collection_paused():
+        ids, outcomes = _run_cases(stem, dataframe, jobs, today, settings, rows=True)
+        header, texts = outcomes["rows_header"] + "\n", outcomes["rows"]
+        counts = [text.count("\n") for text in texts]
+        schedule = read_rows(header + "".join(texts), dtypes)
+        if len(schedule) != sum(counts):  # a quoted cell holds a line break: case by case
+            frames = [read_rows(header + text, dtypes) for text in texts]
+            counts = [len(frame) for frame in frames]
+            schedule = pandas.concat(frames, ignore_index=True)
+        schedule.insert(0, ID, pandas.Series(numpy.repeat(ids.to_numpy(dtype=object), counts),
+                                             dtype=object))
+        if dtypes is not None:
+            schedule = schedule.astype(dtypes)
+        return schedule
 
 
-def _run_rows(
+def _run_cases(
     stem: str,
     dataframe: pandas.DataFrame,
     jobs: Optional[int],
     today: Optional[Value],
     settings: bool,
-    output: str,
-) -> tuple[pandas.Series, list[Union[str, Error]]]:
-    """The cases' ids and outcomes: what each printed with ``output`` (``--json`` or
-    ``--csv``), or the Error that refused it."""
+    rows: bool,
+) -> tuple[pandas.Series, dict[str, Any]]:
+    """The cases' ids, and their outcomes a column at a time through the case runner."""
     if not isinstance(dataframe, pandas.DataFrame):
         raise Error("batch takes a pandas DataFrame of cases, one a row")
     twice = dataframe.columns[dataframe.columns.duplicated()]
@@ -116,17 +117,25 @@ def _run_rows(
     # The ids keep their type, that of the column or index they come from, even with no case.
     ids = pandas.Series(ids.to_numpy(), index=dataframe.index, dtype=ids.dtype)
     columns = [column_texts(name, dataframe[label]) for name, label in zip(names, given)]
-    options = case_arguments(stem, {}, today, settings)[1:] + [output]
-    cases, outcomes, pending = [], [None] * len(dataframe), []
-    for row in range(len(dataframe)):
-        try:
-            cases.append([stem, *case_cells(names, columns, row), *options])
-            pending.append(row)
-        except Error as bad:
-            outcomes[row] = bad
-    for row, (code, printed, messages) in zip(pending, _core.run_many(cases, jobs)):
-        outcomes[row] = printed if code == 0 else Error(message_of(code, messages))
+    # A case with a cell no calculator takes is refused with the first such cell's reason.
+    refusals = [""] * len(dataframe)
+    for column in columns:
+        for row, cell in enumerate(column):
+            if isinstance(cell, Error):
+                refusals[row] = refusals[row] or cell.message
+                column[row] = None
+    day = None if today is None else argument_text("today", today)
+    outcomes = _core.run_batch(stem, names, columns, refusals, day, settings, rows, jobs)
     return ids, outcomes
+
+
+def _result_series(column: list[Any], index: pandas.Index) -> pandas.Series:
+    """A result's column: floats when its values are numbers (NaN where a case has none),
+    else its values as they are."""
+    present = [value for value in column if value is not None]
+    numbers = all(isinstance(value, (int, float)) and not isinstance(value, bool)
+                  for value in present)
+    return pandas.Series(column, index=index, dtype="float64" if numbers and present else object)
 
 
 @contextmanager
@@ -143,19 +152,7 @@ def _collection_paused() -> Iterator[None]:
             gc.enable()
 
 
-def _documents(outcomes: list[Union[str, Error]]) -> list[dict[str, Any]]:
-    """The fields of each case's JSON document (an empty dict for a refused case), list
-    entries as their texts; read all at once, which is quicker than one by one."""
-    printed = [outcome for outcome in outcomes if isinstance(outcome, str)]
-    documents = iter(json.loads("[" + ",".join(printed) + "]"))
-    return [next(documents)["fields"] if isinstance(outcome, str) else {} for outcome in outcomes]
-
-
-def _shown(value: Any) -> Any:
-    """A field's value in a result column: a list entry as its text."""
-    return value["text"] if isinstance(value, dict) else value
-
-
 @lru_cache(maxsize=None)
 def _field_dtypes(stem: str) -> dict[str, str]:
+    """The column type of each of a calculator's fields."""
     return {field["name"]: _DTYPES.get(field["type"], "object") for field in _core.fields(stem)}

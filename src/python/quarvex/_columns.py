@@ -42,16 +42,3 @@ def _cell_text(name: str, value: object) -> Cell:
         return argument_text(name, value)
     except Error as bad:
         return bad
-
-
-def case_cells(names: list[str], columns: list[list[Cell]], row: int) -> list[str]:
-    """NAME=TEXT for every cell of a row that has a value; raises the first cell's Error."""
-    arguments = []
-    for name, cells in zip(names, columns):
-        cell = cells[row]
-        if cell is None:
-            continue
-        if isinstance(cell, Error):
-            raise cell
-        arguments.append(f"{name}={cell}")
-    return arguments

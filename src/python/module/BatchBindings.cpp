@@ -1,0 +1,252 @@
+#include "python/module/BatchBindings.h"
+
+#include "catalog/Catalog.h"
+#include "cli/CaseRunner.h"
+#include "cli/DateArgument.h"
+#include "cli/Json.h"
+#include "cli/JsonFields.h"
+#include "framework/dates/DateText.h"
+#include "python/module/EnvironmentSnapshot.h"
+#include "python/module/Refusal.h"
+
+#include <pybind11/stl.h>
+
+#include <algorithm>
+#include <atomic>
+#include <charconv>
+#include <thread>
+
+namespace py = pybind11;
+
+namespace quarvex::python {
+
+namespace {
+
+using framework::OutputMember;
+using framework::OutputMembers;
+using framework::OutputValue;
+using Cells = std::vector<std::optional<std::string>>;
+
+// A real as the JSON document writes it (the shortest text of its own precision), read back
+// as Python's float: a single-precision rate is 6.04, not 6.039999961853027. None where JSON
+// writes null.
+template <class Real> py::object PyReal(Real value) {
+    const std::string text = cli::JsonNumber(value);
+    if (text == "null") {
+        return py::none();
+    }
+    double read = 0;
+    std::from_chars(text.data(), text.data() + text.size(), read);
+    return py::float_(read);
+}
+
+// A field's value as a batch's output shows it: a list entry by its text, a date as
+// YYYY-MM-DD (None for none).
+py::object PyField(const framework::FieldSpec& field, const framework::FieldValue& value) {
+    return std::visit(
+        [&field](const auto& v) -> py::object {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, framework::Choice>) {
+                const auto entry = cli::ListEntry(field, v);
+                return entry ? py::str(std::string(*entry)) : py::str(std::to_string(v.index));
+            } else if constexpr (std::is_same_v<T, framework::Date>) {
+                return v.day == dates::kNoDate ? py::object(py::none())
+                                               : py::str(dates::FormatIsoDate(v.day));
+            } else if constexpr (std::is_same_v<T, std::string>) {
+                return py::str(v);
+            } else if constexpr (std::is_integral_v<T>) {
+                return py::int_(v);
+            } else {
+                return PyReal(v);
+            }
+        },
+        value);
+}
+
+py::object PyResult(const OutputValue& output) {
+    return std::visit(
+        [](const auto& v) -> py::object {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, bool>) {
+                return py::bool_(v);
+            } else if constexpr (std::is_same_v<T, std::int64_t>) {
+                return py::int_(v);
+            } else if constexpr (std::is_same_v<T, std::string>) {
+                return py::str(v);
+            } else if constexpr (std::is_same_v<T, double> || std::is_same_v<T, long double>) {
+                return PyReal(v);
+            } else {
+                return py::none(); // nothing; lists are not results of a case
+            }
+        },
+        output.value);
+}
+
+// The results beside the fields, nested names joined with dots as the batch's header joins them.
+void FlattenResults(const OutputMembers& members, const std::string& prefix,
+                    std::vector<std::string>& names, std::vector<const OutputValue*>& values) {
+    for (const OutputMember& member : members) {
+        if (const auto* nested = std::get_if<OutputValue::Members>(&member.value.value)) {
+            FlattenResults(*nested, prefix + member.name + ".", names, values);
+        } else {
+            names.push_back(prefix + member.name);
+            values.push_back(&member.value);
+        }
+    }
+}
+
+struct BatchInput {
+    std::vector<cli::NameTarget> names;
+    std::vector<Cells> columns;        // a column's cells: the texts of NAME=VALUE, or none
+    std::vector<std::string> refusals; // per case: why its cells cannot be used, or nothing
+};
+
+cli::CaseOutcome RunOne(const cli::CaseRunner& runner, const BatchInput& input, std::size_t row,
+                        cli::CaseServices& services) {
+    if (!input.refusals[row].empty()) {
+        return {.error = input.refusals[row]};
+    }
+    std::vector<cli::CaseRequest> requests;
+    requests.reserve(input.columns.size());
+    for (std::size_t column = 0; column < input.columns.size(); ++column) {
+        if (const auto& text = input.columns[column][row]) {
+            try {
+                requests.push_back(cli::ReadValue(input.names[column], *text));
+            } catch (const framework::EBadArgument& bad) {
+                return {.error = bad.Message()};
+            }
+        }
+    }
+    return runner.Run(requests, services);
+}
+
+std::vector<cli::CaseOutcome> RunAll(const cli::CaseRunner& runner, const BatchInput& input,
+                                     std::size_t cases, unsigned jobs) {
+    std::vector<cli::CaseOutcome> outcomes(cases);
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        cli::CaseServices services(runner);
+        for (std::size_t row = next++; row < cases; row = next++) {
+            outcomes[row] = RunOne(runner, input, row, services);
+        }
+    };
+    std::vector<std::jthread> workers;
+    const auto count = std::max<std::size_t>(1, std::min<std::size_t>(jobs, cases));
+    for (std::size_t i = 1; i < count; ++i) {
+        workers.emplace_back(work);
+    }
+    work();
+    return outcomes;
+}
+
+// The outcomes a column at a time: every field, every result, status and error, and each
+// case's schedule rows when asked.
+py::dict Columns(const cli::CaseRunner& runner, const std::vector<cli::CaseOutcome>& outcomes) {
+    const auto& fields = runner.Spec().fields;
+    std::vector<std::string> resultNames;
+    std::vector<const OutputValue*> noValues; // the shape's results have none
+    FlattenResults(runner.ResultsShape(), "", resultNames, noValues);
+
+    const auto count = static_cast<py::ssize_t>(outcomes.size());
+    std::vector<py::list> fieldColumns;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        fieldColumns.emplace_back(count);
+    }
+    std::vector<py::list> resultColumns;
+    for (std::size_t i = 0; i < resultNames.size(); ++i) {
+        resultColumns.emplace_back(count);
+    }
+    py::list status(count), error(count), rows(count);
+    for (py::ssize_t row = 0; row < count; ++row) {
+        const cli::CaseOutcome& outcome = outcomes[static_cast<std::size_t>(row)];
+        status[row] = outcome.ok ? "ok" : "error";
+        error[row] = outcome.error;
+        rows[row] = outcome.rows;
+        std::vector<std::string> names;
+        std::vector<const OutputValue*> values;
+        if (outcome.ok) {
+            FlattenResults(outcome.results, "", names, values);
+        }
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            fieldColumns[i][row] =
+                outcome.ok ? PyField(fields[i], outcome.fields.at(i)) : py::object(py::none());
+        }
+        for (std::size_t i = 0; i < resultNames.size(); ++i) {
+            resultColumns[i][row] =
+                i < values.size() ? PyResult(*values[i]) : py::object(py::none());
+        }
+    }
+    py::dict columns;
+    py::list fieldNames, results;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        fieldNames.append(std::string(fields[i].Name()));
+    }
+    for (std::size_t i = 0; i < resultNames.size(); ++i) {
+        results.append(py::make_tuple(resultNames[i], resultColumns[i]));
+    }
+    columns["fields"] = py::make_tuple(fieldNames, py::cast(fieldColumns));
+    columns["results"] = results;
+    columns["status"] = status;
+    columns["error"] = error;
+    columns["rows_header"] = runner.RowsHeader();
+    columns["rows"] = rows;
+    return columns;
+}
+
+std::optional<dates::DayNumber> ReadToday(const std::optional<std::string>& today) {
+    if (!today) {
+        return std::nullopt;
+    }
+    const auto read = cli::ReadDateArgument("today", *today);
+    if (const auto* why = std::get_if<std::string>(&read)) {
+        throw Refusal{*why};
+    }
+    return std::get<dates::DayNumber>(read);
+}
+
+py::dict RunBatch(const std::string& stem, const std::vector<std::string>& names,
+                  std::vector<Cells> columns, std::vector<std::string> refusals,
+                  const std::optional<std::string>& today, bool settings, bool rows,
+                  std::optional<unsigned> jobs) {
+    const calculators::CalculatorEntry* calculator = calculators::FindCalculator(stem);
+    if (calculator == nullptr) {
+        throw Refusal{"no calculator '" + stem + "'"};
+    }
+    const cli::CaseRunner runner(*calculator,
+                                 {.today = ReadToday(today), .settings = settings, .rows = rows},
+                                 EnvironmentSnapshot());
+    BatchInput input{{}, std::move(columns), std::move(refusals)};
+    for (const std::string& name : names) {
+        try {
+            input.names.push_back(cli::ReadName(runner.Names(), name));
+        } catch (const framework::EBadArgument& bad) {
+            throw Refusal{bad.Message()};
+        }
+    }
+    const std::size_t cases = input.refusals.size();
+    for (const Cells& column : input.columns) {
+        if (column.size() != cases) {
+            throw Refusal{"every column has a cell for every case"};
+        }
+    }
+    const unsigned threads = jobs.value_or(std::max(1u, std::thread::hardware_concurrency()));
+    std::vector<cli::CaseOutcome> outcomes;
+    {
+        py::gil_scoped_release released;
+        outcomes = RunAll(runner, input, cases, threads);
+    }
+    return Columns(runner, outcomes);
+}
+
+} // namespace
+
+void AddBatchBindings(py::module_& module) {
+    module.def("run_batch", &RunBatch, py::arg("stem"), py::arg("names"), py::arg("columns"),
+               py::arg("refusals"), py::arg("today") = py::none(), py::arg("settings") = false,
+               py::arg("rows") = false, py::arg("jobs") = py::none(),
+               "Runs one case per entry of `refusals` (a case with a refusal is not run) on "
+               "`jobs` threads (every core when None): case i gives NAME=VALUE for each name "
+               "whose column has a text at i. Returns the outcomes a column at a time.");
+}
+
+} // namespace quarvex::python
