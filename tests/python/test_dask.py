@@ -85,6 +85,20 @@ def test_schedules_on_the_cluster_are_each_cases_rows(client):
     assert computed.index[0] == 0 and (computed.index == 0).sum() == 3
 
 
+def test_results_beside_the_fields_keep_their_types_in_every_partition(client):
+    # The second partition's cases are all refused: its results have no values, yet their
+    # columns keep the types the first cases show.
+    cases = AMORTIZED.assign(NumPmts=[12, 36, 6, 0, 0, 0])
+    on_cluster = quarvex.dask.batch("amort", dask.dataframe.from_pandas(cases, npartitions=2))
+    computed = on_cluster.compute()
+
+    expected = quarvex.batch("amort", cases)
+    assert computed["results.TotalInterest"].dtype == "float64"
+    assert on_cluster._meta.dtypes.to_dict() == computed.dtypes.to_dict()
+    pandas.testing.assert_frame_equal(computed, expected.astype(computed.dtypes.to_dict()))
+    assert computed["status"].tolist() == ["ok"] * 3 + ["error"] * 3
+
+
 def test_a_schedule_without_cases_to_show_its_columns_needs_meta(client):
     refused = AMORTIZED.assign(NumPmts=0)
     cases = dask.dataframe.from_pandas(refused, npartitions=2)

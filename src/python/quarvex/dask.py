@@ -15,9 +15,13 @@ import pandas
 
 from ._arguments import Value
 from ._batch import batch as _batch
+from ._batch import _field_dtypes
 from ._batch import batch_rows as _batch_rows
 from ._cases import check_schedule, check_stem
 from ._errors import Error
+
+# The cases whose outcomes give the columns' types that the calculator's tables do not.
+_FIRST_CASES = 32
 
 
 def batch(
@@ -30,11 +34,18 @@ def batch(
 ) -> dask.dataframe.DataFrame:
     """``quarvex.batch`` over every partition of ``cases``: one result row per case, with the
     cases' index and partitions. ``jobs`` is the threads each partition takes on its worker (a
-    worker already runs as many partitions at once as it has threads)."""
+    worker already runs as many partitions at once as it has threads).
+
+    The fields' columns have the types of their fields; the results beside them (the
+    amortization's) take theirs from the first cases of ``cases``, calculated here."""
     check_stem(stem)
     meta = _batch(stem, cases._meta, jobs, today=today, settings=settings)
+    if len(meta.columns) > len(_field_dtypes(stem)) + 3:  # results beside id, fields, status, error
+        first = cases.head(_FIRST_CASES, npartitions=-1, compute=True)
+        meta = _batch(stem, first, 1, today=today, settings=settings).iloc[0:0]
+    dtypes = meta.dtypes.to_dict()
     return cases.map_partitions(
-        _batch_partition, stem, jobs, today, settings, meta=meta, align_dataframes=False
+        _batch_partition, stem, jobs, today, settings, dtypes, meta=meta, align_dataframes=False
     )
 
 
@@ -61,9 +72,6 @@ def rows(
     )
 
 
-_FIRST_CASES = 32
-
-
 def _rows_meta(
     stem: str, cases: dask.dataframe.DataFrame, today: Optional[Value], settings: bool
 ) -> pandas.DataFrame:
@@ -85,9 +93,10 @@ def _batch_partition(
     jobs: Optional[int],
     today: Optional[Value],
     settings: bool,
+    dtypes: dict[str, Any],
 ) -> pandas.DataFrame:
-    """One partition of ``batch``, on a worker."""
-    return _batch(stem, partition, jobs, today=today, settings=settings)
+    """One partition of ``batch``, on a worker, with the columns' types of ``meta``."""
+    return _batch(stem, partition, jobs, today=today, settings=settings).astype(dtypes)
 
 
 def _rows_partition(
