@@ -9,11 +9,14 @@
 #include "python/module/EnvironmentSnapshot.h"
 #include "python/module/Refusal.h"
 
+#include <pybind11/numpy.h>
 #include <pybind11/stl.h>
 
 #include <algorithm>
 #include <atomic>
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <thread>
 
 namespace py = pybind11;
@@ -28,20 +31,24 @@ using framework::OutputValue;
 using Cells = std::vector<std::optional<std::string>>;
 
 // A real as the JSON document writes it (the shortest text of its own precision), read back
-// as Python's float: a single-precision rate is 6.04, not 6.039999961853027. None where JSON
-// writes null.
-template <class Real> py::object PyReal(Real value) {
+// as a double: a single-precision rate is 6.04, not 6.039999961853027. NaN where JSON writes
+// null.
+template <class Real> double RealValue(Real value) {
     const std::string text = cli::JsonNumber(value);
-    if (text == "null") {
-        return py::none();
+    double read = std::numeric_limits<double>::quiet_NaN();
+    if (text != "null") {
+        std::from_chars(text.data(), text.data() + text.size(), read);
     }
-    double read = 0;
-    std::from_chars(text.data(), text.data() + text.size(), read);
-    return py::float_(read);
+    return read;
 }
 
-// A field's value as a batch's output shows it: a list entry by its text, a date as
-// YYYY-MM-DD (None for none).
+template <class Real> py::object PyReal(Real value) {
+    const double read = RealValue(value);
+    return std::isnan(read) ? py::object(py::none()) : py::float_(read);
+}
+
+// A date, text or list field's value as a batch's output shows it: a list entry by its text,
+// a date as YYYY-MM-DD (None for none).
 py::object PyField(const framework::FieldSpec& field, const framework::FieldValue& value) {
     return std::visit(
         [&field](const auto& v) -> py::object {
@@ -61,6 +68,75 @@ py::object PyField(const framework::FieldSpec& field, const framework::FieldValu
             }
         },
         value);
+}
+
+// A field's column as a batch's output shows it, None (or NaN) for a refused case:
+//   ("real", float64 array)    ("count", (int64 array, bool array of the missing))
+//   ("text", list)             a list entry by its text, a date as YYYY-MM-DD (None for none)
+py::tuple FieldColumn(const framework::FieldSpec& field,
+                      const std::vector<cli::CaseOutcome>& outcomes, std::size_t index) {
+    const auto count = static_cast<py::ssize_t>(outcomes.size());
+    const auto valueOf = [&](py::ssize_t row) -> const framework::FieldValue* {
+        const cli::CaseOutcome& outcome = outcomes[static_cast<std::size_t>(row)];
+        return outcome.ok ? &outcome.fields.at(index) : nullptr;
+    };
+    switch (field.type) {
+    case framework::FieldType::Double:
+    case framework::FieldType::Single:
+    case framework::FieldType::Extended: {
+        py::array_t<double> reals(count);
+        auto cells = reals.mutable_unchecked<1>();
+        for (py::ssize_t row = 0; row < count; ++row) {
+            const auto* value = valueOf(row);
+            cells(row) = value == nullptr ? std::numeric_limits<double>::quiet_NaN()
+                                          : std::visit(
+                                                [](const auto& v) -> double {
+                                                    using T = std::decay_t<decltype(v)>;
+                                                    if constexpr (std::is_floating_point_v<T>) {
+                                                        return RealValue(v);
+                                                    } else {
+                                                        return framework::AsDouble(v);
+                                                    }
+                                                },
+                                                *value);
+        }
+        return py::make_tuple("real", reals);
+    }
+    case framework::FieldType::Int16:
+    case framework::FieldType::Int32: {
+        py::array_t<std::int64_t> counts(count);
+        py::array_t<bool> missing(count);
+        auto numbers = counts.mutable_unchecked<1>();
+        auto none = missing.mutable_unchecked<1>();
+        for (py::ssize_t row = 0; row < count; ++row) {
+            const auto* value = valueOf(row);
+            numbers(row) = value == nullptr ? 0 : static_cast<std::int64_t>(AsDouble(*value));
+            none(row) = value == nullptr;
+        }
+        return py::make_tuple("count", py::make_tuple(counts, missing));
+    }
+    default:
+        break;
+    }
+    // A list's entries made once, each cell the same text object.
+    std::vector<py::object> entries;
+    for (const std::string_view entry : field.list) {
+        entries.push_back(py::str(std::string(entry)));
+    }
+    py::list texts(count);
+    for (py::ssize_t row = 0; row < count; ++row) {
+        const auto* value = valueOf(row);
+        if (value == nullptr) {
+            texts[row] = py::none();
+        } else if (const auto* choice = std::get_if<framework::Choice>(value);
+                   choice != nullptr && choice->index >= 0 &&
+                   static_cast<std::size_t>(choice->index) < entries.size()) {
+            texts[row] = entries[static_cast<std::size_t>(choice->index)];
+        } else {
+            texts[row] = PyField(field, *value);
+        }
+    }
+    return py::make_tuple("text", texts);
 }
 
 py::object PyResult(const OutputValue& output) {
@@ -148,10 +224,6 @@ py::dict Columns(const cli::CaseRunner& runner, const std::vector<cli::CaseOutco
     FlattenResults(runner.ResultsShape(), "", resultNames, noValues);
 
     const auto count = static_cast<py::ssize_t>(outcomes.size());
-    std::vector<py::list> fieldColumns;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        fieldColumns.emplace_back(count);
-    }
     std::vector<py::list> resultColumns;
     for (std::size_t i = 0; i < resultNames.size(); ++i) {
         resultColumns.emplace_back(count);
@@ -162,14 +234,13 @@ py::dict Columns(const cli::CaseRunner& runner, const std::vector<cli::CaseOutco
         status[row] = outcome.ok ? "ok" : "error";
         error[row] = outcome.error;
         rows[row] = outcome.rows;
+        if (resultNames.empty()) {
+            continue;
+        }
         std::vector<std::string> names;
         std::vector<const OutputValue*> values;
         if (outcome.ok) {
             FlattenResults(outcome.results, "", names, values);
-        }
-        for (std::size_t i = 0; i < fields.size(); ++i) {
-            fieldColumns[i][row] =
-                outcome.ok ? PyField(fields[i], outcome.fields.at(i)) : py::object(py::none());
         }
         for (std::size_t i = 0; i < resultNames.size(); ++i) {
             resultColumns[i][row] =
@@ -177,14 +248,15 @@ py::dict Columns(const cli::CaseRunner& runner, const std::vector<cli::CaseOutco
         }
     }
     py::dict columns;
-    py::list fieldNames, results;
+    py::list fieldColumns, results;
     for (std::size_t i = 0; i < fields.size(); ++i) {
-        fieldNames.append(std::string(fields[i].Name()));
+        fieldColumns.append(
+            py::make_tuple(std::string(fields[i].Name()), FieldColumn(fields[i], outcomes, i)));
     }
     for (std::size_t i = 0; i < resultNames.size(); ++i) {
         results.append(py::make_tuple(resultNames[i], resultColumns[i]));
     }
-    columns["fields"] = py::make_tuple(fieldNames, py::cast(fieldColumns));
+    columns["fields"] = fieldColumns;
     columns["results"] = results;
     columns["status"] = status;
     columns["error"] = error;

@@ -56,10 +56,8 @@ def batch(
         ids, outcomes = _run_cases(stem, dataframe, jobs, today, settings, rows=False)
         index = dataframe.index
         data: dict[str, Any] = {ID: ids}
-        names, columns = outcomes["fields"]
-        dtypes = _field_dtypes(stem)
-        for name, column in zip(names, columns):
-            data[name] = pandas.Series(column, index=index, dtype=dtypes[name])
+        for name, (kind, column) in outcomes["fields"]:
+            data[name] = _field_series(kind, column, index)
         for name, column in outcomes["results"]:
             data[name] = _result_series(column, index)
         data[STATUS] = pandas.Series(outcomes["status"], index=index, dtype=object)
@@ -116,17 +114,27 @@ def _run_cases(
     ids = dataframe[ID] if ID in dataframe.columns else dataframe.index.to_series()
     # The ids keep their type, that of the column or index they come from, even with no case.
     ids = pandas.Series(ids.to_numpy(), index=dataframe.index, dtype=ids.dtype)
-    columns = [column_texts(name, dataframe[label]) for name, label in zip(names, given)]
-    # A case with a cell no calculator takes is refused with the first such cell's reason.
-    refusals = [""] * len(dataframe)
-    for column in columns:
-        for row, cell in enumerate(column):
-            if isinstance(cell, Error):
-                refusals[row] = refusals[row] or cell.message
-                column[row] = None
+    columns, refusals = [], [""] * len(dataframe)
+    for name, label in zip(names, given):
+        texts, refused = column_texts(name, dataframe[label])
+        columns.append(texts)
+        # A case with cells no calculator takes is refused with the first one's reason.
+        for row, message in refused.items():
+            refusals[row] = refusals[row] or message
     day = None if today is None else argument_text("today", today)
     outcomes = _core.run_batch(stem, names, columns, refusals, day, settings, rows, jobs)
     return ids, outcomes
+
+
+def _field_series(kind: str, column: Any, index: pandas.Index) -> pandas.Series:
+    """A field's column as the case runner hands it over: reals as floats (NaN for none),
+    counts as integers that may be missing, the rest as texts."""
+    if kind == "real":
+        return pandas.Series(column, index=index, dtype="float64")
+    if kind == "count":
+        values, missing = column
+        return pandas.Series(pandas.arrays.IntegerArray(values, missing), index=index)
+    return pandas.Series(column, index=index, dtype=object)
 
 
 def _result_series(column: list[Any], index: pandas.Index) -> pandas.Series:

@@ -2,7 +2,7 @@
 
 from __future__ import annotations
 
-from typing import Union
+from typing import Optional
 
 import numpy
 import pandas
@@ -10,35 +10,29 @@ import pandas
 from ._arguments import argument_text, is_missing
 from ._errors import Error
 
-# A cell's argument: its text, None when the cell is missing (the field keeps the publisher's
-# value), or the Error that says why the cell cannot be used.
-Cell = Union[str, None, Error]
+# A column's arguments: each cell's text, or None when the cell is missing (the field keeps
+# the publisher's value) or cannot be used; and the rows of the cells that cannot be, with why.
+Texts = list[Optional[str]]
+Refused = dict[int, str]
 
 
-def column_texts(name: str, column: pandas.Series) -> list[Cell]:
-    """The texts of a column's cells as ``argument_text`` writes them. Plain numbers are
-    written by column, the rest cell by cell."""
+def column_texts(name: str, column: pandas.Series) -> tuple[Texts, Refused]:
+    """The texts of a column's cells as ``argument_text`` writes them. A column of plain
+    numbers is written at once, any other cell by cell."""
     kind = column.dtype.kind
     if kind in "iu":
-        return [str(value) for value in column.to_numpy().tolist()]
+        return list(map(str, column.to_numpy().tolist())), {}
     if kind == "f":
-        return [_real_text(name, value) for value in column.to_numpy().tolist()]
+        values = column.to_numpy()
+        if numpy.isfinite(values).all():
+            return list(map(repr, values.tolist())), {}
     # pandas' own cells: a datetime64 column gives Timestamps (numpy would give nanoseconds).
-    return [_cell_text(name, value) for value in column.tolist()]
-
-
-def _real_text(name: str, value: float) -> Cell:
-    if value != value:  # NaN: no value
-        return None
-    if value in (numpy.inf, -numpy.inf):
-        return Error(f"{name} takes a finite number, not {value!r}")
-    return repr(value)
-
-
-def _cell_text(name: str, value: object) -> Cell:
-    if is_missing(value):
-        return None
-    try:
-        return argument_text(name, value)
-    except Error as bad:
-        return bad
+    texts: Texts = []
+    refused: Refused = {}
+    for row, value in enumerate(column.tolist()):
+        try:
+            texts.append(None if is_missing(value) else argument_text(name, value))
+        except Error as bad:
+            texts.append(None)
+            refused[row] = bad.message
+    return texts, refused
