@@ -310,8 +310,26 @@ bool ShootDatabase(ui::TcalcAmort& amort, Program& program, const QString& folde
     return allSaved;
 }
 
-// The chart of the calculated schedule, the schedule printed with it, and the disclosure
-// statement after its information dialog, filled in for a borrower and confirmed.
+// The "Account Information" a schedule printout offers first, filled in for a borrower and
+// confirmed, and saved as `name`.png.
+bool ConfirmAccount(QWidget& dialog, const QString& folder, const QString& name,
+                    const char* lastName) {
+    for (const auto& [field, text] :
+         {std::pair{"oedFName", "Pat"}, std::pair{"oedLName", lastName}}) {
+        if (auto* edit = dialog.findChild<QLineEdit*>(QString::fromLatin1(field))) {
+            edit->setText(QString::fromLatin1(text));
+        }
+    }
+    const bool saved = Save(dialog, folder, name + QStringLiteral(".png"));
+    if (auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("btnOK"))) {
+        ok->click();
+    }
+    return saved;
+}
+
+// The chart of the calculated schedule, the schedule printed with it after the account
+// information, and the disclosure statement after its information dialog, which offers the
+// same borrower, filled in further and confirmed.
 bool ShootAmortizationPrintouts(ui::TcalcAmort& amort, PicturePrinting& printing,
                                 const QString& folder) {
     amort.Years()->setCurrentIndex(0);
@@ -326,7 +344,13 @@ bool ShootAmortizationPrintouts(ui::TcalcAmort& amort, PicturePrinting& printing
     chart->PrintWithScheduleBox()->setChecked(true);
     const int jobs = printing.Jobs();
     printing.NameJobs(QStringLiteral("amortization-print"));
-    amort.ButtonOf(framework::Button::Print)->click();
+    allSaved &= WhileModalDo(
+        QStringLiteral("amortization-print-account"),
+        [&](QWidget& dialog) {
+            return ConfirmAccount(dialog, folder, QStringLiteral("amortization-print-account"),
+                                  "Borrower");
+        },
+        [&amort] { amort.ButtonOf(framework::Button::Print)->click(); });
     chart->close();
 
     printing.NameJobs(QStringLiteral("amortization-disclosure"));
@@ -711,17 +735,7 @@ bool ShootSchedulePrintout(ui::TcalcBaseCF& window, PicturePrinting& printing,
         allSaved = WhileModalDo(
             name,
             [&](QWidget& dialog) {
-                for (const auto& [field, text] :
-                     {std::pair{"oedFName", "Pat"}, std::pair{"oedLName", "Saver"}}) {
-                    if (auto* edit = dialog.findChild<QLineEdit*>(QString::fromLatin1(field))) {
-                        edit->setText(QString::fromLatin1(text));
-                    }
-                }
-                const bool saved = Save(dialog, folder, name + QStringLiteral("-account.png"));
-                if (auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("btnOK"))) {
-                    ok->click();
-                }
-                return saved;
+                return ConfirmAccount(dialog, folder, name + QStringLiteral("-account"), "Saver");
             },
             print);
     } else {

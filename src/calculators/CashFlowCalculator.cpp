@@ -141,6 +141,19 @@ std::string TcbCashFlows::LastEntryPath() const {
 }
 
 std::vector<std::uint8_t> TcbCashFlows::FileBytes(bool lastEntry) const {
+    // Nothing is written that the file's reader would refuse: as many flows as the periods
+    // count, each on a day of the calendar.
+    const std::vector<SeriesEntry>& series = Data().Series();
+    const std::int16_t count = Data().Get<std::int16_t>(layout_.numPmts);
+    if (count < 2 || count > kMaxPeriods || series.size() != static_cast<std::size_t>(count)) {
+        throw framework::EBadArgument(PeriodsMessage());
+    }
+    for (const SeriesEntry& entry : series) {
+        if (!dates::IsValidDayNumber(entry.date)) {
+            throw framework::EBadArgument(
+                "The dates of the cash flows run past the last day of the calendar, 12/31/3999.");
+        }
+    }
     codec::RecordWriter writer;
     codec::WriteFileHeader(writer, {std::string(layout_.extension), kFileVersion, 0});
     if (lastEntry) {
@@ -186,6 +199,18 @@ std::optional<DataRecord> TcbCashFlows::Parse(const std::vector<std::uint8_t>& b
     } catch (const Exception&) {
         return std::nullopt;
     }
+}
+
+std::optional<DataRecord> TcbCashFlows::ParseFile(const std::string& path,
+                                                  framework::FileUse use) const {
+    const bool lastEntry = use == framework::FileUse::LastEntry;
+    return framework::ParseDataFile(Context(), path, use, [&](std::span<const std::uint8_t> bytes) {
+        auto record = Parse({bytes.begin(), bytes.end()}, lastEntry);
+        if (!record) {
+            throw codec::EDamagedFile();
+        }
+        return std::move(*record);
+    });
 }
 
 void TcbCashFlows::CheckFileValues(const DataRecord& record, bool lastEntry) const {
@@ -236,15 +261,8 @@ bool TcbCashFlows::LoadLast() {
         RebuildSeries(Data(), false);
         return false;
     }
-    std::optional<DataRecord> record;
-    std::string refusal = "Version Mismatch";
-    try {
-        record = Parse(codec::ReadWholeFile(LastEntryPath()), true);
-    } catch (const EFileValueOutOfRange& bad) {
-        refusal = bad.InFile(LastEntryPath()).Message();
-    }
+    const auto record = ParseFile(LastEntryPath(), framework::FileUse::LastEntry);
     if (!record) {
-        Context().messages.Show(refusal, MessageIcon::Information, MessageButtons::Ok);
         RebuildSeries(Data(), false);
         return false;
     }
@@ -262,14 +280,8 @@ void TcbCashFlows::WriteDataFile(const std::string& path) const {
 }
 
 bool TcbCashFlows::ReadDataFile(const std::string& path) {
-    std::optional<DataRecord> record;
-    try {
-        record = Parse(codec::ReadWholeFile(path), false);
-    } catch (const EFileValueOutOfRange& bad) {
-        throw bad.InFile(path);
-    }
+    const auto record = ParseFile(path, framework::FileUse::Chosen);
     if (!record) {
-        Context().messages.Show("Version Mismatch", MessageIcon::Information, MessageButtons::Ok);
         return false;
     }
     Data().CopyValuesFrom(*record);

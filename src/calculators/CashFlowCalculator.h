@@ -3,6 +3,7 @@
 #include "calculators/CashFlowText.h"
 #include "engine/cashflow/CashFlowLists.h"
 #include "framework/buffer/CalcBuffer.h"
+#include "framework/buffer/DataFileLoad.h"
 #include "framework/codec/RecordReader.h"
 #include "framework/codec/RecordWriter.h"
 
@@ -133,6 +134,9 @@ private:
     // Raises EFileValueOutOfRange (without the file) for a value read that its field cannot
     // take: the inputs of the header, the count and every flow.
     void CheckFileValues(const framework::DataRecord& record, bool lastEntry) const;
+    // The record of a data or last-entry file, read and told as framework::FileUse says.
+    std::optional<framework::DataRecord> ParseFile(const std::string& path,
+                                                   framework::FileUse use) const;
     std::string LastEntryPath() const;
 
     Layout layout_;

@@ -155,6 +155,11 @@ void TcbInterest::InitData() {
     RefreshWeekdays(Data());
 }
 
+void TcbInterest::ClearResults() {
+    CalcBuffer::ClearResults();
+    RefreshWeekdays(Data());
+}
+
 void TcbInterest::FormFieldChanged(DataRecord& form, std::size_t field) const {
     const auto start = form.Get<Date>(StartDate).day;
     const auto end = form.Get<Date>(EndDate).day;
@@ -182,6 +187,16 @@ void TcbInterest::Calculate() {
     DataRecord& data = Data();
     RequireEndInCalendar(data);
     RefreshWeekdays(data);
+    // Two dates the wrong way round give a negative number of days: said of the dates, which
+    // the user chose, rather than of the days worked out from them.
+    const auto start = data.Get<Date>(StartDate).day;
+    const auto end = data.Get<Date>(EndDate).day;
+    if (start != dates::kNoDate && end != dates::kNoDate && end < start) {
+        throw engine::EDateSequenceError(
+            "The end date, " + dates::FormatUsDate(end, dates::YearDigits::Four) +
+            ", is before the start date, " + dates::FormatUsDate(start, dates::YearDigits::Four) +
+            ".\rChoose an end date after the start date.");
+    }
     interest_.Init(data.Get<double>(PV), data.Get<std::int32_t>(NumDays),
                    data.Get<Date>(StartDate).day, data.Get<float>(Rate),
                    data.Get<Date>(EndDate).day, CodeOf(data, CmpPYR),

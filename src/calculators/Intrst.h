@@ -29,6 +29,8 @@ public:
 
     void InitData() override;
     void Calculate() override;
+    // The weekdays stay: they are the dates', not the calculation's.
+    void ClearResults() override;
     // Days and dates move together: new days move the end date (or, below 1, the start date);
     // a new date sets the days between them. The weekday names follow the dates.
     void FormFieldChanged(framework::DataRecord& form, std::size_t field) const override;

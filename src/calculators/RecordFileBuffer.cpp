@@ -1,38 +1,12 @@
 #include "calculators/RecordFileBuffer.h"
 
-#include "framework/buffer/FieldRange.h"
+#include "framework/buffer/DataFileLoad.h"
 #include "framework/buffer/FieldStorage.h"
+#include "framework/buffer/HoldableRecord.h"
 #include "framework/codec/WholeFile.h"
-#include "framework/dates/Calendar.h"
 #include "framework/store/RegIni.h"
-#include "platform/Messages.h"
 
 namespace quarvex::calculators {
-
-namespace {
-
-// What a file may bring into an input: a value of its kind within its list or the calendar,
-// a real day rather than none, a number the field's mask can show.
-bool Holdable(const framework::DataRecord& record) {
-    for (std::size_t i = 0; i < record.Size(); ++i) {
-        const framework::FieldSpec& spec = record.Spec(i);
-        const framework::FieldValue& value = record.Value(i);
-        if (spec.IsResult()) {
-            continue;
-        }
-        if (!framework::FitsField(value, spec.type, spec.list) ||
-            framework::OutsideFieldRange(spec, value)) {
-            return false;
-        }
-        const auto* date = std::get_if<framework::Date>(&value);
-        if (date != nullptr && !dates::IsValidDayNumber(date->day)) {
-            return false;
-        }
-    }
-    return true;
-}
-
-} // namespace
 
 std::string TcbRecordFile::StoredName(std::size_t field) const {
     return Data().Prompt(field);
@@ -56,23 +30,17 @@ bool TcbRecordFile::LoadLast() {
         const framework::FieldSpec& spec = Data().Spec(field);
         if (spec.IsStored()) {
             framework::FieldValue value = Data().Value(field);
-            ReadStored(StoredName(field), spec.type, spec.list, value);
+            ReadStored(StoredName(field), spec, value);
             Data().SetValue(field, std::move(value));
         }
     }
     return true;
 }
 
-std::optional<framework::DataRecord>
-TcbRecordFile::ReadFile(std::span<const std::uint8_t> bytes) const {
-    try {
-        framework::DataRecord record = ParseFile(bytes);
-        if (Holdable(record)) {
-            return record;
-        }
-    } catch (const Exception&) {
-    }
-    return std::nullopt;
+framework::DataRecord TcbRecordFile::ReadFile(std::span<const std::uint8_t> bytes) const {
+    framework::DataRecord record = ParseFile(bytes);
+    framework::RequireHoldable(record, {.inputsOnly = true, .daysRequired = true});
+    return record;
 }
 
 void TcbRecordFile::WriteDataFile(const std::string& path) const {
@@ -80,13 +48,23 @@ void TcbRecordFile::WriteDataFile(const std::string& path) const {
 }
 
 bool TcbRecordFile::ReadDataFile(const std::string& path) {
-    const auto record = ReadFile(codec::ReadWholeFile(path));
+    return TakeDataFile(path, framework::FileUse::Chosen);
+}
+
+bool TcbRecordFile::TakeDataFile(const std::string& path, framework::FileUse use) {
+    const auto record =
+        framework::ParseDataFile(Context(), path, use, [this](std::span<const std::uint8_t> bytes) {
+            return ReadFile(bytes);
+        });
     if (!record) {
-        Context().messages.Show("Version Mismatch", MessageIcon::Information, MessageButtons::Ok);
         return false;
     }
-    Data().CopyValuesFrom(*record);
+    TakeRecord(*record);
     return true;
+}
+
+void TcbRecordFile::TakeRecord(const framework::DataRecord& record) {
+    Data().CopyValuesFrom(record);
 }
 
 } // namespace quarvex::calculators

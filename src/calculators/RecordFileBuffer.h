@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/buffer/CalcBuffer.h"
+#include "framework/buffer/DataFileLoad.h"
 
 #include <cstdint>
 #include <optional>
@@ -21,17 +22,25 @@ public:
     void SaveLast() const override;
     bool LoadLast() override;
 
-    // The file of the current inputs, and the inputs a file holds: nothing when it is not a
-    // sound file of this calculator.
+    // The file of the current inputs, and the inputs a file holds, every one checked: raises
+    // codec::EValueOutOfRange for a value out of its field's range and another
+    // quarvex::Exception for a file that is not a sound one of this calculator.
     virtual std::vector<std::uint8_t> FileBytes() const = 0;
-    std::optional<framework::DataRecord> ReadFile(std::span<const std::uint8_t> bytes) const;
+    framework::DataRecord ReadFile(std::span<const std::uint8_t> bytes) const;
 
     void WriteDataFile(const std::string& path) const override;
-    // "Version Mismatch", and nothing changes, for a file that is not a sound one.
+    // Nothing changes for a file that is not a sound one: "Version Mismatch", or the message
+    // naming a value out of range (framework::FileUse::Chosen).
     bool ReadDataFile(const std::string& path) override;
 
 protected:
     using CalcBuffer::CalcBuffer;
+
+    // Reads a file whole and takes it over (TakeRecord) when it is sound: a file the user chose,
+    // or the calculator's own last-entry file; false, and nothing changed, otherwise.
+    bool TakeDataFile(const std::string& path, framework::FileUse use);
+    // Takes over what a sound file holds: its values.
+    virtual void TakeRecord(const framework::DataRecord& record);
 
     // The inputs of a file read into a copy of the record; raises quarvex::Exception for a
     // file of another kind or a damaged one. Whether every value may stand is checked after.

@@ -42,17 +42,9 @@ const framework::CalculatorSpec& TcbRemBal::Definition() {
     // Like the accelerated payment calculator, it takes its global defaults from the settings.
     static const auto globals = LoanGlobalDefaults(loanFields);
     static const framework::OutputRow rows[] = {
-        MoneyRow(PV, 24),
-        CountRow(NumPmts, 24),
-        NumberRow(Rate, 24),
-        CountRow(BalAfter, 24),
-        ListRow(PYR, 24),
-        ListRow(CmpPYR, 24),
-        ListRow(PmtMthd, 24),
-        ListRow(AmortMthd, 24),
-        MoneyRow(Balance, 24),
-        // This caption keeps its '&', as the label shows it.
-        Captioned(MoneyRow(Pmt, 24), "Per&iodic Payment?:"),
+        MoneyRow(PV, 24),      CountRow(NumPmts, 24), NumberRow(Rate, 24),  CountRow(BalAfter, 24),
+        ListRow(PYR, 24),      ListRow(CmpPYR, 24),   ListRow(PmtMthd, 24), ListRow(AmortMthd, 24),
+        MoneyRow(Balance, 24), MoneyRow(Pmt, 24),
     };
     static const framework::CalculatorSpec spec = {
         .stem = "rembal",

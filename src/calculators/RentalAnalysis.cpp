@@ -216,6 +216,11 @@ void TcbRentalAnalysis::Calculate() {
     years_ = std::move(years);
 }
 
+void TcbRentalAnalysis::ClearResults() {
+    CalcBuffer::ClearResults();
+    years_.clear();
+}
+
 void TcbRentalAnalysis::FormFieldChanged(framework::DataRecord& form, std::size_t field) const {
     if (field == AnnualAppreciation && form.Get<float>(AnnualAppreciation) > 0) {
         form.Set(FV, 0.0);

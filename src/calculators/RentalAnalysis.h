@@ -65,6 +65,7 @@ public:
     // are both given or both missing, and when the holding period is refused; otherwise fills
     // the yearly rows.
     void Calculate() override;
+    void ClearResults() override;
     const std::vector<engine::TRentalYear>& Years() const { return years_; }
 
     // A sale price above 0 clears the appreciation; an appreciation above 0 clears the sale
@@ -75,6 +76,8 @@ public:
 
     std::string CopyText() const override;
     bool Print() const override;
+    // With yearly rows the printout is a schedule report.
+    bool PrintsPreparedFor() const override { return !years_.empty(); }
     framework::OutputMembers JsonMembers() const override;
 
     std::optional<FileKind> DataFile() const override;

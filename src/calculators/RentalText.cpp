@@ -1,11 +1,13 @@
 #include "calculators/RentalText.h"
 
 #include "calculators/RentalAnalysis.h"
+#include "framework/buffer/PreparedForReport.h"
 #include "framework/dates/DateText.h"
 #include "framework/report/Format.h"
 #include "framework/report/ResultPage.h"
-#include "platform/Clock.h"
 #include "platform/Printing.h"
+
+#include <algorithm>
 
 #include <array>
 
@@ -119,6 +121,7 @@ constexpr std::array<const char*, 7> kHeadingBottom = {
 constexpr double kTitleY = 1.5;
 constexpr double kRuleGap = 0.07;
 constexpr int kLinesForARow = 10;
+constexpr double kPreparedForY = 8.5;
 
 void PrintInputs(ReportCanvas& canvas, const R& buffer) {
     canvas.GotoY(kTitleY);
@@ -137,19 +140,23 @@ void PrintInputs(ReportCanvas& canvas, const R& buffer) {
             canvas.NewLine();
         }
     }
+    // Under the inputs, the "Prepared For:" block when the account information was confirmed,
+    // centred on the page.
+    const std::vector<std::string> preparedFor = framework::PreparedForBlock(buffer, "%-27s %25s");
+    if (!preparedFor.empty()) {
+        canvas.GotoY(std::max(canvas.CursorY(), kPreparedForY));
+        for (const std::string& line : preparedFor) {
+            canvas.PrintCenter(line, report::PageWidth / 2);
+            canvas.NewLine();
+        }
+    }
 }
 
 void PrintScheduleHeader(ReportCanvas& canvas, const R& buffer) {
-    const std::string today =
-        dates::FormatUsDate(buffer.Context().clock.Today(), dates::YearDigits::Two);
+    report::PageHeading heading = framework::SchedulePageHeading(buffer, buffer.Title());
+    heading.pageCaption = "Page:";
     canvas.GotoY(0.5);
-    canvas.PrintLeft("Prepared On: " + today, 0.3);
-    canvas.SetBold(true);
-    canvas.PrintCenter(buffer.Title(), report::PageWidth / 2);
-    canvas.SetBold(false);
-    canvas.PrintRight("Page:" + std::to_string(canvas.PageNumber()), kValue2);
-    canvas.NewLine();
-    canvas.NewLine();
+    report::PrintPageHeading(canvas, heading, kValue2);
     for (std::size_t c = 0; c < kColumns.size(); ++c) {
         canvas.PrintRight(kHeadingTop[c], kColumns[c]);
     }

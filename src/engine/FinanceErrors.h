@@ -88,6 +88,8 @@ public:
 class EDateSequenceError : public Exception {
 public:
     EDateSequenceError() : Exception("Ending date is earlier than starting date.") {}
+    // The same fault in words that name the dates.
+    using Exception::Exception;
 };
 
 class EFinError : public Exception {

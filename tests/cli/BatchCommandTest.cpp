@@ -1,6 +1,8 @@
 #include "catalog/Catalog.h"
 #include "cli/CliRun.h"
 #include "cli/Json.h"
+#include "cli/batch/Progress.h"
+#include "support/CalculatorQuestions.h"
 #include "support/TempDirectory.h"
 
 #include <gtest/gtest.h>
@@ -122,30 +124,104 @@ double ClosedFormPayment(double amount, int months, double annualPercent) {
     return std::round(amount * rate / (1 - std::pow(1 + rate, -months)) * 100) / 100;
 }
 
+// The names of an object's own members, in order (not those of the objects inside it).
+std::vector<std::string> MemberNames(const std::string& json) {
+    std::vector<std::string> names;
+    int depth = 0;
+    for (std::size_t i = 0; i < json.size(); ++i) {
+        const char c = json[i];
+        if (c == '"') {
+            const std::size_t start = i + 1;
+            for (++i; i < json.size() && json[i] != '"'; ++i) {
+                i += json[i] == '\\' ? 1 : 0;
+            }
+            if (depth == 1 && json.compare(i + 1, 1, ":") == 0) {
+                names.push_back(json.substr(start, i - start));
+            }
+        } else if (c == '{' || c == '[') {
+            ++depth;
+        } else if (c == '}' || c == ']') {
+            --depth;
+        }
+    }
+    return names;
+}
+
+// A JSON Lines case of NAME=VALUE arguments, each value as a text; a name given again takes
+// the later value in the first one's place. The arguments a single run is given for it, in
+// the same order.
+std::pair<std::string, std::vector<std::string>> JsonCase(const std::vector<std::string>& given) {
+    std::vector<std::pair<std::string, std::string>> members;
+    for (const std::string& argument : given) {
+        const std::size_t equals = argument.find('=');
+        const std::string name = argument.substr(0, equals);
+        const auto same = std::find_if(members.begin(), members.end(),
+                                       [&](const auto& member) { return member.first == name; });
+        if (same != members.end()) {
+            same->second = argument.substr(equals + 1);
+        } else {
+            members.emplace_back(name, argument.substr(equals + 1));
+        }
+    }
+    std::string line = "{";
+    std::vector<std::string> arguments;
+    for (const auto& [name, value] : members) {
+        line += (line.size() > 1 ? ", " : "") + JsonString(name) + ": " + JsonString(value);
+        arguments.push_back(name + "=" + value);
+    }
+    return {line + "}\n", arguments};
+}
+
 TEST(BatchCommand, EveryCalculatorGivesWhatItsSingleRunGives) {
-    // Each calculator opened as the window opens, nothing given: the same fields, results
-    // and refusals as `STEM --json`, to the last digit.
+    // Each calculator's question with a known answer, and the same question made to fail: line
+    // by line the same fields, results and refusals as `STEM ... --json`, to the last digit;
+    // the standard output written as the input is, JSON Lines.
     TempDirectory dir;
-    WriteText(dir / "cases.jsonl", "{\"id\": \"first\"}\n");
     for (const calculators::CalculatorEntry& entry : calculators::Calculators()) {
         const std::string stem(entry.Spec().stem);
         SCOPED_TRACE(stem);
-        const CliRun single = RunCli({stem, "--json", "--today=2024-01-15"});
-        const CliRun batch =
-            RunCli({"batch", stem, "--input", (dir / "cases.jsonl").string(), "--output", "-",
-                    "--format", "jsonl", "--today=2024-01-15", "--quiet"});
-        const std::string line = batch.out;
-        ASSERT_EQ(Lines(line).size(), 1u) << line << batch.err;
-        EXPECT_EQ(Member(line, "id"), "\"first\"");
-        if (single.code == 0) {
-            EXPECT_EQ(batch.code, 0) << batch.err;
-            EXPECT_EQ(Member(line, "status"), "\"ok\"");
-            EXPECT_EQ(Member(line, "fields"), Member(single.out, "fields"));
-        } else {
-            EXPECT_EQ(batch.code, 3);
-            EXPECT_EQ(Member(line, "status"), "\"error\"");
-            std::string expected = RefusalOf(single);
-            EXPECT_EQ(Member(line, "error"), JsonString(expected));
+        const auto found = testing::CalculatorQuestions().find(stem);
+        ASSERT_NE(found, testing::CalculatorQuestions().end());
+        std::vector<std::string> options = {"--today=2024-01-15"};
+        std::vector<std::string> question;
+        for (const std::string& argument : found->second.arguments) {
+            (argument.rfind("--", 0) == 0 ? options : question).push_back(argument);
+        }
+        std::vector<std::string> failing = question;
+        failing.insert(failing.end(), found->second.failing.begin(), found->second.failing.end());
+        const auto asked = JsonCase(question);
+        const auto failed = JsonCase(failing);
+        WriteText(dir / "cases.jsonl", asked.first + failed.first);
+        std::vector<std::string> batchArguments = {
+            "batch", stem, "--input", (dir / "cases.jsonl").string(), "--output", "-", "--quiet"};
+        batchArguments.push_back(options.back());
+        const CliRun batch = RunCli(batchArguments);
+        const auto lines = Lines(batch.out);
+        ASSERT_EQ(lines.size(), 2u) << batch.out << batch.err;
+        EXPECT_EQ(batch.code, found->second.failing.empty() ? 0 : 3) << batch.err;
+        for (std::size_t i = 0; i < 2; ++i) {
+            std::vector<std::string> single = {stem};
+            const auto& arguments = i == 0 ? asked.second : failed.second;
+            single.insert(single.end(), arguments.begin(), arguments.end());
+            single.push_back("--json");
+            single.push_back(options.back());
+            const CliRun run = RunCli(single);
+            const std::string& line = lines[i];
+            EXPECT_EQ(Member(line, "id"), std::to_string(i + 1));
+            if (run.code != 0) {
+                EXPECT_EQ(Member(line, "status"), "\"error\"");
+                EXPECT_EQ(Member(line, "error"), JsonString(RefusalOf(run))) << line;
+                continue;
+            }
+            EXPECT_EQ(Member(line, "status"), "\"ok\"") << line;
+            const auto names = MemberNames(line);
+            ASSERT_GE(names.size(), 4u) << line;
+            for (std::size_t n = 3; n < names.size(); ++n) { // after id, status and error
+                if (names[n] == "aprError") {
+                    continue; // the batch's own: why a line has no APR
+                }
+                EXPECT_EQ(Member(line, names[n]), Member(run.out, names[n])) << names[n];
+            }
         }
     }
 }
@@ -310,6 +386,37 @@ TEST(BatchCommand, WritesIntoAPipeWithoutPuttingAFileInItsPlace) {
     ::close(reader);
     ASSERT_GT(got, 0);
     EXPECT_EQ(Lines(std::string(text, static_cast<std::size_t>(got))).size(), 2u);
+}
+
+TEST(BatchCommand, ProgressShowsTheCasesTheirRateAndTheTimeLeft) {
+    struct Case {
+        std::uint64_t cases;
+        double seconds;
+        std::optional<double> done;
+        const char* line;
+    };
+    const Case cases[] = {
+        {0, 0, std::nullopt, "0 cases"},
+        {1, 0.5, std::nullopt, "1 case  2/s"},
+        // A quarter read in 10 s: three quarters more take 30 s.
+        {1234567, 10, 0.25, "1,234,567 cases  123,457/s  0:30 left"},
+        {12000, 3600, 0.5, "12,000 cases  3/s  1:00:00 left"},
+        {500, 2, 1.0, "500 cases  250/s"}, // all read: nothing left to guess
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(batch::Progress::Line(c.cases, c.seconds, c.done), c.line);
+    }
+    TempDirectory dir;
+    WriteText(dir / "loans.csv", "PV,NumPmts,Rate,Pmt\n10000,36,10,0\n20000,48,9,0\n");
+    const CliRun run = RunCli({"batch", "loan", "--input", (dir / "loans.csv").string(), "--output",
+                               (dir / "out.csv").string(), "--progress"});
+    EXPECT_EQ(run.code, 0);
+    EXPECT_EQ(run.err.rfind("\r2 cases", 0), 0u) << run.err;
+    EXPECT_EQ(run.err.back(), '\n');
+    EXPECT_EQ(RunCli({"batch", "loan", "--input", (dir / "loans.csv").string(), "--output",
+                      (dir / "out.csv").string(), "--quiet"})
+                  .err,
+              "");
 }
 
 // A stream that counts the lines written to it and keeps nothing.

@@ -16,6 +16,10 @@ namespace quarvex::testing {
 // Everything a calculator buffer needs, with a settings file of its own in a fresh folder,
 // United States number conventions, today fixed at 15 March 2021 and a data folder of its own.
 struct BufferFixture {
+    BufferFixture() = default;
+    // With its folder below `base` (MemoryFolderBase() for a test that saves many files).
+    explicit BufferFixture(const std::filesystem::path& base) : folder(base) {}
+
     TempDirectory folder;
     framework::RegIni store{folder / "settings.ini"};
     RecordingMessages messages;

@@ -9,11 +9,12 @@
 
 namespace quarvex::testing {
 
-// A fresh folder below the system's temporary folder, removed with everything in it.
+// A fresh folder below the system's temporary folder (or `base`), removed with everything in it.
 class TempDirectory {
 public:
-    TempDirectory() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quarvex-test-XXXXXX");
+    explicit TempDirectory(
+        const std::filesystem::path& base = std::filesystem::temp_directory_path()) {
+        std::string pattern = (base / "quarvex-test-XXXXXX");
         if (::mkdtemp(pattern.data()) == nullptr) {
             throw std::runtime_error("cannot create a temporary folder");
         }
@@ -32,6 +33,15 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// Where a test that saves hundreds of files keeps them: a file system in memory where the
+// machine has one, as every save is flushed to the disk (a few milliseconds each).
+inline std::filesystem::path MemoryFolderBase() {
+    std::error_code error;
+    return std::filesystem::is_directory("/dev/shm", error)
+               ? std::filesystem::path("/dev/shm")
+               : std::filesystem::temp_directory_path();
+}
 
 inline std::string ReadFileText(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);

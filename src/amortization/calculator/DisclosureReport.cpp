@@ -12,14 +12,21 @@ namespace quarvex::amortization {
 
 namespace {
 
-constexpr std::string_view kCourier = "Courier New";
-constexpr std::string_view kTimes = "Times New Roman";
+// One face for the whole statement: its sentences run long, and its columns are placed, not
+// counted in characters.
+constexpr std::string_view kFace = "Times New Roman";
 constexpr double kLeft = 0.5;      // the left edge of every block
 constexpr double kBorrowerX = 5.0; // the borrower's column of the header block
 constexpr double kLine = 1.0 / 6;  // 6 lines an inch
 // The bottom margin of 0.75 inch, in lines: no line is printed inside it.
 constexpr int kBottomMarginLines = 5;
-constexpr double kBoxSide = 0.12; // a check box
+// A check box: as tall as a capital of the 10-point text, standing a little below the line's
+// top so that it keeps clear of the descenders and rules of the line above, its foot just
+// under the baseline. A tick is an 8-point "X" standing on the box's foot.
+constexpr double kBoxSide = 0.095;
+constexpr double kBoxTop = 0.045;
+constexpr int kTickPoints = 8;
+constexpr double kTickDrop = 0.031; // from the line's top to the top of the X's line
 
 // The four boxes: their left edges 1.3 inches apart, centred on the page.
 constexpr double kFigureBoxWidth = 1.2;
@@ -58,10 +65,14 @@ const std::array<FigureBox, 4>& FigureBoxes() {
     return boxes;
 }
 
+bool Blank(std::string_view text) {
+    return text.find_first_not_of(' ') == std::string_view::npos;
+}
+
 std::string Joined(std::initializer_list<std::string_view> parts, std::string_view separator) {
     std::string text;
     for (const std::string_view part : parts) {
-        if (part.find_first_not_of(' ') == std::string_view::npos) {
+        if (Blank(part)) {
             continue;
         }
         text += (text.empty() ? "" : std::string(separator)) + std::string(part);
@@ -74,6 +85,19 @@ std::string CityLine(std::string_view city, std::string_view state, std::string_
     return Joined({city, Joined({state, zip}, " ")}, ", ");
 }
 
+// "Caption: value" when there is a value; nothing at all without one.
+std::string Labelled(std::string_view caption, std::string_view value) {
+    return Blank(value) ? std::string() : std::string(caption) + ": " + std::string(value);
+}
+
+// The creditor's telephone line: "Phone: 555-123-4567  555-987-6543  Ext: 12", with only the
+// parts that are there.
+std::string PhoneLine(const DisclosureCreditor& creditor) {
+    return Joined({Labelled("Phone", Joined({creditor.phone1, creditor.phone2}, "  ")),
+                   Labelled("Ext", creditor.ext)},
+                  "  ");
+}
+
 // Draws the statement from top to bottom, keeping the line cursor and the fonts.
 class DisclosureWriter {
 public:
@@ -84,17 +108,17 @@ public:
     void Header(dates::DayNumber today) {
         const DisclosureCreditor& c = info_.creditor;
         const framework::TAccountDetails& b = info_.borrower;
-        Courier(10);
+        Face(10);
         canvas_.GotoY(0.5);
         canvas_.SetBold(true);
         Pair(c.name, Joined({b.firstName, b.lastName}, " "));
         canvas_.SetBold(false);
-        Pair("Loan Officer:  : " + c.loanOfficer, b.address1);
+        Pair(Labelled("Loan Officer", c.loanOfficer), b.address1);
         Pair(c.address1, b.address2);
         Pair(c.address2, CityLine(b.city, b.state, b.zip));
         Pair(Joined({CityLine(c.city, c.state, c.zip), c.country}, "  "), "");
-        Pair("Phone : " + Joined({c.phone1, c.phone2}, "  ") + ".  Ext : " + c.ext, "");
-        Pair("Date : " + DisclosureDateText(today), "");
+        Pair(PhoneLine(c), "");
+        Pair("Date: " + DisclosureDateText(today), "");
         Skip(3);
     }
 
@@ -106,7 +130,7 @@ public:
             const double centre = left + kFigureBoxWidth / 2;
             Rectangle(left, top, kFigureBoxWidth, kFigureBoxLines * kLine);
             canvas_.GotoY(top + kLine / 3);
-            canvas_.SetFont(std::string(kCourier), 8);
+            Face(8);
             canvas_.SetBold(true);
             for (const std::string_view line : FigureBoxes()[i].caption) {
                 canvas_.PrintCenter(std::string(line), centre);
@@ -114,13 +138,12 @@ public:
             }
             canvas_.SetBold(false);
             canvas_.GotoY(top + kLine * 3.5);
-            canvas_.SetFont(std::string(kTimes), 8);
             for (const std::string_view line : FigureBoxes()[i].explanation) {
                 canvas_.PrintCenter(std::string(line), centre);
                 canvas_.NewLine();
             }
             canvas_.GotoY(top + kLine * (kFigureBoxLines - 1.5));
-            Courier(10);
+            Face(10);
             canvas_.PrintCenter(values[i], centre);
         }
         canvas_.GotoY(top + kFigureBoxLines * kLine);
@@ -140,7 +163,6 @@ public:
         Body();
         Text("Your payment schedule will be :");
         Skip(1);
-        Courier(10);
         ScheduleHeading();
         for (const TAprPmtRec& group : PrintedPaymentLines(figures_.PaymentGroups)) {
             if (LinesLeft() < 5) {
@@ -246,8 +268,8 @@ public:
     }
 
 private:
-    void Courier(int size) { canvas_.SetFont(std::string(kCourier), size); }
-    void Body() { canvas_.SetFont(std::string(kTimes), 10); }
+    void Face(int size) { canvas_.SetFont(std::string(kFace), size); }
+    void Body() { Face(10); }
 
     int LinesLeft() const { return canvas_.LinesLeft() - kBottomMarginLines; }
 
@@ -269,7 +291,11 @@ private:
         }
     }
 
+    // A line of the header: the creditor's part and the borrower's; none when both are blank.
     void Pair(const std::string& left, const std::string& right) {
+        if (Blank(left) && Blank(right)) {
+            return;
+        }
         canvas_.PrintLeft(left, kLeft);
         if (!right.empty()) {
             canvas_.PrintLeft(right, kBorrowerX);
@@ -321,12 +347,16 @@ private:
         canvas_.DrawLine(left, top + height, left, top);
     }
 
-    // A check box at `x` on the current line; a ticked one holds an "X".
+    // A check box at `x` on the current line of body text; a ticked one holds an "X".
     void CheckBox(bool ticked, double x) {
-        const double top = canvas_.CursorY() + 0.02;
-        Rectangle(x, top, kBoxSide, kBoxSide);
+        const double line = canvas_.CursorY();
+        Rectangle(x, line + kBoxTop, kBoxSide, kBoxSide);
         if (ticked) {
+            Face(kTickPoints);
+            canvas_.GotoY(line + kTickDrop);
             canvas_.PrintCenter("X", x + kBoxSide / 2);
+            canvas_.GotoY(line);
+            Body();
         }
     }
 

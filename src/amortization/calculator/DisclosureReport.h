@@ -19,7 +19,7 @@ namespace quarvex::amortization {
 std::string LateChargeSentence(const DisclosureInfo& info,
                                const masks::NumberConventions& conventions);
 
-// Today as the statement's "Date : " line shows it: "March 15 2021".
+// Today as the statement's "Date: " line shows it: "March 15 2021".
 std::string DisclosureDateText(dates::DayNumber today);
 
 // Draws the statement: the creditor and borrower block, the four boxes (APR, finance charge,

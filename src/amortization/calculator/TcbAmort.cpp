@@ -222,6 +222,7 @@ void TcbAmort::RecalcRows(Messages* messages) {
 }
 
 void TcbAmort::ClearResults() {
+    CalcBuffer::ClearResults();
     schedule_.Records().clear();
     results_ = AmortResults{};
     calculated_ = false;

@@ -124,8 +124,8 @@ public:
     // Whether a schedule with its results is there (from Calc or a loaded loan until the
     // inputs change).
     bool HasResults() const { return calculated_; }
-    // The inputs changed: the schedule and its results are gone.
-    void ClearResults();
+    // The inputs changed, or a calculation failed: the schedule and its results are gone.
+    void ClearResults() override;
 
     const TAmortSchedule& Schedule() const { return schedule_; }
     // For the row editing dialogs; their changes count at the next Recalc.
@@ -195,10 +195,10 @@ public:
     ScheduleReport MakeScheduleReport() const;
     // The printed schedule's lines as text ('\t' between the parts).
     std::vector<std::string> PrintRows() const override;
-    // Prints the schedule; with `preparedFor` (the account information was confirmed just
-    // before) the "Prepared For:" block follows the opening lines.
+    // Prints the schedule; when the account information was confirmed just before
+    // (PreparedForShown) the "Prepared For:" block follows the opening lines.
     bool Print() const override;
-    void SetPrintPreparedFor(bool on) { printPreparedFor_ = on; }
+    bool PrintsPreparedFor() const override { return true; }
     // Pages drawn after the schedule on a page of their own (the window's chart when the user
     // asks for it); empty, the schedule prints alone.
     using ExtraPages = std::function<void(ReportCanvas&)>;
@@ -246,7 +246,6 @@ private:
     std::uint8_t unknown_ = 4;
     long double apr_ = 0;
     std::vector<engine::TOffsetCashFlow> aprFlows_;
-    bool printPreparedFor_ = false;
     ExtraPages extraPages_;
     // The command line's disclosure information (--disclosure).
     DisclosureInfo disclosure_;

@@ -2,11 +2,9 @@
 #include "amortization/calculator/LoanSettingSpecs.h"
 #include "amortization/calculator/TcbAmort.h"
 #include "amortization/schedule/FiscalYears.h"
+#include "framework/buffer/PreparedForReport.h"
 #include "framework/dates/DateText.h"
 #include "framework/report/Format.h"
-#include "framework/report/PreparedFor.h"
-#include "framework/settings/ApplicationValues.h"
-#include "platform/Clock.h"
 #include "platform/Printing.h"
 
 namespace quarvex::amortization {
@@ -83,8 +81,8 @@ std::string TcbAmort::CopyText() const {
         const bool shortPeriod = i >= 10; // the two short-period settings have their own widths
         const char* pattern = shortPeriod ? (left ? "%-31s %13s\t\t" : "%-31s %13s\r\n")
                                           : (left ? "%-28s %16s\t\t" : "%-28s %16s\r\n");
-        text += report::Format(pattern, {WithoutFirstQuestionMark(setting.copyPrompt), value},
-                               conventions);
+        text += report::Format(
+            pattern, {Caption(WithoutFirstQuestionMark(setting.copyPrompt)), value}, conventions);
     }
     text += report::Format(
         "%-40s %4d\t\t",
@@ -147,16 +145,11 @@ ScheduleReport TcbAmort::MakeScheduleReport() const {
              "Number of initial interest only periods?:", std::int64_t{state_.IntOnlyPmts});
     }
 
-    const framework::ApplicationValues& application = Context().application;
-    report.preparedBy = application.PreparedBy();
-    report.preparedOn = dates::FormatUsDate(Context().clock.Today(), dates::YearDigits::Two);
-    if (const auto& account = application.AccountDetails()) {
-        report.preparedForName = report::PreparedForName(*account);
-        if (printPreparedFor_) {
-            report.preparedForLines = report::PreparedForLines(*account, application.PreparedBy(),
-                                                               "%-18s %30s", conventions);
-        }
-    }
+    const report::PageHeading heading = framework::SchedulePageHeading(*this, Title());
+    report.preparedForName = heading.preparedForName;
+    report.preparedBy = heading.preparedBy;
+    report.preparedOn = heading.preparedOn;
+    report.preparedForLines = framework::PreparedForBlock(*this, "%-18s %30s");
     report.lines =
         ScheduleBodyLines(schedule_, StartMonthOfYearEnding(state_.YearEnding), conventions);
     return report;

@@ -72,8 +72,8 @@ bool TcbAmort::LoadLast() {
         }
         const framework::FieldSpec& spec = data.Spec(field);
         // Missing or unusable values read as the publisher's.
-        data.SetValue(field, framework::ReadFieldValue(store, data.Prompt(field), spec.type,
-                                                       spec.list, publisher.Value(field)));
+        data.SetValue(field, framework::ReadFieldValue(store, data.Prompt(field), spec,
+                                                       publisher.Value(field)));
     }
     AmortCalcState state = state_;
     const int yearEnding = store.ReadInteger(kYearEnding, kMissingYearEnding);

@@ -2,6 +2,7 @@
 #include "calculators/series/OutputHelpers.h"
 #include "calculators/series/SeriesReport.h"
 #include "calculators/series/TcbFV.h"
+#include "framework/buffer/PreparedForReport.h"
 #include "framework/report/Format.h"
 #include "framework/report/ResultPage.h"
 
@@ -95,7 +96,7 @@ void TcbFV::PrintScheduleReport(ReportCanvas& canvas) const {
     const framework::DataRecord& data = Data();
     const auto& conventions = Context().conventions;
     SeriesReport report;
-    report.heading = PageHeadingOf(Context(), "FUTURE VALUE SCHEDULE", preparedFor_);
+    report.heading = framework::SchedulePageHeading(*this, "FUTURE VALUE SCHEDULE");
     report.rightX = 7.9;
     report.firstPageTitle = "FUTURE VALUE SCHEDULE";
     report.firstPageLines = {
@@ -111,7 +112,7 @@ void TcbFV::PrintScheduleReport(ReportCanvas& canvas) const {
             {"Estimated Inflation Rate:", static_cast<double>(data.Get<float>(InflationRate))},
             conventions),
     };
-    report.preparedFor = PreparedForOf(Context(), preparedFor_);
+    report.preparedFor = framework::PreparedForBlock(*this, kPreparedForRow);
     report.columns = {0.8, 1.8, 2.8, 4.15, 5.6, 6.7, 7.9};
     report.headings1 = {"", "", "Interest", "Principal", "Losses Due to", "Gain/", "Total"};
     report.headings2 = {"Per/Yr",          "Date",   "Earned",      "Invested",

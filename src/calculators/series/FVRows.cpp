@@ -1,6 +1,7 @@
 #include "calculators/series/FVRows.h"
 
 #include "calculators/series/RowLimits.h"
+#include "framework/codec/CodecErrors.h"
 
 #include <cmath>
 
@@ -102,7 +103,8 @@ std::span<const Detail<Row>> FVRowTraits::Details() {
 }
 
 void FVRowTraits::WriteRow(codec::RecordWriter& writer, const Row& row) {
-    writer.WriteShortString(row.Label, kLabelCapacity);
+    // A label longer than its place ("109/10") is rebuilt from the rows when the file is read.
+    writer.WriteShortString(row.Label.substr(0, kLabelCapacity), kLabelCapacity);
     writer.WriteZeros(2);
     writer.WriteInt32(row.Date);
     writer.WriteDouble(row.Deposit);
@@ -141,10 +143,16 @@ Row FVRowTraits::ReadRow(codec::RecordReader& reader) {
     return row;
 }
 
-bool FVRowTraits::Sound(const Row& row) {
+void FVRowTraits::RequireSound(const Row& row, std::size_t number) {
     constexpr std::uint8_t kSimple = 11;
-    return row.PmtCode >= 1 && row.PmtCode <= 10 && row.CmpCode <= kSimple &&
-           FitsAmount(row.Deposit) && FitsRate(static_cast<double>(row.Rate));
+    if (row.PmtCode < 1 || row.PmtCode > 10 || row.CmpCode > kSimple ||
+        !std::isfinite(static_cast<double>(row.Rate))) {
+        throw codec::EDamagedFile();
+    }
+    RequireRowAmount(row.Deposit, "Amount", number);
+    RequireRowRate(static_cast<double>(row.Rate), "Rate", number);
+    RequireWorkedOut({row.Interest, row.RunningAmount, row.RunningInterest, row.FV, row.Tax,
+                      row.Inflation, row.RealFV});
 }
 
 } // namespace quarvex::calculators::series

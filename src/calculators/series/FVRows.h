@@ -6,6 +6,7 @@
 #include "framework/codec/RecordWriter.h"
 
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace quarvex::calculators::series {
@@ -15,6 +16,8 @@ struct FVRowTraits {
     using Row = engine::TFVRow;
 
     static std::string_view Label(const Row& row) { return row.Label; }
+    static void SetLabel(Row& row, std::string label) { row.Label = std::move(label); }
+    static constexpr bool kPadYear = false; // "13/2"
     static dates::DayNumber Date(const Row& row) { return row.Date; }
     static int Year(const Row& row) { return row.Year; }
 
@@ -34,8 +37,9 @@ struct FVRowTraits {
     static constexpr std::size_t kRowSize = 92;
     static void WriteRow(codec::RecordWriter& writer, const Row& row);
     static Row ReadRow(codec::RecordReader& reader);
-    // Codes within their lists, a deposit and a rate the window can show.
-    static bool Sound(const Row& row);
+    // Raises for a row read from a file with a code outside its list (codec::EDamagedFile) or
+    // a deposit or a rate the window cannot show (codec::EValueOutOfRange naming row `number`).
+    static void RequireSound(const Row& row, std::size_t number);
 };
 
 } // namespace quarvex::calculators::series

@@ -3,8 +3,6 @@
 #include "framework/buffer/FieldArg.h"
 #include "framework/buffer/FieldSpec.h"
 #include "framework/report/ResultPage.h"
-#include "framework/settings/ApplicationValues.h"
-#include "platform/Clock.h"
 
 namespace quarvex::calculators::series {
 
@@ -60,29 +58,6 @@ void PrintPairedItems(ReportCanvas& canvas, const report::ReportFont& font,
             canvas.NewLine();
         }
     }
-}
-
-report::PageHeading PageHeadingOf(const framework::BufferContext& context, std::string title,
-                                  const std::optional<framework::TAccountDetails>& confirmed) {
-    report::PageHeading heading;
-    heading.title = std::move(title);
-    heading.preparedBy = context.application.PreparedBy();
-    heading.preparedOn = dates::FormatUsDate(context.clock.Today(), dates::YearDigits::Two);
-    if (confirmed) {
-        heading.preparedForName = report::PreparedForName(*confirmed);
-    } else if (const auto& held = context.application.AccountDetails()) {
-        heading.preparedForName = report::PreparedForName(*held);
-    }
-    return heading;
-}
-
-std::vector<std::string> PreparedForOf(const framework::BufferContext& context,
-                                       const std::optional<framework::TAccountDetails>& confirmed) {
-    if (!confirmed) {
-        return {};
-    }
-    return report::PreparedForLines(*confirmed, context.application.PreparedBy(), "%-27s %25s",
-                                    context.conventions);
 }
 
 } // namespace quarvex::calculators::series

@@ -8,8 +8,8 @@
 #include "framework/report/ReportFont.h"
 #include "platform/ReportCanvas.h"
 
-#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Pieces of the copied and printed results that the series calculators share.
@@ -47,13 +47,7 @@ void PrintPairedItems(ReportCanvas& canvas, const report::ReportFont& font,
 void PrintLines(ReportCanvas& canvas, const report::ReportFont& font, const std::string& title,
                 const std::vector<std::string>& lines, double x);
 
-// The heading of a schedule report's pages: the title, the name of the account (the one
-// confirmed for the printout, else the one the program holds), the program's "Prepared By:"
-// name and today.
-report::PageHeading PageHeadingOf(const framework::BufferContext& context, std::string title,
-                                  const std::optional<framework::TAccountDetails>& confirmed);
-// The "Prepared For:" block ("%-27s %25s" rows) of the confirmed account; empty without one.
-std::vector<std::string> PreparedForOf(const framework::BufferContext& context,
-                                       const std::optional<framework::TAccountDetails>& confirmed);
+// The row of the "Prepared For:" block on a series schedule's first page.
+inline constexpr std::string_view kPreparedForRow = "%-27s %25s";
 
 } // namespace quarvex::calculators::series

@@ -60,7 +60,8 @@ std::span<const Detail<Row>> PVRowTraits::Details() {
 }
 
 void PVRowTraits::WriteRow(codec::RecordWriter& writer, const Row& row) {
-    writer.WriteShortString(row.Label, kLabelCapacity);
+    // A label longer than its place ("100/09") is rebuilt from the rows when the file is read.
+    writer.WriteShortString(row.Label.substr(0, kLabelCapacity), kLabelCapacity);
     writer.WriteZeros(2);
     writer.WriteInt32(row.Date);
     writer.WriteDouble(row.Amount);
@@ -85,8 +86,9 @@ Row PVRowTraits::ReadRow(codec::RecordReader& reader) {
     return row;
 }
 
-bool PVRowTraits::Sound(const Row& row) {
-    return FitsAmount(row.Amount);
+void PVRowTraits::RequireSound(const Row& row, std::size_t number) {
+    RequireRowAmount(row.Amount, "Adjusted Amount", number);
+    RequireWorkedOut({row.RunningAmount, row.PV, row.RunningPV});
 }
 
 } // namespace quarvex::calculators::series

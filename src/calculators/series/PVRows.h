@@ -6,6 +6,7 @@
 #include "framework/codec/RecordWriter.h"
 
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace quarvex::calculators::series {
@@ -15,6 +16,8 @@ struct PVRowTraits {
     using Row = engine::TPVRow;
 
     static std::string_view Label(const Row& row) { return row.Label; }
+    static void SetLabel(Row& row, std::string label) { row.Label = std::move(label); }
+    static constexpr bool kPadYear = true; // "13/02"
     static dates::DayNumber Date(const Row& row) { return row.Date; }
     static int Year(const Row& row) { return row.Year; }
 
@@ -34,8 +37,8 @@ struct PVRowTraits {
     static constexpr std::size_t kRowSize = 48;
     static void WriteRow(codec::RecordWriter& writer, const Row& row);
     static Row ReadRow(codec::RecordReader& reader);
-    // An amount the window can show.
-    static bool Sound(const Row& row);
+    // Raises codec::EValueOutOfRange, naming row `number`, for an amount the window cannot show.
+    static void RequireSound(const Row& row, std::size_t number);
 };
 
 } // namespace quarvex::calculators::series

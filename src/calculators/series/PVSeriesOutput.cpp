@@ -2,6 +2,7 @@
 #include "calculators/series/OutputHelpers.h"
 #include "calculators/series/SeriesReport.h"
 #include "calculators/series/TcbPVSeries.h"
+#include "framework/buffer/PreparedForReport.h"
 #include "framework/report/Format.h"
 
 namespace quarvex::calculators::series {
@@ -71,7 +72,7 @@ void TcbPVSeries::PrintInputsPage(ReportCanvas& canvas) const {
 void TcbPVSeries::PrintScheduleReport(ReportCanvas& canvas) const {
     const auto& conventions = Context().conventions;
     SeriesReport report;
-    report.heading = PageHeadingOf(Context(), Title(), preparedFor_);
+    report.heading = framework::SchedulePageHeading(*this, Title());
     report.leftX = 0.25;
     report.rightX = 7.9;
     report.notes = {"(1)PV of N period's deposit after N periods.",
@@ -79,7 +80,7 @@ void TcbPVSeries::PrintScheduleReport(ReportCanvas& canvas) const {
     report.firstPageTitle = Title();
     report.firstPageLines = ItemLines(kPrintPatterns, false);
     report.firstPageX = kItemsX;
-    report.preparedFor = PreparedForOf(Context(), preparedFor_);
+    report.preparedFor = framework::PreparedForBlock(*this, kPreparedForRow);
     report.columns = {0.75, 1.8, 3.3, 4.8, 6.3, 7.8};
     report.headings1 = {"Per/Yr", "Date", "Adjusted", "Running", "* PV 1", "** PV 2"};
     report.headings2 = {"", "", "Amount", "Amount", "", ""};

@@ -61,7 +61,8 @@ void RequireTwoPeriods(int periods) {
 }
 
 void RequireRowsOfHeader(std::size_t rows, int periods) {
-    if (periods < 0 || rows != static_cast<std::size_t>(periods)) {
+    // A file counts two rows at least: a schedule of fewer was never calculated.
+    if (periods < 2 || rows != static_cast<std::size_t>(periods)) {
         throw Exception("Calculate the schedule before saving it.");
     }
 }

@@ -102,6 +102,11 @@ void TcbFV::InitData() {
     ShowWeekday(Data());
 }
 
+void TcbFV::ClearResults() {
+    TcbScheduleOf::ClearResults();
+    ShowWeekday(Data());
+}
+
 bool TcbFV::LoadLast() {
     const bool loaded = TcbScheduleOf::LoadLast();
     ShowWeekday(Data());

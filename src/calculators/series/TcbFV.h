@@ -40,6 +40,8 @@ public:
 
     // The publisher's values, the starting day that of today.
     void InitData() override;
+    // The starting weekday stays: it is the starting date's, not the calculation's.
+    void ClearResults() override;
     bool LoadLast() override;
     // The rate, tax and inflation rates and lists of the options page; the starting date as
     // the option "Use for Starting Date?:" says (today, the last one entered, the first of

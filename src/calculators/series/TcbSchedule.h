@@ -5,11 +5,9 @@
 #include "calculators/series/ScheduleCells.h"
 #include "calculators/series/YearTabs.h"
 #include "engine/cashflow/ScheduleDateOptions.h"
-#include "framework/settings/AccountDetails.h"
 #include "platform/ReportCanvas.h"
 
 #include <memory>
-#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -51,15 +49,11 @@ public:
     // the schedule page the schedule after them. The command line takes the schedule.
     void SetSchedulePageShown(bool shown) { schedulePage_ = shown; }
     bool SchedulePageShown() const { return schedulePage_; }
-    // The account the printed schedule is prepared for, when its information was confirmed
-    // just before printing: its "Prepared For:" block is printed then. Without one the pages
-    // name the account the program holds.
-    void SetPreparedFor(std::optional<framework::TAccountDetails> account) {
-        preparedFor_ = std::move(account);
-    }
 
     std::string CopyText() const override;
     bool Print() const override;
+    // The schedule report may carry the "Prepared For:" block; the result page does not.
+    bool PrintsPreparedFor() const override { return schedulePage_; }
 
     // --csv: the rows as comma-separated values.
     static std::span<const framework::OutputFlagSpec> OutputFlags();
@@ -83,9 +77,6 @@ protected:
     engine::ScheduleDateOptions DateOptions() const;
     // Whether two records hold the same inputs (results aside).
     static bool SameInputs(const framework::DataRecord& a, const framework::DataRecord& b);
-
-    // The account of the printout's "Prepared For:" block; none: no block.
-    std::optional<framework::TAccountDetails> preparedFor_;
 
 private:
     bool schedulePage_ = true;

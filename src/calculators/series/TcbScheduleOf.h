@@ -2,13 +2,13 @@
 
 #include "calculators/series/RowLimits.h"
 #include "calculators/series/TcbSchedule.h"
+#include "engine/cashflow/ScheduleRows.h"
+#include "framework/buffer/DataFileLoad.h"
 #include "framework/codec/CodecErrors.h"
 #include "framework/codec/RecordReader.h"
 #include "framework/codec/RecordWriter.h"
-#include "framework/codec/WholeFile.h"
 #include "framework/dates/DateText.h"
 #include "framework/report/Format.h"
-#include "platform/Messages.h"
 
 #include <algorithm>
 #include <optional>
@@ -65,7 +65,7 @@ public:
     void Calculate() override {
         CheckInputs();
         framework::DataRecord record = Data();
-        const bool keep = !rows_.empty() && basis_ && SameInputs(record, *basis_);
+        const bool keep = RowsMadeFrom(record);
         std::vector<Row> rows = Compute(record, keep ? &rows_ : nullptr);
         if (!edits_.empty()) {
             for (const Edit& edit : edits_) {
@@ -75,6 +75,18 @@ public:
             edits_.clear();
         }
         Commit(record, std::move(rows));
+    }
+
+    // A failed calculation takes the rows with the results, unless they were made from the
+    // very inputs it was given: then they are still the answer, with the changes the user
+    // made in them.
+    void ClearResults() override {
+        if (RowsMadeFrom(Data())) {
+            return;
+        }
+        TcbSchedule::ClearResults();
+        rows_.clear();
+        basis_.reset();
     }
 
     // The publisher's values, without a schedule.
@@ -140,29 +152,28 @@ public:
 
     // Reads the whole file into temporaries and takes it over only when the header, every
     // input and every row are sound and the size is that of the rows the header counts;
-    // otherwise "Version Mismatch" and nothing changes.
+    // otherwise nothing changes: "Version Mismatch", or the message naming a value out of
+    // range (framework::FileUse::Chosen).
     bool ReadDataFile(const std::string& path) override {
-        if (!TakeFile(codec::ReadWholeFile(path))) {
-            Context().messages.Show("Version Mismatch", MessageIcon::Information,
-                                    MessageButtons::Ok);
+        auto contents = framework::ParseDataFile(
+            Context(), path, framework::FileUse::Chosen,
+            [this](std::span<const std::uint8_t> bytes) { return ReadContents(bytes); });
+        if (!contents) {
             return false;
         }
+        Take(std::move(*contents));
         return true;
     }
 
     // The inputs, results and rows of a file's bytes, all or nothing: false, and nothing
     // changed, for bytes that are not a sound file of the calculator.
     bool TakeFile(std::span<const std::uint8_t> bytes) {
-        const auto record = ReadFile(bytes);
-        const auto rows = record ? ReadRows(*record, bytes) : std::nullopt;
-        if (!rows) {
+        try {
+            Take(ReadContents(bytes));
+            return true;
+        } catch (const Exception&) {
             return false;
         }
-        Data().CopyValuesFrom(*record);
-        rows_ = *rows;
-        FileTaken();
-        basis_ = Data();
-        return true;
     }
 
 protected:
@@ -207,6 +218,10 @@ protected:
     }
     // An input the buffer itself changed along with the rows (the deposits cleared).
     void KeepBasis() { basis_ = Data(); }
+    // Whether the rows are those of the inputs of `record` (results aside).
+    bool RowsMadeFrom(const framework::DataRecord& record) const {
+        return !rows_.empty() && basis_ && SameInputs(record, *basis_);
+    }
 
     std::string TextOf(const Row& row, const Column<Row>& column) const {
         switch (column.info.kind) {
@@ -274,33 +289,60 @@ private:
         rows = copy.Rows();
     }
 
-    std::optional<std::vector<Row>> ReadRows(const framework::DataRecord& record,
-                                             std::span<const std::uint8_t> bytes) const {
-        try {
-            const std::size_t count = RowsInFile(record, bytes);
-            if (bytes.size() != HeaderSize() + count * Traits::kRowSize) {
-                return std::nullopt;
-            }
-            codec::RecordReader reader(bytes.subspan(HeaderSize()));
-            std::vector<Row> rows;
-            std::vector<int> counters;
-            for (std::size_t i = 0; i < count; ++i) {
-                Row row = Traits::ReadRow(reader);
-                const dates::DayNumber date = Traits::Date(row);
-                if (!Traits::Sound(row) || !dates::IsValidDayNumber(date) ||
-                    (!rows.empty() && !(date > Traits::Date(rows.back())))) {
-                    return std::nullopt;
-                }
-                counters.push_back(Traits::Year(row));
-                rows.push_back(std::move(row));
-            }
-            if (!CountersInStep(counters)) {
-                return std::nullopt;
-            }
-            return rows;
-        } catch (const Exception&) {
-            return std::nullopt;
+    struct FileContents {
+        framework::DataRecord record;
+        std::vector<Row> rows;
+    };
+
+    // What a file holds, every value checked (raising as ReadFile and ReadRows do).
+    FileContents ReadContents(std::span<const std::uint8_t> bytes) const {
+        framework::DataRecord record = ReadFile(bytes);
+        std::vector<Row> rows = ReadRows(record, bytes);
+        return {std::move(record), std::move(rows)};
+    }
+
+    void Take(FileContents contents) {
+        Data().CopyValuesFrom(contents.record);
+        rows_ = std::move(contents.rows);
+        FileTaken();
+        basis_ = Data();
+    }
+
+    // The rows after the header: as many as it counts, dated one after the other, their year
+    // counters in step, every value one the window can show (codec::EValueOutOfRange naming
+    // the row otherwise, codec::EDamagedFile for anything else). The labels are made again
+    // from each row's place and date, as the schedule makes them: a file keeps only what fits
+    // of a long one ("109/10").
+    std::vector<Row> ReadRows(const framework::DataRecord& record,
+                              std::span<const std::uint8_t> bytes) const {
+        const std::size_t count = RowsInFile(record, bytes);
+        if (bytes.size() != HeaderSize() + count * Traits::kRowSize) {
+            throw codec::EDamagedFile();
         }
+        codec::RecordReader reader(bytes.subspan(HeaderSize()));
+        std::vector<Row> rows;
+        std::vector<int> counters;
+        for (std::size_t i = 0; i < count; ++i) {
+            Row row = Traits::ReadRow(reader);
+            const dates::DayNumber date = Traits::Date(row);
+            if (!dates::IsValidDayNumber(date) ||
+                (!rows.empty() && !(date > Traits::Date(rows.back())))) {
+                throw codec::EDamagedFile();
+            }
+            Traits::RequireSound(row, i + 1);
+            counters.push_back(Traits::Year(row));
+            rows.push_back(std::move(row));
+        }
+        if (!CountersInStep(counters)) {
+            throw codec::EDamagedFile();
+        }
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const int year =
+                engine::cashflow::InvestmentYear(Traits::Date(rows.front()), Traits::Date(rows[i]));
+            Traits::SetLabel(rows[i], engine::cashflow::RowLabel(static_cast<int>(i + 1), year,
+                                                                 Traits::kPadYear));
+        }
+        return rows;
     }
 
     // The command line's text of a label or a date ("YYYY-MM-DD"); nothing for a number.

@@ -109,8 +109,11 @@ int RunCases(const BatchOptions& options, std::ostream& out, std::ostream& err,
                                       " has no schedule rows for --rows");
     }
     Input input(options.input);
-    CaseSource source(input.file, FormatOf(options.input, options.format), runner.Names());
-    const OutcomeLines lines(runner, FormatOf(options.output, options.format));
+    const Format inputFormat = FormatOf(options.input, options.format);
+    CaseSource source(input.file, inputFormat, runner.Names());
+    // An output whose name does not say (the standard output) is written as the input is.
+    const OutcomeLines lines(runner,
+                             FormatOf(options.output, options.format.value_or(inputFormat)));
 
     // A terminal is shown the data with its control characters escaped.
     TerminalSafeStream safeOut(out);

@@ -20,7 +20,7 @@
 //                  whose --csv prints a schedule)
 //   --jobs N       cases calculated at once (1 to 256); the number of processors by default
 //   --format       CSV or JSON Lines, for a file whose name (.csv, .jsonl, .ndjson) does not
-//                  say; CSV otherwise
+//                  say; otherwise the input is CSV and the output is written as the input is
 //   --progress     the progress on the standard error even when it is no terminal;
 //   --quiet        none even on a terminal
 // A line the calculator refuses or cannot read is written with its status "error" and the

@@ -58,7 +58,8 @@ void TcoAnnuityBase::Init(dates::DayNumber startDate, std::uint8_t pmtCode, floa
 }
 
 void TcoAnnuityBase::RequireInputs() const {
-    if (!(Withdrawal > 0)) {
+    // Withdrawals are taken in cents: one below half a cent takes nothing, as zero does.
+    if (!(Cents(Withdrawal) > 0)) {
         throw EInvalidInput(kWithdrawalZeroOrLess);
     }
     if (!(PV > 0)) {

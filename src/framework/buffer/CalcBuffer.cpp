@@ -1,6 +1,7 @@
 #include "framework/buffer/CalcBuffer.h"
 
 #include "framework/buffer/FieldArg.h"
+#include "framework/buffer/FieldRange.h"
 #include "framework/buffer/FieldStorage.h"
 #include "framework/buffer/ValueConversion.h"
 #include "framework/dates/DateText.h"
@@ -60,6 +61,16 @@ void CalcBuffer::InitData() {
     }
 }
 
+void CalcBuffer::ClearResults() {
+    for (std::size_t field = 0; field < data_.Size(); ++field) {
+        const FieldSpec& spec = data_.Spec(field);
+        if (spec.IsResult()) {
+            data_.SetValue(field, spec.startsToday ? FieldValue(Date{context_.clock.Today()})
+                                                   : spec.publisherValue);
+        }
+    }
+}
+
 void CalcBuffer::FormFieldChanged(DataRecord&, std::size_t) const {}
 
 void CalcBuffer::FormFieldLeft(DataRecord&, std::size_t) const {}
@@ -95,20 +106,24 @@ bool CalcBuffer::LoadLast() {
         const FieldSpec& spec = data_.Spec(field);
         if (spec.IsStored()) {
             FieldValue value = data_.Value(field);
-            ReadStored(data_.Prompt(field), spec.type, spec.list, value);
+            ReadStored(data_.Prompt(field), spec, value);
             data_.SetValue(field, std::move(value));
         }
     }
     return true;
 }
 
-void CalcBuffer::ReadStored(std::string_view name, FieldType type, ListItems list, FieldValue& into,
+void CalcBuffer::ReadStored(std::string_view name, const FieldSpec& field, FieldValue& into,
                             int firstCode) {
-    StoredField stored = ReadStoredField(context_.store, name, type, list, into, firstCode);
+    StoredField stored = ReadStoredField(context_.store, name, field, into, firstCode);
     if (stored.ignored) {
-        ignored_.push_back({std::string(name), std::move(*stored.ignored)});
+        IgnoreStored(name, std::move(*stored.ignored));
     }
     into = std::move(stored.value);
+}
+
+void CalcBuffer::IgnoreStored(std::string_view name, std::string reason) {
+    ignored_.push_back({std::string(name), std::move(reason)});
 }
 
 void CalcBuffer::TakeArgument(const GivenArgument& argument) {
@@ -154,7 +169,7 @@ void CalcBuffer::LoadOptions() {
     store.SetCurSubKey(StoreKey());
     for (std::size_t i = 0; i < spec_.localDefaults.size(); ++i) {
         const LocalDefaultSpec& local = spec_.localDefaults[i];
-        ReadStored(DefaultName(local.prompt), local.type, local.list, options_.localDefaults[i],
+        ReadStored(DefaultName(local.prompt), FieldOf(local), options_.localDefaults[i],
                    local.firstCode);
     }
     OptionFlags& flags = options_.flags;
@@ -179,9 +194,15 @@ void CalcBuffer::UseLocalDefaults() {
         const FieldValue& stored = options_.localDefaults[i];
         const auto value =
             ConvertValue(local.convert ? local.convert(stored) : stored, target.type);
-        if (value && FitsField(*value, target.type, target.list)) {
-            data_.SetValue(local.target, *value);
+        if (!value || !FitsField(*value, target.type, target.list)) {
+            continue;
         }
+        if (const auto outside = OutsideFieldRange(target, *value)) {
+            IgnoreStored(DefaultName(local.prompt),
+                         ValueText(*value) + " is out of range: " + *outside);
+            continue;
+        }
+        data_.SetValue(local.target, *value);
     }
 }
 
@@ -192,15 +213,26 @@ void CalcBuffer::UseGlobalDefaults() {
     settings.SetPublisherValues();
     settings.LoadFromRegistry(context_.store, context_.application.DefaultDataFolder());
     for (const GlobalDefaultSpec& global : spec_.globalDefaults) {
+        if (const auto& refused = settings.Refused(global.setting)) {
+            IgnoreStored(RowOf(global.setting).valueName, *refused);
+            continue;
+        }
         const FieldSpec& target = data_.Spec(global.target);
         const FieldValue setting =
             std::visit([](const auto& v) -> FieldValue { return FieldValue(v); },
                        settings.Value(global.setting));
         const auto value =
             ConvertValue(global.convert ? global.convert(setting) : setting, target.type);
-        if (value && FitsField(*value, target.type, target.list)) {
-            data_.SetValue(global.target, *value);
+        if (!value || !FitsField(*value, target.type, target.list)) {
+            continue;
         }
+        if (const auto outside = OutsideFieldRange(target, *value)) {
+            // A global setting beyond what this calculator's field shows.
+            IgnoreStored(RowOf(global.setting).valueName,
+                         ValueText(*value) + " is out of range: " + *outside);
+            continue;
+        }
+        data_.SetValue(global.target, *value);
     }
 }
 

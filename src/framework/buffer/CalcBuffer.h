@@ -63,6 +63,11 @@ public:
     // the record as it was (ECalculationDeclined when an input the calculation needs is
     // missing).
     virtual void Calculate() = 0;
+    // A calculation failed: the results of the inputs before it no longer answer the inputs
+    // now, so nothing of them may be shown, copied or printed. The result fields go back to
+    // their publisher's values; a calculator clears what else it keeps of its results (a
+    // schedule's rows). The inputs stay.
+    virtual void ClearResults();
 
     // The last entered calculation under the prompts of the calculator's key. LoadLast is
     // false when a calculator keeps part of it elsewhere and that part is missing; the
@@ -82,8 +87,8 @@ public:
     // entered calculation, or the defaults level the options choose; the publisher's values
     // stay otherwise.
     virtual void UseOpeningValues();
-    // The stored values LoadLast and LoadOptions read but left aside (of another kind, beyond
-    // the field's type or list) since InitData, for the user to be told.
+    // The stored values LoadLast, LoadOptions and the defaults read but left aside (of another
+    // kind, beyond the field's type, list or mask) since InitData, for the user to be told.
     const std::vector<IgnoredStoredValue>& IgnoredStoredValues() const { return ignored_; }
 
     void SetTitle(std::string title) { title_ = std::move(title); }
@@ -148,6 +153,13 @@ public:
     virtual std::vector<std::string> PrintRows() const;
     // Runs the print job of the one-page result printout; false when cancelled.
     virtual bool Print() const;
+    // Whether Print prints a schedule report whose first page may carry the "Prepared For:"
+    // block: the window then asks for the "Account Information" first.
+    virtual bool PrintsPreparedFor() const { return false; }
+    // Whether the next printout carries the "Prepared For:" block of the run's account
+    // details: set when the "Account Information" dialog was confirmed just before printing.
+    void SetPreparedForShown(bool shown) { preparedForShown_ = shown; }
+    bool PreparedForShown() const { return preparedForShown_; }
     // One of the reports the table declares (CalculatorSpec::reports): its text, and its
     // print job (false when cancelled). Raise for a name the calculator does not know.
     virtual std::string ReportText(std::string_view name) const;
@@ -164,10 +176,12 @@ public:
 protected:
     // The value a row shows, as a Format argument (list text for choices, a date as text).
     virtual std::string FormatRow(const OutputRow& row, bool forPrint) const;
-    // Reads one stored value into `into` (left as it is when absent or unusable), noting an
-    // unusable one in IgnoredStoredValues.
-    void ReadStored(std::string_view name, FieldType type, ListItems list, FieldValue& into,
+    // Reads one stored value of a field into `into` (left as it is when absent or unusable),
+    // noting an unusable one in IgnoredStoredValues.
+    void ReadStored(std::string_view name, const FieldSpec& field, FieldValue& into,
                     int firstCode = 0);
+    // Notes a stored value left aside, for IgnoredStoredValues.
+    void IgnoreStored(std::string_view name, std::string reason);
 
 private:
     const CalculatorSpec& spec_;
@@ -176,6 +190,7 @@ private:
     OptionsRecord options_;
     std::string title_;
     std::vector<IgnoredStoredValue> ignored_;
+    bool preparedForShown_ = false;
 };
 
 } // namespace quarvex::framework

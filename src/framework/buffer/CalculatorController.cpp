@@ -94,11 +94,13 @@ bool CalculatorController::Calc() {
         buffer_->Calculate();
     } catch (const ECalculationDeclined& declined) {
         // Not an error: the user is asked for what is missing.
+        DropResults();
         buffer_->Context().messages.Show(declined.Message(), MessageIcon::Information,
                                          MessageButtons::Ok);
         return false;
     } catch (const std::exception& error) {
-        // The form keeps what the user typed; the marker stays as it was.
+        // The form keeps what the user typed.
+        DropResults();
         ShowError(error);
         return false;
     }
@@ -109,6 +111,18 @@ bool CalculatorController::Calc() {
     calculated_ = true;
     MarkUnknown();
     return true;
+}
+
+void CalculatorController::DropResults() {
+    buffer_->ClearResults();
+    const DataRecord& data = buffer_->Data();
+    for (std::size_t field = 0; field < form_.Size(); ++field) {
+        if (form_.Spec(field).IsResult()) {
+            form_.SetValue(field, data.Value(field));
+        }
+    }
+    calculated_ = false;
+    MarkUnknown();
 }
 
 void CalculatorController::EditField(std::size_t field, FieldValue value) {

@@ -50,7 +50,8 @@ public:
     // last entered calculation, the local or global defaults, or the publisher's values.
     void Show();
 
-    // Transfers the form, calculates and shows the results; false after an error (shown).
+    // Transfers the form, calculates and shows the results; false after an error (shown),
+    // which clears the results.
     bool Calc();
     // A field of the form changed (the front end parses typed text into a value).
     void EditField(std::size_t field, FieldValue value);
@@ -119,6 +120,9 @@ private:
     // InitData, InitOptions, LoadOptions, then the data source and the form.
     void Reload(bool useSharedLast);
     void ChooseDataSource(bool useSharedLast);
+    // After a failed calculation: the buffer's results and those the form shows are cleared,
+    // so that none of the inputs before is shown, copied or printed with the inputs now.
+    void DropResults();
     void MarkUnknown();
     void ShowError(const std::exception& error) const;
     std::string InstanceKey() const;

@@ -5,7 +5,10 @@
 #include "framework/masks/NumberConventions.h"
 #include "framework/masks/NumericPicture.h"
 
+#include "framework/codec/EValueOutOfRange.h"
+
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace quarvex::framework {
@@ -21,38 +24,64 @@ std::optional<masks::ValueType> NumericTypeOf(FieldType type) {
     return entry;
 }
 
-// The largest value of `digits` whole and `decimals` decimal positions: 999.99 for 3 and 2.
-double LargestOf(int digits, int decimals) {
-    return std::pow(10.0, digits) - std::pow(10.0, -decimals);
-}
-
-} // namespace
-
-std::optional<std::string> OutsideFieldRange(const FieldSpec& field, const FieldValue& value) {
+// The field's number picture and the type it carries; nothing for a field without one.
+std::optional<std::pair<masks::NumericPicture, masks::ValueType>>
+PictureOf(const FieldSpec& field) {
     const auto type = NumericTypeOf(field.type);
     if (!type || field.designMask.empty()) {
         return std::nullopt;
     }
-    std::optional<masks::NumericPicture> picture;
     try {
-        picture.emplace(field.designMask);
-        picture->CheckSuits(*type);
+        masks::NumericPicture picture(field.designMask);
+        picture.CheckSuits(*type);
+        return std::make_pair(std::move(picture), *type);
     } catch (const masks::EBadPicture&) {
         return std::nullopt; // not a number picture: the type's own range is all there is
     }
-    const masks::NumberRange typeRange = masks::RangeOf(*type);
-    const double highest =
-        std::min(LargestOf(picture->WholeDigits(), picture->Decimals()), typeRange.highest);
-    const double lowest =
-        picture->AllowsSign() && typeRange.lowest < 0 ? std::max(-highest, typeRange.lowest) : 0.0;
-    // What the field shows is rounded to its decimals: a single's 99.9999 (99.99990081...)
-    // is the 99.9999 it shows, 999,999,999.995 would show a digit more than the mask has.
-    const double half = 0.5 * std::pow(10.0, -picture->Decimals());
-    const double number = AsDouble(value);
-    if (number > lowest - half && number < highest + half) {
+}
+
+} // namespace
+
+std::optional<masks::NumberRange> FieldRangeOf(const FieldSpec& field) {
+    const auto picture = PictureOf(field);
+    if (!picture) {
         return std::nullopt;
     }
-    return picture->RangeMessage(*type, masks::NumberConventions{});
+    return picture->first.Range(picture->second);
+}
+
+std::optional<std::string> OutsideFieldRange(const FieldSpec& field, const FieldValue& value) {
+    const auto picture = PictureOf(field);
+    if (!picture || picture->first.Shows(AsDouble(value), picture->second)) {
+        return std::nullopt;
+    }
+    return picture->first.RangeMessage(picture->second, masks::NumberConventions{});
+}
+
+void RequireInFieldRange(const FieldSpec& field, const FieldValue& value, std::string_view place) {
+    if (auto range = OutsideFieldRange(field, value)) {
+        throw codec::EValueOutOfRange(ShownCaption(field.prompt), ValueText(value),
+                                      std::move(*range), std::string(place));
+    }
+}
+
+std::string ValueText(const FieldValue& value) {
+    return std::visit(
+        [](const auto& v) -> std::string {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, std::string>) {
+                return v;
+            } else if constexpr (std::is_same_v<T, Choice>) {
+                return std::to_string(v.index);
+            } else if constexpr (std::is_same_v<T, Date>) {
+                return std::to_string(v.day);
+            } else {
+                char text[64];
+                const auto result = std::to_chars(text, text + sizeof text, v);
+                return std::string(text, result.ptr);
+            }
+        },
+        value);
 }
 
 } // namespace quarvex::framework

@@ -1,7 +1,5 @@
 #include "framework/buffer/FieldSpec.h"
 
-#include "framework/settings/FileDialogRules.h"
-
 namespace quarvex::framework {
 
 std::string_view FieldSpec::Name() const {
@@ -10,10 +8,6 @@ std::string_view FieldSpec::Name() const {
         ++start;
     }
     return start < control.size() ? control.substr(start) : control;
-}
-
-std::string Caption(std::string_view prompt) {
-    return StripFirstChar('&', prompt);
 }
 
 std::string ShownCaption(std::string_view prompt) {

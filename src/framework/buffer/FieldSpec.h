@@ -47,11 +47,15 @@ struct FieldSpec {
     std::string_view Name() const;
 };
 
-// The caption of a prompt in copied and printed results: the prompt without its first '&'.
-std::string Caption(std::string_view prompt);
-
 // A prompt as its label shows it: "&&" is one '&', any other '&' marks the accelerator and is
 // not shown ("Car &Repairs && Maintenance?:" reads "Car Repairs & Maintenance?:").
 std::string ShownCaption(std::string_view prompt);
+
+// The caption of a prompt in copied and printed results: the prompt as its label shows it, so
+// that no accelerator mark reaches the text ("Est. &Taxes && Insurance?:" copies as
+// "Est. Taxes & Insurance?:").
+inline std::string Caption(std::string_view prompt) {
+    return ShownCaption(prompt);
+}
 
 } // namespace quarvex::framework

@@ -1,5 +1,6 @@
 #include "framework/buffer/FieldStorage.h"
 
+#include "framework/buffer/FieldRange.h"
 #include "framework/buffer/ValueConversion.h"
 #include "framework/dates/Calendar.h"
 #include "framework/store/RegIni.h"
@@ -77,8 +78,10 @@ void WriteFieldValue(RegIni& store, std::string_view name, const FieldValue& val
         value);
 }
 
-StoredField ReadStoredField(const RegIni& store, std::string_view name, FieldType type,
-                            ListItems list, const FieldValue& current, int firstCode) {
+StoredField ReadStoredField(const RegIni& store, std::string_view name, const FieldSpec& field,
+                            const FieldValue& current, int firstCode) {
+    const FieldType type = field.type;
+    const ListItems list = field.list;
     const auto stored = store.ReadValue(name);
     if (!stored) {
         return {current, std::nullopt};
@@ -106,12 +109,26 @@ StoredField ReadStoredField(const RegIni& store, std::string_view name, FieldTyp
     if (!value || !FitsField(*value, type, list)) {
         return {current, StoredText(*stored) + " is not " + WhatTheFieldTakes(type, list)};
     }
+    // A value the field's window could not show (a loan of 5e12 where the mask holds
+    // 999,999,999.99) is left aside as well.
+    if (const auto outside = OutsideFieldRange(field, *value)) {
+        return {current, StoredText(*stored) + " is out of range: " + *outside};
+    }
     return {*value, std::nullopt};
 }
 
-FieldValue ReadFieldValue(const RegIni& store, std::string_view name, FieldType type,
-                          ListItems list, const FieldValue& current) {
-    return ReadStoredField(store, name, type, list, current).value;
+FieldValue ReadFieldValue(const RegIni& store, std::string_view name, const FieldSpec& field,
+                          const FieldValue& current) {
+    return ReadStoredField(store, name, field, current).value;
+}
+
+FieldSpec FieldOf(const LocalDefaultSpec& local) {
+    return {.control = local.control,
+            .prompt = local.prompt,
+            .type = local.type,
+            .designMask = local.designMask,
+            .maskKind = local.maskKind,
+            .list = local.list};
 }
 
 bool FitsField(const FieldValue& value, FieldType type, ListItems list) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/buffer/FieldSpec.h"
+#include "framework/buffer/OptionsRecord.h"
 
 #include <optional>
 #include <string>
@@ -26,14 +27,18 @@ struct StoredField {
 
 // Reads a field's value stored under `name`, or keeps `current` when the value is absent,
 // of another kind, or does not fit the field (a list index outside its list, a count beyond
-// 16 bits, a real that is not finite, a date outside the calendar); the last two say why. A
-// list stored by code is read back to its position with the code of its first entry.
-StoredField ReadStoredField(const RegIni& store, std::string_view name, FieldType type,
-                            ListItems list, const FieldValue& current, int firstCode = 0);
+// 16 bits, a real that is not finite, a date outside the calendar, a number beyond what the
+// field's mask shows); all but the first say why. A list stored by code is read back to its
+// position with the code of its first entry.
+StoredField ReadStoredField(const RegIni& store, std::string_view name, const FieldSpec& field,
+                            const FieldValue& current, int firstCode = 0);
 
 // ReadStoredField's value alone.
-FieldValue ReadFieldValue(const RegIni& store, std::string_view name, FieldType type,
-                          ListItems list, const FieldValue& current);
+FieldValue ReadFieldValue(const RegIni& store, std::string_view name, const FieldSpec& field,
+                          const FieldValue& current);
+
+// A local default as a field, for what is said of fields: its type, list and mask.
+FieldSpec FieldOf(const LocalDefaultSpec& local);
 
 // What a field of `type` takes, as the messages about refused values say it: "a whole number
 // from -32768 to 32767".

@@ -1,14 +1,13 @@
 #include "framework/codec/WholeFile.h"
 
 #include "platform/AtomicFile.h"
-#include "platform/FileDescriptor.h"
+#include "platform/RegularFile.h"
 
 #include "framework/codec/CodecErrors.h"
 
 #include <cerrno>
 #include <fcntl.h>
 #include <string>
-#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -31,21 +30,17 @@ EFileAccess CannotWrite(const std::filesystem::path& path, const std::string& wh
 } // namespace
 
 std::vector<std::uint8_t> ReadWholeFile(const std::filesystem::path& path, std::size_t maxBytes) {
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.Get() < 0) {
-        throw CannotRead(path, Reason(errno));
+    RegularFile file = OpenRegularFile(path, O_RDONLY);
+    if (file.notRegular) {
+        throw CannotRead(path, kNotRegularFileReason);
     }
-    struct stat status {};
-    if (::fstat(file.Get(), &status) != 0) {
-        throw CannotRead(path, Reason(errno));
-    }
-    if (!S_ISREG(status.st_mode)) {
-        throw CannotRead(path, "it is not a regular file");
+    if (!file.IsOpen()) {
+        throw CannotRead(path, Reason(file.error));
     }
     std::vector<std::uint8_t> bytes;
     std::vector<std::uint8_t> chunk(65536);
     for (;;) {
-        const ssize_t count = ::read(file.Get(), chunk.data(), chunk.size());
+        const ssize_t count = ::read(file.fd.Get(), chunk.data(), chunk.size());
         if (count < 0) {
             if (errno == EINTR) {
                 continue;
@@ -67,7 +62,7 @@ void WriteWholeFile(const std::filesystem::path& path, std::span<const std::uint
         ReplaceFileAtomically(
             path, std::span<const char>(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     } catch (const EFileReplace& failure) {
-        throw CannotWrite(path, Reason(failure.Error()));
+        throw CannotWrite(path, failure.Reason());
     }
 }
 

@@ -4,6 +4,7 @@
 #include "framework/masks/NumberFormat.h"
 #include "framework/masks/TypedNumber.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -214,6 +215,21 @@ std::string NumericPicture::RangeMessage(ValueType type,
     return std::string(IsWholeNumber(type) ? "Enter a whole number from "
                                            : "Enter a number from ") +
            lowest + " to " + highest + ".";
+}
+
+NumberRange NumericPicture::Range(ValueType type) const {
+    const NumberRange typeRange = RangeOf(type);
+    const double largest = std::pow(10.0, wholeDigits_) - std::pow(10.0, -decimals_);
+    const double highest = std::min(largest, typeRange.highest);
+    const double lowest =
+        allowsSign_ && typeRange.lowest < 0 ? std::max(-highest, typeRange.lowest) : 0.0;
+    return {lowest, highest};
+}
+
+bool NumericPicture::Shows(double value, ValueType type) const {
+    const NumberRange range = Range(type);
+    const double half = 0.5 * std::pow(10.0, -decimals_);
+    return value > range.lowest - half && value < range.highest + half;
 }
 
 NumericPicture::Reading NumericPicture::Read(std::string_view text, ValueType type,

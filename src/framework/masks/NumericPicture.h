@@ -69,6 +69,14 @@ public:
     // 99.9999.": the range of `type` through this picture.
     std::string RangeMessage(ValueType type, const NumberConventions& conventions) const;
 
+    // The lowest and highest value of `type` the picture shows: its digit positions within
+    // the type's own range ("$###,###,###.##" holds -999,999,999.99 to 999,999,999.99).
+    NumberRange Range(ValueType type) const;
+    // Whether a value from elsewhere (a file, the settings) is one the field shows: within
+    // Range once rounded to the picture's decimals, as the field shows it (the single
+    // 99.9999 is 99.99990081..., shown as 99.9999; 999,999,999.995 would need a digit more).
+    bool Shows(double value, ValueType type) const;
+
 private:
     enum class Fault { None, NotANumber, NotWhole, TooManyDecimals, OutOfRange };
     struct Reading {

@@ -62,7 +62,7 @@ void PrintPageHeading(ReportCanvas& canvas, const PageHeading& heading, double r
     canvas.SetBold(true);
     canvas.PrintLeft("Prepared On: " + heading.preparedOn, leftX);
     canvas.PrintCenter(heading.title, PageWidth / 2);
-    canvas.PrintRight("Page: " + std::to_string(canvas.PageNumber()), rightX);
+    canvas.PrintRight(heading.pageCaption + std::to_string(canvas.PageNumber()), rightX);
     canvas.SetBold(false);
     for (int i = 0; i < 3; ++i) {
         canvas.NewLine();

@@ -30,11 +30,13 @@ struct PageHeading {
     std::string preparedForName;
     std::string preparedBy;
     std::string preparedOn; // "mm/dd/yy"
+    std::string pageCaption = "Page: "; // before the page number
 };
 
 // The two heading lines of a schedule page: "Prepared For: " and the name at `leftX` with
 // "Prepared By: " and the name right-aligned at `rightX`; then in bold "Prepared On: " and the
-// date at `leftX`, the title centred on the page and "Page: n" right-aligned at `rightX`;
+// date at `leftX`, the title centred on the page and "Page: n" (the heading's page caption and
+// the number) right-aligned at `rightX`;
 // then three line feeds.
 void PrintPageHeading(ReportCanvas& canvas, const PageHeading& heading, double rightX,
                       double leftX = 0.3);

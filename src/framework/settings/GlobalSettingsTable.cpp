@@ -50,7 +50,7 @@ constexpr std::array<GlobalSettingRow, kGlobalSettingCount> kRows = {{
     Choice(G::DaysPerYear, 2, "Days Per Year?:", "cbxDefaultDaysperyear", L::DaysPerYear, 0),
     Choice(G::AccelerationMethod, 2, "Loan Acceleration Method?:", "cbxDefaultAccelMthd",
            L::Acceleration, 0),
-    Choice(G::ApplyUSRule, 2, "Apply US Rule?:", "cbxUSRule", L::Boolean, 0),
+    Choice(G::ApplyUSRule, 2, "Apply US Rule?:", "cbxUSRule", L::NoYes, 0),
     Number(G::AccelerationPercentage, 2, "Acceleration Percen&tage? (%):", "oedDefaultAccelPct",
            K::SmallInteger, kWholePercentMask),
     Number(G::PurchasePrice, 2, "Purcha&se Price?:", "oedDefaultPrice", K::Double,

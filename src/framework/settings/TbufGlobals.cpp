@@ -1,9 +1,11 @@
 #include "framework/settings/TbufGlobals.h"
 
+#include "framework/masks/NumericPicture.h"
 #include "framework/settings/SettingsKeys.h"
 #include "framework/settings/TextLimits.h"
 #include "framework/store/RegIni.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -69,22 +71,48 @@ std::string_view KindName(SettingKind kind) {
                                 std::string(KindName(row.kind)) + "): " + why);
 }
 
-// The value read for a row, or the current one when the stored value does not fit the row.
+// Why the row's field does not show the number (a rate of 150 does not fit "##.####");
+// nothing when it does. The number is quoted in its own type (a single as the single it is).
+template <class Number>
+std::optional<std::string> NotShown(const GlobalSettingRow& row, Number value,
+                                    masks::ValueType type) {
+    if (!std::isfinite(static_cast<double>(value))) {
+        return "it is not a number";
+    }
+    if (row.mask.empty()) {
+        return std::nullopt;
+    }
+    const masks::NumericPicture picture(row.mask);
+    if (picture.Shows(static_cast<double>(value), type)) {
+        return std::nullopt;
+    }
+    char text[64];
+    const auto written = std::to_chars(text, text + sizeof text, value).ptr;
+    return std::string(text, written) +
+           " is out of range: " + picture.RangeMessage(type, masks::NumberConventions{});
+}
+
+// The value read for a row, or the current one when the stored value does not fit the row;
+// `refused` says why a number was left aside.
 SettingValue ReadRow(const RegIni& store, const GlobalSettingRow& row, const SettingValue& current,
-                     std::string_view textDefault) {
+                     std::string_view textDefault, std::optional<std::string>& refused) {
+    const auto shown = [&](auto value, masks::ValueType type) {
+        refused = NotShown(row, value, type);
+        return refused ? current : SettingValue(value);
+    };
     switch (row.kind) {
-    case SettingKind::Single: {
-        const float value = store.ReadFloat(row.valueName, std::get<float>(current));
-        return std::isfinite(value) ? SettingValue(value) : current;
-    }
-    case SettingKind::Double: {
-        const double value = store.ReadReal(row.valueName, std::get<double>(current));
-        return std::isfinite(value) ? SettingValue(value) : current;
-    }
+    case SettingKind::Single:
+        return shown(store.ReadFloat(row.valueName, std::get<float>(current)),
+                     masks::ValueType::Single);
+    case SettingKind::Double:
+        return shown(store.ReadReal(row.valueName, std::get<double>(current)),
+                     masks::ValueType::Double);
     case SettingKind::SmallInteger:
-        return store.ReadInt16(row.valueName, std::get<std::int16_t>(current));
+        return shown(store.ReadInt16(row.valueName, std::get<std::int16_t>(current)),
+                     masks::ValueType::Int16);
     case SettingKind::Integer:
-        return store.ReadInteger(row.valueName, std::get<std::int32_t>(current));
+        return shown(store.ReadInteger(row.valueName, std::get<std::int32_t>(current)),
+                     masks::ValueType::Int32);
     case SettingKind::ListIndex: {
         const std::int32_t code = store.ReadInteger(row.valueName, std::get<std::int32_t>(current));
         return IsListCode(row, code) ? SettingValue(code) : current;
@@ -142,7 +170,9 @@ void TbufGlobals::LoadFromRegistry(RegIni& store, std::string_view defaultDataFo
         const std::size_t index = IndexOf(row.id);
         const std::string_view textDefault =
             row.id == GlobalSetting::DataPath ? defaultDataFolder : settings_keys::kPreparedByHint;
-        values_[index] = ReadRow(store, row, values_[index], textDefault);
+        std::optional<std::string> refused;
+        values_[index] = ReadRow(store, row, values_[index], textDefault, refused);
+        refused_[index] = std::move(refused);
     }
 }
 
@@ -165,6 +195,10 @@ const DisplayList& TbufGlobals::List(GlobalSetting setting) const {
 
 const SettingValue& TbufGlobals::Value(GlobalSetting setting) const {
     return values_[IndexOf(setting)];
+}
+
+const std::optional<std::string>& TbufGlobals::Refused(GlobalSetting setting) const {
+    return refused_[IndexOf(setting)];
 }
 
 float TbufGlobals::Single(GlobalSetting setting) const {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -30,9 +31,9 @@ public:
     // Reads every setting from the program's key with its current value as the default, so
     // absent values keep what the object holds. "Data Path:" defaults to defaultDataFolder,
     // "Prepared By:" to the hint text. A stored value that does not fit its row (an index
-    // outside the list, a real that is not finite or too big for a single) keeps the current
-    // value; texts are cut to their row's length. Leaves the store's current key at the
-    // program's key.
+    // outside the list, a real that is not finite or too big for a single, a number its row's
+    // mask does not show) keeps the current value; texts are cut to their row's length. Leaves the
+    // store's current key at the program's key.
     void LoadFromRegistry(RegIni& store, std::string_view defaultDataFolder);
 
     // Writes every setting under its value name, all in one file replacement. Leaves the
@@ -45,6 +46,9 @@ public:
     const DisplayList& List(GlobalSetting setting) const;
 
     const SettingValue& Value(GlobalSetting setting) const;
+    // Why LoadFromRegistry left the row's stored number aside ("150 is out of range: Enter a
+    // number from -99.9999 to 99.9999."); nothing when it did not.
+    const std::optional<std::string>& Refused(GlobalSetting setting) const;
     float Single(GlobalSetting setting) const;
     double Real(GlobalSetting setting) const;
     // SmallInteger, Integer and ListIndex rows.
@@ -59,6 +63,7 @@ public:
 private:
     std::array<std::string, kGlobalSettingCount> prompts_;
     std::array<SettingValue, kGlobalSettingCount> values_;
+    std::array<std::optional<std::string>, kGlobalSettingCount> refused_;
     std::array<DisplayList, kGlobalSettingCount> lists_;
     std::array<std::string, 3> pageCaptions_;
 };

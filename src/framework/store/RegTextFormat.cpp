@@ -261,6 +261,11 @@ std::string FormatRegText(const RegKeyTree& tree) {
 }
 
 std::variant<RegKeyTree, RegTextError> ParseRegText(std::string_view text) {
+    // Editors on some systems begin a UTF-8 file they save with a byte-order mark.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(kByteOrderMark)) {
+        text.remove_prefix(kByteOrderMark.size());
+    }
     return Parser(text).Run();
 }
 

@@ -34,7 +34,8 @@ struct RegTextError {
     std::string reason;
 };
 
-// Parses a whole file. Nothing is half-read: either the complete tree or the first fault.
+// Parses a whole file. Nothing is half-read: either the complete tree or the first fault. A
+// byte-order mark at the start (an editor's) is passed over.
 std::variant<RegKeyTree, RegTextError> ParseRegText(std::string_view text);
 
 } // namespace quarvex::framework

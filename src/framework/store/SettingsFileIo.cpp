@@ -3,6 +3,7 @@
 #include "framework/store/ERegIni.h"
 #include "platform/AtomicFile.h"
 #include "platform/FileDescriptor.h"
+#include "platform/RegularFile.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -42,17 +43,19 @@ bool FileStamp::operator==(const FileStamp& other) const {
 }
 
 std::optional<FileContent> ReadWholeFile(const std::filesystem::path& file) {
-    FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.Get() < 0) {
-        if (errno == ENOENT || errno == ENOTDIR) {
+    RegularFile opened = OpenRegularFile(file, O_RDONLY);
+    if (opened.notRegular) {
+        throw ERegIni("The settings could not be read from \"" + file.string() +
+                      "\": " + kNotRegularFileReason + ".");
+    }
+    if (!opened.IsOpen()) {
+        if (opened.error == ENOENT || opened.error == ENOTDIR) {
             return std::nullopt;
         }
-        Fail("The settings could not be read from", file, errno);
+        Fail("The settings could not be read from", file, opened.error);
     }
-    struct stat info {};
-    if (::fstat(fd.Get(), &info) != 0) {
-        Fail("The settings could not be read from", file, errno);
-    }
+    const FileDescriptor& fd = opened.fd;
+    const struct stat& info = opened.status;
     FileContent content;
     content.stamp = StampFromStat(info);
     content.text.reserve(static_cast<std::size_t>(info.st_size));
@@ -116,6 +119,9 @@ void ReplaceFileAtomically(const std::filesystem::path& target, std::string_view
             Fail("The settings could not be written to", target, failure.Error());
         case EFileReplace::Step::Replace:
             break;
+        case EFileReplace::Step::NotRegular:
+            throw ERegIni("The settings could not be written to \"" + target.string() +
+                          "\": " + failure.Reason() + ".");
         }
         Fail("The settings file could not be replaced", target, failure.Error());
     }

@@ -82,4 +82,8 @@ private:
 // cut short or overwritten in part from a whole one.
 std::uint64_t Checksum(std::span<const std::uint8_t> bytes);
 
+// The same kind of checksum computed in four lanes at once, for files of megabytes read
+// whole at every open (the index cache): about four times as fast, and a different value.
+std::uint64_t WideChecksum(std::span<const std::uint8_t> bytes);
+
 } // namespace quarvex::dbase

@@ -12,7 +12,7 @@ Cursor::Cursor(Table& table, std::string_view tag) : table_(&table) {
 }
 
 void Cursor::SetTag(std::string_view tag) {
-    Table::ReadLock lock(*table_);
+    Table::ReadLock lock(*table_, tag_ != nullptr || !tag.empty());
     const RecNo current = HasRecord() && CurrentPosition() ? record_ : 0;
     tag_ = tag.empty() ? nullptr : &table_->TagNamed(tag);
     tagName_ = tag_ != nullptr ? tag_->Name() : std::string();
@@ -120,7 +120,7 @@ void Cursor::GoBeforeFirst() {
 }
 
 bool Cursor::First() {
-    Table::ReadLock lock(*table_);
+    Table::ReadLock lock(*table_, tag_ != nullptr);
     if (const auto position = FirstPosition()) {
         Place(*position);
         return true;
@@ -130,7 +130,7 @@ bool Cursor::First() {
 }
 
 bool Cursor::Last() {
-    Table::ReadLock lock(*table_);
+    Table::ReadLock lock(*table_, tag_ != nullptr);
     if (const auto position = LastPosition()) {
         Place(*position);
         return true;
@@ -140,7 +140,7 @@ bool Cursor::Last() {
 }
 
 bool Cursor::Next() {
-    Table::ReadLock lock(*table_);
+    Table::ReadLock lock(*table_, tag_ != nullptr);
     std::optional<std::size_t> position;
     if (HasRecord()) {
         const auto current = CurrentPosition();
@@ -164,7 +164,7 @@ bool Cursor::Next() {
 }
 
 bool Cursor::Prior() {
-    Table::ReadLock lock(*table_);
+    Table::ReadLock lock(*table_, tag_ != nullptr);
     std::optional<std::size_t> position;
     if (HasRecord()) {
         const auto current = CurrentPosition();
@@ -202,7 +202,7 @@ const TagIndex& RequireTag(const TagIndex* tag, const Table& table) {
 } // namespace
 
 bool Cursor::Seek(std::string_view key) {
-    Table::ReadLock lock(*table_);
+    Table::ReadLock lock(*table_, tag_ != nullptr);
     const TagIndex& tag = RequireTag(tag_, *table_);
     const std::string sought = tag.Expression().KeyOfText(key);
     const std::size_t position = tag.LowerBound(sought);
@@ -210,13 +210,13 @@ bool Cursor::Seek(std::string_view key) {
 }
 
 bool Cursor::SoftSeek(std::string_view key) {
-    Table::ReadLock lock(*table_);
+    Table::ReadLock lock(*table_, tag_ != nullptr);
     const TagIndex& tag = RequireTag(tag_, *table_);
     return SeekAt(tag.LowerBound(tag.Expression().KeyOfText(key)), true);
 }
 
 bool Cursor::SeekPrefix(std::string_view prefix) {
-    Table::ReadLock lock(*table_);
+    Table::ReadLock lock(*table_, tag_ != nullptr);
     const TagIndex& tag = RequireTag(tag_, *table_);
     const std::string sought = tag.Expression().KeyOfText(prefix);
     const std::size_t position = tag.LowerBound(sought);
@@ -224,7 +224,7 @@ bool Cursor::SeekPrefix(std::string_view prefix) {
 }
 
 bool Cursor::GoTo(RecNo record) {
-    Table::ReadLock lock(*table_);
+    Table::ReadLock lock(*table_, tag_ != nullptr);
     if (record == 0 || record > table_->header_.recordCount || table_->IsDeletedOnDisk(record)) {
         return false;
     }
@@ -243,7 +243,7 @@ bool Cursor::GoTo(RecNo record) {
 }
 
 Record Cursor::Current() {
-    Table::ReadLock lock(*table_);
+    Table::ReadLock lock(*table_, tag_ != nullptr);
     if (!CurrentPosition()) {
         throw EInvalidRequest("No record of \"" + table_->FileName() + "\" is current.");
     }
@@ -261,12 +261,10 @@ std::string Cursor::Key() const {
 }
 
 std::optional<std::size_t> Cursor::Search(std::optional<std::size_t> from) {
-    std::vector<std::uint8_t> image(table_->header_.recordLength);
     for (auto position = from; position; position = After(*position)) {
         const RecNo record =
             tag_ != nullptr ? tag_->RecNoAt(*position) : static_cast<RecNo>(*position);
-        table_->ReadImage(record, image);
-        if (query_->Matches(image, record)) {
+        if (query_->Matches(table_->BufferedImage(record), record)) {
             return position;
         }
     }
@@ -274,7 +272,7 @@ std::optional<std::size_t> Cursor::Search(std::optional<std::size_t> from) {
 }
 
 bool Cursor::Find(const Query& query) {
-    Table::ReadLock lock(*table_);
+    Table::ReadLock lock(*table_, tag_ != nullptr);
     query_.emplace(query, table_->layout_);
     if (const auto position = Search(FirstPosition())) {
         Place(*position);
@@ -284,7 +282,7 @@ bool Cursor::Find(const Query& query) {
 }
 
 bool Cursor::Continue() {
-    Table::ReadLock lock(*table_);
+    Table::ReadLock lock(*table_, tag_ != nullptr);
     if (!query_) {
         throw EInvalidRequest("Continue needs a search made with Find.");
     }

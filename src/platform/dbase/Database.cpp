@@ -2,6 +2,7 @@
 
 #include "framework/codec/CodecErrors.h"
 #include "framework/codec/WholeFile.h"
+#include "platform/Temporaries.h"
 #include "platform/dbase/DbaseErrors.h"
 #include "platform/dbase/Header.h"
 #include "platform/dbase/IndexCache.h"
@@ -61,7 +62,8 @@ void CheckSchemaForCreation(std::string_view fileName, const TableSchema& schema
 Database::Database(std::filesystem::path folder, DatabaseOptions options)
     : folder_(std::move(folder)), options_(std::move(options)),
       lock_(folder_, options_.lockTimeout) {
-    RemoveStaleIndexTemporaries(folder_);
+    // What killed programs left: index caches and packed tables never renamed into place.
+    RemoveStaleTemporaries(folder_);
     // Rolls back a change that a program left half-done before anything is read.
     EnterRead();
     LeaveRead();

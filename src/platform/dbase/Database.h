@@ -57,8 +57,8 @@ public:
     // open returns it when the schema and mode are the same.
     Table& Open(std::string_view fileName, const TableSchema& schema,
                 OpenMode mode = OpenMode::Shared);
-    // Closes the table (its Cursors must be gone) and saves its index cache; not inside a
-    // read scope or a transaction.
+    // Closes the table (its Cursors must be gone); not inside a read scope or a
+    // transaction. Its index cache was brought up to date by each commit.
     void Close(Table& table);
 
     // Keeps the folder locked for reading while it lives.

@@ -85,7 +85,7 @@ bool ValueFits(FieldType type, const Value& value) {
 } // namespace
 
 BoundQuery::BoundQuery(const Query& query, std::shared_ptr<const Layout> layout)
-    : layout_(std::move(layout)) {
+    : layout_(std::move(layout)), view_(layout_) {
     for (const Condition& condition : query.Conditions()) {
         Test test;
         test.field = layout_->IndexOf(condition.field);
@@ -123,17 +123,16 @@ BoundQuery::BoundQuery(const Query& query, std::shared_ptr<const Layout> layout)
 }
 
 bool BoundQuery::Matches(std::span<const std::uint8_t> image, std::uint32_t record) const {
+    view_.Load(record, image);
     for (const Test& test : tests_) {
-        if (!Holds(test, image, record)) {
+        if (!Holds(test, view_)) {
             return false;
         }
     }
     return true;
 }
 
-bool BoundQuery::Holds(const Test& test, std::span<const std::uint8_t> image,
-                       std::uint32_t record) const {
-    const Record view(layout_, record, image);
+bool BoundQuery::Holds(const Test& test, const Record& view) const {
     if (std::holds_alternative<std::monostate>(test.value)) {
         const bool empty = view.IsEmpty(test.field);
         return test.comparison == Comparison::Equal ? empty : !empty;

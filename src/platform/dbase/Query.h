@@ -2,6 +2,7 @@
 
 #include "platform/dbase/Date.h"
 #include "platform/dbase/Layout.h"
+#include "platform/dbase/Record.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -94,10 +95,11 @@ private:
         bool upper = false;
         TextOrder order = TextOrder::Bytes;
     };
-    bool Holds(const Test& test, std::span<const std::uint8_t> image, std::uint32_t record) const;
+    bool Holds(const Test& test, const Record& view) const;
 
     std::shared_ptr<const Layout> layout_;
     std::vector<Test> tests_;
+    mutable Record view_; // the record tested, its bytes reused from one record to the next
 };
 
 } // namespace quarvex::dbase

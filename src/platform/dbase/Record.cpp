@@ -64,6 +64,11 @@ Record::Record(std::shared_ptr<const Layout> layout, RecNo number,
                std::span<const std::uint8_t> bytes)
     : layout_(std::move(layout)), number_(number), bytes_(bytes.begin(), bytes.end()) {}
 
+void Record::Load(RecNo number, std::span<const std::uint8_t> bytes) {
+    number_ = number;
+    bytes_.assign(bytes.begin(), bytes.end());
+}
+
 bool Record::IsDeleted() const {
     return bytes_[0] == kRecordDeleted;
 }

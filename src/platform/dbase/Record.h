@@ -35,6 +35,10 @@ public:
     // A record read from the file; `bytes` holds the layout's record length.
     Record(std::shared_ptr<const Layout> layout, RecNo number, std::span<const std::uint8_t> bytes);
 
+    // Takes the image of another record of the layout (of its record length) in place of its
+    // own, keeping its memory: for tests of many records one after the other.
+    void Load(RecNo number, std::span<const std::uint8_t> bytes);
+
     const Layout& Fields() const { return *layout_; }
     const std::shared_ptr<const Layout>& SharedLayout() const { return layout_; }
     RecNo Number() const { return number_; }

@@ -5,6 +5,7 @@
 #include "platform/dbase/DbaseErrors.h"
 #include "platform/dbase/FileIo.h"
 #include "platform/dbase/Flock.h"
+#include "platform/dbase/IndexCacheView.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -35,10 +36,13 @@ std::int64_t Nanoseconds(const timespec& time) {
 
 } // namespace
 
-Table::ReadLock::ReadLock(Table& table) : table_(table) {
+Table::ReadLock::ReadLock(Table& table, bool withTags) : table_(table) {
     table_.database_.EnterRead();
     try {
         table_.EnsureFresh();
+        if (withTags) {
+            table_.EnsureTags();
+        }
     } catch (...) {
         table_.database_.LeaveRead();
         throw;
@@ -90,7 +94,7 @@ Table::Table(Database& database, std::filesystem::path path, const TableSchema& 
                 std::make_unique<TagIndex>(name, TagExpression(tag.expression, *layout_)));
         }
         stamp_ = stamp;
-        LoadTags();
+        tagsLoaded_ = tags_.empty();
         checkedSerial_ = database_.Serial();
     } catch (...) {
         database_.LeaveRead();
@@ -101,13 +105,6 @@ Table::Table(Database& database, std::filesystem::path path, const TableSchema& 
 }
 
 Table::~Table() {
-    if (cacheDirty_) {
-        try {
-            SaveIndexCache();
-        } catch (...) {
-            // The cache is a copy: the next open rebuilds it.
-        }
-    }
     CloseFile();
 }
 
@@ -233,21 +230,56 @@ void Table::CheckSchema(const TableSchema& schema) const {
     }
 }
 
-void Table::LoadTags() {
-    if (tags_.empty()) {
-        return;
-    }
+std::vector<TagIndex*> Table::Tags() const {
     std::vector<TagIndex*> tags;
     for (const auto& tag : tags_) {
         tags.push_back(tag.get());
     }
+    return tags;
+}
+
+void Table::LoadTags() {
     ++generation_;
-    if (ReadIndexCache(path_, stamp_, tags)) {
-        cacheDirty_ = false;
+    if (tags_.empty() || ReadIndexCache(path_, stamp_, Tags(), cache_)) {
+        tagsLoaded_ = true;
+        // Tags read whole with many changes to sum up: written whole, so that the next reading
+        // of them is quick. (Commits keep the changes within a quarter of the base; this keeps
+        // the programs that read the tags whole within an eighth.)
+        if (cache_.length - cache_.baseLength > cache_.baseLength / 8) {
+            SaveIndexCache();
+        }
         return;
     }
     RebuildTags({});
     SaveIndexCache();
+}
+
+void Table::EnsureTags() {
+    if (!tagsLoaded_) {
+        LoadTags();
+    }
+}
+
+std::optional<std::vector<RecNo>> Table::LookUpInCache(const TagIndex& tag, std::string_view key) {
+    if (!view_ || view_->Stamp() != stamp_) {
+        view_ = IndexCacheView::Open(path_, stamp_, Tags(), cache_);
+    }
+    std::optional<std::vector<RecNo>> found;
+    if (view_) {
+        found = view_->RecordsWithKey(tag, key);
+        if (!found) {
+            view_.reset(); // a damaged block: the tags are loaded (or rebuilt) instead
+        }
+    }
+    return found;
+}
+
+bool Table::CacheTakes(const std::vector<TagChange>& changes) {
+    const std::uint64_t size = CacheChangeSize(Tags(), changes);
+    if (!IndexCacheTakes(cache_, stamp_, size) && !(view_ && view_->Stamp() == stamp_)) {
+        view_ = IndexCacheView::Open(path_, stamp_, Tags(), cache_); // what the file holds
+    }
+    return IndexCacheTakes(cache_, stamp_, size);
 }
 
 void Table::RebuildTags(const Progress& progress) {
@@ -288,23 +320,17 @@ void Table::RebuildTags(const Progress& progress) {
         tags_[tag]->Assign(std::move(entries[tag]));
     }
     ++generation_;
-    cacheDirty_ = true;
+    tagsLoaded_ = true;
 }
 
 void Table::SaveIndexCache() {
-    if (tags_.empty()) {
-        cacheDirty_ = false;
-        return;
+    if (!tags_.empty()) {
+        WriteIndexCache(path_, stamp_, Tags(), cache_);
     }
-    std::vector<TagIndex*> tags;
-    for (const auto& tag : tags_) {
-        tags.push_back(tag.get());
-    }
-    WriteIndexCache(path_, stamp_, tags);
-    cacheDirty_ = false;
 }
 
 void Table::Forget() {
+    view_.reset();
     stamp_ = TableStamp{};
     checkedSerial_ = 0;
     DropBuffer();
@@ -330,7 +356,7 @@ void Table::EnsureFresh() {
     if (stamp != stamp_) {
         LoadHeader(stamp.size);
         stamp_ = stamp;
-        LoadTags();
+        tagsLoaded_ = tags_.empty(); // loaded again when a read needs them
         ++generation_;
     }
     checkedSerial_ = database_.Serial();
@@ -352,7 +378,7 @@ bool Table::HasTag(std::string_view tag) const {
                        [&](const auto& index) { return index->Name() == name; });
 }
 
-void Table::ReadImage(RecNo record, std::span<std::uint8_t> image) {
+std::span<const std::uint8_t> Table::BufferedImage(RecNo record) {
     const std::size_t length = header_.recordLength;
     if (record < bufferFirst_ || record >= bufferFirst_ + bufferCount_) {
         const std::size_t count = std::min<std::size_t>(
@@ -368,15 +394,17 @@ void Table::ReadImage(RecNo record, std::span<std::uint8_t> image) {
         bufferFirst_ = record;
         bufferCount_ = static_cast<std::uint32_t>(count);
     }
-    std::memcpy(image.data(), buffer_.data() + std::size_t{record - bufferFirst_} * length, length);
+    return std::span<const std::uint8_t>(buffer_).subspan(
+        std::size_t{record - bufferFirst_} * length, length);
+}
+
+void Table::ReadImage(RecNo record, std::span<std::uint8_t> image) {
+    const auto buffered = BufferedImage(record);
+    std::copy(buffered.begin(), buffered.end(), image.begin());
 }
 
 bool Table::IsDeletedOnDisk(RecNo record) {
-    if (record < bufferFirst_ || record >= bufferFirst_ + bufferCount_) {
-        std::vector<std::uint8_t> image(header_.recordLength);
-        ReadImage(record, image);
-    }
-    return buffer_[std::size_t{record - bufferFirst_} * header_.recordLength] == kRecordDeleted;
+    return BufferedImage(record)[0] == kRecordDeleted;
 }
 
 std::uint32_t Table::RecordCount() {
@@ -400,6 +428,12 @@ std::vector<RecNo> Table::RecordsWithKey(std::string_view tag, std::string_view 
     ReadLock lock(*this);
     const TagIndex& index = TagNamed(tag);
     const std::string sought = index.Expression().KeyOfText(key);
+    if (!tagsLoaded_) {
+        if (auto found = LookUpInCache(index, sought)) {
+            return std::move(*found);
+        }
+        EnsureTags();
+    }
     const std::size_t first = index.LowerBound(sought);
     const std::size_t last = index.UpperBound(sought);
     std::vector<RecNo> records;
@@ -411,7 +445,7 @@ std::vector<RecNo> Table::RecordsWithKey(std::string_view tag, std::string_view 
 }
 
 std::size_t Table::CountWithPrefix(std::string_view tag, std::string_view prefix) {
-    ReadLock lock(*this);
+    ReadLock lock(*this, true);
     const TagIndex& index = TagNamed(tag);
     const std::string sought = index.Expression().KeyOfText(prefix);
     const std::size_t first = index.LowerBound(sought);
@@ -419,14 +453,25 @@ std::size_t Table::CountWithPrefix(std::string_view tag, std::string_view prefix
 }
 
 std::vector<RecNo> Table::Order(std::string_view tag) {
-    ReadLock lock(*this);
+    ReadLock lock(*this, true);
     if (!tag.empty()) {
         return TagNamed(tag).RecNos();
     }
     if (!tags_.empty()) {
         // Every tag holds exactly the records that are not deleted.
-        std::vector<RecNo> records = tags_.front()->RecNos();
-        std::sort(records.begin(), records.end());
+        std::vector<bool> kept(std::size_t{header_.recordCount} + 1, false);
+        tags_.front()->ForEachRun([&kept](std::span<const RecNo> recnos, std::span<const char>) {
+            for (const RecNo record : recnos) {
+                kept[record] = true;
+            }
+        });
+        std::vector<RecNo> records;
+        records.reserve(tags_.front()->Size());
+        for (RecNo record = 1; record <= header_.recordCount; ++record) {
+            if (kept[record]) {
+                records.push_back(record);
+            }
+        }
         return records;
     }
     std::vector<RecNo> records;

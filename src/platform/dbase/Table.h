@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -21,12 +22,15 @@ namespace quarvex::dbase {
 
 class Cursor;
 class Database;
+class IndexCacheView;
 struct JournalEntry;
 
 // One open table file of a Database. The records stay on the disk and are read as needed;
-// the header and the index tags are kept in memory. Every read first makes sure that the
-// memory still matches the file (another program may have changed it), under the folder's
-// shared lock; changes go through a Transaction. Deleted records are hidden from the tags and
+// the header and the index tags are kept in memory, the tags from the first read that needs
+// them on (opening the database reads none). Every read first makes sure that the memory
+// still matches the file (another program may have changed it), under the folder's shared
+// lock; changes go through a Transaction, and a commit changes only the entries of the
+// records it wrote, in memory and in the index cache. Deleted records are hidden from the tags and
 // from cursors, as dBASE does with SET DELETED ON, but can still be read by number.
 // (Table.cpp: opening, reading, keeping up to date; TableCommit.cpp: its part in a commit;
 // TablePack.cpp: packing and reindexing.)
@@ -87,16 +91,17 @@ private:
     };
     struct Plan {
         std::vector<Write> writes;
-        TableHeader header;             // after the change
-        std::set<RecNo> hiddenReplaced; // replaced records that were already deleted
+        TableHeader header;                // after the change
+        std::vector<TagChange> tagChanges; // per tag, the entries the change removes and adds
     };
 
     Table(Database& database, std::filesystem::path path, const TableSchema& schema, OpenMode mode);
 
-    // The folder's shared lock and an up-to-date table for one read.
+    // The folder's shared lock and an up-to-date table for one read, with its tags loaded
+    // when `withTags`.
     class ReadLock {
     public:
-        explicit ReadLock(Table& table);
+        explicit ReadLock(Table& table, bool withTags = false);
         ~ReadLock();
         ReadLock(const ReadLock&) = delete;
         ReadLock& operator=(const ReadLock&) = delete;
@@ -124,9 +129,19 @@ private:
     TableStamp CurrentStamp(std::array<std::uint8_t, kHeaderPrefix>* prefix = nullptr) const;
     void LoadHeader(std::uint64_t fileSize);
     void CheckSchema(const TableSchema& schema) const;
+    // Fills the tags from the index cache, or from the records when it does not match.
     void LoadTags();
+    // Loads the tags when they are not; the caller holds the folder lock and EnsureFresh ran.
+    void EnsureTags();
+    // The records with the key (as the tag keeps keys) looked up in the index cache without
+    // loading the tags; nullopt when the cache cannot tell.
+    std::optional<std::vector<RecNo>> LookUpInCache(const TagIndex& tag, std::string_view key);
+    // Whether the index cache takes the change as an appended one; the caller holds the
+    // folder lock.
+    bool CacheTakes(const std::vector<TagChange>& changes);
     void RebuildTags(const Progress& progress);
     void SaveIndexCache();
+    std::vector<TagIndex*> Tags() const;
 
     // Brings the memory up to date with the file; the caller holds the folder lock.
     void EnsureFresh();
@@ -134,13 +149,16 @@ private:
     void Forget();
 
     const TagIndex& TagNamed(std::string_view tag) const;
+    // The record's image in the read-ahead buffer: valid until the next read of the table.
+    std::span<const std::uint8_t> BufferedImage(RecNo record);
     void ReadImage(RecNo record, std::span<std::uint8_t> image);
     bool IsDeletedOnDisk(RecNo record);
 
     Plan PlanChanges(const Pending& pending);
+    void PlanTagChanges(const Pending& pending, Plan& plan);
     JournalEntry SaveOldBytes(const Plan& plan);
     void WritePlan(const Plan& plan);
-    void AfterCommit(const Pending& pending, const Plan& plan);
+    void AfterCommit(const Plan& plan);
 
     Database& database_;
     std::filesystem::path path_;
@@ -151,10 +169,12 @@ private:
     TableHeader header_;
     std::shared_ptr<const Layout> layout_;
     std::vector<std::unique_ptr<TagIndex>> tags_;
+    bool tagsLoaded_ = false; // the tags hold the entries of the table as of stamp_
+    IndexCacheState cache_;
+    std::unique_ptr<IndexCacheView> view_; // lookups while the tags are not loaded
     TableStamp stamp_;
     std::uint64_t checkedSerial_ = 0;
     std::uint64_t generation_ = 1;
-    bool cacheDirty_ = false;
 
     std::vector<std::uint8_t> buffer_;
     RecNo bufferFirst_ = 0;

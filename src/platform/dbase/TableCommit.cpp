@@ -3,6 +3,7 @@
 #include "platform/dbase/Database.h"
 #include "platform/dbase/DbaseErrors.h"
 #include "platform/dbase/FileIo.h"
+#include "platform/dbase/IndexCacheView.h"
 #include "platform/dbase/Journal.h"
 
 #include <algorithm>
@@ -78,10 +79,8 @@ Table::Plan Table::PlanChanges(const Pending& pending) {
         }
         at = end;
     }
+    PlanTagChanges(pending, plan);
     for (const auto& [record, values] : pending.replaced) {
-        if (IsDeletedOnDisk(record)) {
-            plan.hiddenReplaced.insert(record);
-        }
         const auto bytes = values.Bytes();
         plan.writes.push_back(
             Write{start + (record - 1) * length + 1, {bytes.begin() + 1, bytes.end()}});
@@ -98,6 +97,51 @@ Table::Plan Table::PlanChanges(const Pending& pending) {
         plan.writes.push_back(Write{start + count * length, std::move(block)});
     }
     return plan;
+}
+
+void Table::PlanTagChanges(const Pending& pending, Plan& plan) {
+    if (tags_.empty()) {
+        return;
+    }
+    plan.tagChanges.resize(tags_.size());
+    // The entries of the records deleted or replaced go, from their keys as the file has them
+    // now; a record deleted before has none.
+    std::set<RecNo> changed = pending.deleted;
+    for (const auto& [record, values] : pending.replaced) {
+        changed.insert(record);
+    }
+    std::vector<std::uint8_t> image(header_.recordLength);
+    for (const RecNo record : changed) {
+        ReadImage(record, image);
+        if (image[0] == kRecordDeleted) {
+            continue;
+        }
+        for (std::size_t tag = 0; tag < tags_.size(); ++tag) {
+            plan.tagChanges[tag].removed.emplace_back(tags_[tag]->Expression().KeyOf(image),
+                                                      record);
+        }
+        const auto replaced = pending.replaced.find(record);
+        if (replaced == pending.replaced.end() || pending.deleted.contains(record)) {
+            continue;
+        }
+        for (std::size_t tag = 0; tag < tags_.size(); ++tag) {
+            plan.tagChanges[tag].added.emplace_back(
+                tags_[tag]->Expression().KeyOf(replaced->second.Bytes()), record);
+        }
+    }
+    RecNo record = header_.recordCount + 1;
+    for (const Record& values : pending.appended) {
+        for (std::size_t tag = 0; tag < tags_.size(); ++tag) {
+            plan.tagChanges[tag].added.emplace_back(tags_[tag]->Expression().KeyOf(values.Bytes()),
+                                                    record);
+        }
+        ++record;
+    }
+    // The change is appended to the index cache when it takes it; otherwise the cache is
+    // written whole after the commit, from the tags, which must then be in memory.
+    if (!tagsLoaded_ && !CacheTakes(plan.tagChanges)) {
+        EnsureTags();
+    }
 }
 
 JournalEntry Table::SaveOldBytes(const Plan& plan) {
@@ -151,32 +195,42 @@ void Table::WritePlan(const Plan& plan) {
     SyncFile(fd_, path_);
 }
 
-void Table::AfterCommit(const Pending& pending, const Plan& plan) {
+void Table::AfterCommit(const Plan& plan) {
     try {
-        const RecNo firstAppended = header_.recordCount + 1;
+        const TableStamp before = stamp_;
         header_ = plan.header;
-        std::vector<RecNo> removed(pending.deleted.begin(), pending.deleted.end());
-        for (const auto& [record, values] : pending.replaced) {
-            removed.push_back(record);
-        }
-        std::sort(removed.begin(), removed.end());
-        for (const auto& tag : tags_) {
-            std::vector<TagIndex::Entry> added;
-            for (const auto& [record, values] : pending.replaced) {
-                if (!pending.deleted.contains(record) && !plan.hiddenReplaced.contains(record)) {
-                    added.emplace_back(tag->Expression().KeyOf(values.Bytes()), record);
-                }
-            }
-            RecNo record = firstAppended;
-            for (const Record& values : pending.appended) {
-                added.emplace_back(tag->Expression().KeyOf(values.Bytes()), record++);
-            }
-            tag->Apply(removed, std::move(added));
-        }
         stamp_ = CurrentStamp();
         ++generation_;
-        cacheDirty_ = true;
         DropBuffer();
+        if (tags_.empty()) {
+            return;
+        }
+        for (std::size_t tag = 0; tagsLoaded_ && tag < tags_.size(); ++tag) {
+            if (!tags_[tag]->Apply(plan.tagChanges[tag].removed, plan.tagChanges[tag].added)) {
+                throw EDamagedTable("The index tags of " + Quoted(fileName_) +
+                                    " did not match the table.");
+            }
+        }
+        if (view_ && view_->Stamp() == before) {
+            view_->Take(plan.tagChanges, stamp_);
+        } else {
+            view_.reset();
+        }
+        if (AppendIndexChange(path_, before, stamp_, Tags(), plan.tagChanges, cache_)) {
+            return;
+        }
+        // Without the tags in memory the cache took the change when it was planned, but
+        // another program may have written it anew since: appended to where it stands when it
+        // still holds the state before the change.
+        IndexCacheState found;
+        if (!tagsLoaded_ && IndexCacheView::Open(path_, before, Tags(), found) &&
+            AppendIndexChange(path_, before, stamp_, Tags(), plan.tagChanges, found)) {
+            cache_ = found;
+        } else if (tagsLoaded_) {
+            SaveIndexCache();
+        } else {
+            cache_ = IndexCacheState{}; // stale: the next load rebuilds it
+        }
     } catch (...) {
         Forget(); // the change is on the disk; the next read rebuilds the memory from it
     }

@@ -4,6 +4,7 @@
 #include "platform/dbase/Database.h"
 #include "platform/dbase/DbaseErrors.h"
 #include "platform/dbase/FileIo.h"
+#include "platform/dbase/IndexCacheView.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -28,6 +29,7 @@ std::string Quoted(const std::string& name) {
 void Table::Reindex(const Progress& progress) {
     RequireExclusive("to be reindexed");
     ReadLock lock(*this);
+    view_.reset();
     RebuildTags(progress);
     SaveIndexCache();
 }
@@ -138,6 +140,8 @@ void Table::Pack(const Progress& progress) {
     for (std::size_t tag = 0; tag < tags_.size(); ++tag) {
         tags_[tag]->Assign(std::move(entries[tag]));
     }
+    tagsLoaded_ = true;
+    view_.reset();
     DropBuffer();
     stamp_ = CurrentStamp();
     ++generation_;

@@ -155,7 +155,7 @@ void Transaction::Commit() {
         // The change has taken effect; only its durability after a power cut is less certain.
     }
     for (std::size_t at = 0; at < tables.size(); ++at) {
-        tables[at].first->AfterCommit(*tables[at].second, plans[at]);
+        tables[at].first->AfterCommit(plans[at]);
     }
     End();
 }

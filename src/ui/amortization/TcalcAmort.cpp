@@ -443,7 +443,7 @@ void TcalcAmort::PrintResults() {
         MutableAmort().SetExtraSchedulePages(
             [chart = chart_](ReportCanvas& canvas) { chart->PrintPage(canvas); });
     }
-    TcalcBase::PrintResults();
+    PrintWithAccountInformation(ui_, *controller_, this);
     MutableAmort().SetExtraSchedulePages({});
 }
 

@@ -175,8 +175,10 @@ private:
     void ShowStateInMenus();
     bool AskValue(const AmortValueDialog::Question& question, framework::FieldValue& value);
 
+    // The run's account details: the borrower the schedule database window and the
+    // disclosure dialog show and hand on to the printouts (TcalcAmortDatabase.cpp).
+    framework::TAccountDetails& RunAccount();
     // The schedule database's side of Save and Load (TcalcAmortDatabase.cpp).
-    framework::TAccountDetails& DatabaseAccount();
     bool ScheduleIsSaved() const;
     // The loan record exchanged with the database: kept after a load, dropped after a save.
     std::optional<amortization::database::TLoanRec> loan_;
@@ -185,9 +187,8 @@ private:
     std::string savedLoanText_;
     std::unique_ptr<framework::TAccountDetails> ownAccount_;
 
-    // The borrower and creditor of the disclosure statement, asked for once per window and
-    // kept while it is open.
-    std::unique_ptr<framework::TAccountDetails> disclosureAccount_;
+    // The disclosure statement's dialog (the creditor and the requirements are kept while the
+    // window is open; the borrower is the run's account).
     TfrmAprInfo* disclosureInfo_ = nullptr;
     AmortChartWindow* chart_ = nullptr;
     QMenuBar* menus_ = nullptr;

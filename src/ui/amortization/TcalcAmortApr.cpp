@@ -1,4 +1,3 @@
-#include "framework/settings/AccountDetails.h"
 #include "ui/amortization/AprDetailWindow.h"
 #include "ui/amortization/DisclosureInfoDialog.h"
 #include "ui/amortization/DisclosurePrinting.h"
@@ -19,8 +18,7 @@ void TcalcAmort::ShowAprDisclosure() {
     }
     Guarded([this] {
         if (disclosureInfo_ == nullptr) {
-            disclosureAccount_ = std::make_unique<framework::TAccountDetails>();
-            disclosureInfo_ = new TfrmAprInfo(ui_, *disclosureAccount_, this);
+            disclosureInfo_ = new TfrmAprInfo(ui_, RunAccount(), this);
         }
         PrintAprDisclosure(ui_, MutableAmort(), *disclosureInfo_);
     });

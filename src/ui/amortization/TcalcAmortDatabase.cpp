@@ -25,7 +25,7 @@ std::filesystem::path DatabaseFolder(const framework::ApplicationValues& values)
 
 } // namespace
 
-framework::TAccountDetails& TcalcAmort::DatabaseAccount() {
+framework::TAccountDetails& TcalcAmort::RunAccount() {
     // The run's account details, shared with the "Account Information" dialog; a window of a
     // run that offers none keeps its own.
     if (ui_.application != nullptr) {
@@ -59,8 +59,7 @@ void TcalcAmort::Save() {
         database::LoanRecOf(Amort().LoanTerms(), loan_ ? loan_->LoanNo : std::string());
     amortization::TAmortSchedule rows;
     rows.Records() = Amort().Schedule().Records();
-    const database::AmortDbRequest request{database::AmortDbMode::Save, DatabaseAccount(), loan,
-                                           rows};
+    const database::AmortDbRequest request{database::AmortDbMode::Save, RunAccount(), loan, rows};
     if (RunAmortDatabase(ui_, DatabaseFolder(Amort().Context().application), request, this)) {
         loan_.reset();
         savedLoanText_ = Amort().CopyText();
@@ -81,8 +80,7 @@ void TcalcAmort::Load() {
     }
     database::TLoanRec loan = loan_.value_or(database::TLoanRec{});
     amortization::TAmortSchedule rows;
-    const database::AmortDbRequest request{database::AmortDbMode::Get, DatabaseAccount(), loan,
-                                           rows};
+    const database::AmortDbRequest request{database::AmortDbMode::Get, RunAccount(), loan, rows};
     if (!RunAmortDatabase(ui_, DatabaseFolder(Amort().Context().application), request, this)) {
         return;
     }

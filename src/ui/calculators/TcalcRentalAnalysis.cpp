@@ -3,6 +3,7 @@
 #include "calculators/RentalAnalysis.h"
 #include "framework/report/Format.h"
 #include "ui/calculators/CommonButtons.h"
+#include "ui/dialogs/AccountInfoDialog.h"
 #include "ui/platform/QtText.h"
 
 #include <QGridLayout>
@@ -156,6 +157,10 @@ void TcalcRentalAnalysis::ShowCorrection() {
                                                       form.Get<framework::Date>(R::SaleDate).day)) {
         Editor(R::SaleDate).Widget()->setFocus();
     }
+}
+
+void TcalcRentalAnalysis::PrintResults() {
+    PrintWithAccountInformation(ui_, Controller(), this);
 }
 
 void TcalcRentalAnalysis::ShowYears() {

@@ -21,6 +21,8 @@ public:
 protected:
     void RefreshForm() override;
     void AfterFieldEdited(std::size_t field) override;
+    // With yearly rows the printout is a schedule report: the Account Information comes first.
+    void PrintResults() override;
 
 private:
     void PlaceInTwoColumns();

@@ -1,5 +1,6 @@
 #include "ui/dialogs/AccountInfoDialog.h"
 
+#include "framework/buffer/CalculatorController.h"
 #include "framework/settings/ApplicationValues.h"
 #include "platform/Help.h"
 #include "platform/Messages.h"
@@ -143,6 +144,18 @@ void TfrmAcntInfo::Accept() {
 bool ShowAccountInformation(UiContext& ui, framework::ApplicationValues& values, QWidget* parent) {
     TfrmAcntInfo dialog(ui, values.EnsureAccountDetails(), parent);
     return dialog.exec() == QDialog::Accepted;
+}
+
+bool PrintWithAccountInformation(UiContext& ui, framework::CalculatorController& controller,
+                                 QWidget* parent) {
+    framework::CalcBuffer& buffer = controller.Buffer();
+    // A run that lets no window change its account details prints without the block.
+    const bool ask = buffer.PrintsPreparedFor() && ui.application != nullptr &&
+                     controller.IsEnabled(framework::Button::Print);
+    buffer.SetPreparedForShown(ask && ShowAccountInformation(ui, *ui.application, parent));
+    const bool printed = controller.Print();
+    buffer.SetPreparedForShown(false);
+    return printed;
 }
 
 } // namespace quarvex::ui

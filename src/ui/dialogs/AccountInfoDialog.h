@@ -14,7 +14,8 @@ class QVBoxLayout;
 
 namespace quarvex::framework {
 class ApplicationValues;
-}
+class CalculatorController;
+} // namespace quarvex::framework
 
 namespace quarvex::ui {
 
@@ -69,5 +70,11 @@ private:
 // user closed it with "OK": the caller then prints the "Prepared For:" block.
 bool ShowAccountInformation(UiContext& ui, framework::ApplicationValues& values,
                             QWidget* parent = nullptr);
+
+// Print of a calculator window whose printout may be a schedule report: when the buffer says
+// it is (CalcBuffer::PrintsPreparedFor), the dialog comes first and decides whether the
+// "Prepared For:" block is printed; then the print job runs. False when nothing was printed.
+bool PrintWithAccountInformation(UiContext& ui, framework::CalculatorController& controller,
+                                 QWidget* parent);
 
 } // namespace quarvex::ui

@@ -1,6 +1,7 @@
 #include "ui/engines/TcalcNetWorth.h"
 
 #include "ui/calculators/CommonButtons.h"
+#include "ui/dialogs/AccountInfoDialog.h"
 #include "ui/engines/NetWorthPage.h"
 #include "ui/platform/QtText.h"
 
@@ -223,6 +224,10 @@ void RegisterNetWorthWindow() {
         "networth", [](std::unique_ptr<framework::CalculatorController> controller, UiContext& ui) {
             return static_cast<CalculatorWindow*>(new TcalcNetWorth(std::move(controller), ui));
         });
+}
+
+void TcalcNetWorth::PrintResults() {
+    PrintWithAccountInformation(ui_, *controller_, this);
 }
 
 } // namespace quarvex::ui

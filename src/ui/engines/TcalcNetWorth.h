@@ -45,6 +45,8 @@ protected:
     QWidget* FirstInput() const override;
     // What the window shows is what the calculator keeps as its last entry.
     bool ReadyToClose() override;
+    // The report asks for the Account Information first.
+    void PrintResults() override;
 
 private:
     QWidget* BuildPanel();

@@ -42,6 +42,16 @@ void MaskedLineEdit::SetValue(const framework::FieldValue& value) {
 }
 
 std::optional<std::string> MaskedLineEdit::Commit() {
+    // Text the program showed and the user left as it was is the program's value, even one
+    // the picture could not take typed (a negative number of days between two dates): the
+    // calculation says what is wrong with it, in its own words.
+    if (text() == text_.Format(valid_)) {
+        if (!(value_ == valid_)) {
+            value_ = valid_;
+            emit ValueEdited(value_);
+        }
+        return std::nullopt;
+    }
     std::string error;
     const auto value = text_.Read(text(), &error);
     if (!value) {

@@ -45,7 +45,8 @@ public:
 
     // Reads the text into the value and shows it formatted. On text that is not a value of
     // the field, shows the last good value again and returns the message that says what the
-    // field takes (the caller shows it).
+    // field takes (the caller shows it). The text of a value the program set, left as it was,
+    // is that value.
     std::optional<std::string> Commit();
 
     // The name of the entry its messages begin with (an entry of a grid: "Entry 5 (06/01/27)").

@@ -59,10 +59,14 @@ void LookLikeText(MaskedLineEdit* edit) {
     KeepPlaceWhenHidden(edit);
 }
 
-// A result is read-only and reached by the mouse only: its label has no accelerator.
+// A result is read-only and reached by the mouse only: its label has no accelerator. (The
+// label has a buddy, so an '&' it shows is written "&&".)
 QString LabelText(const framework::FieldSpec& spec, std::string_view prompt) {
-    return ToQString(spec.IsResult() && !spec.resultAccelerator ? framework::Caption(prompt)
-                                                                : std::string(prompt));
+    if (!spec.IsResult() || spec.resultAccelerator) {
+        return ToQString(prompt);
+    }
+    return ToQString(framework::ShownCaption(prompt))
+        .replace(QLatin1Char('&'), QLatin1String("&&"));
 }
 
 bool IsEmptyText(const framework::FieldValue& value) {

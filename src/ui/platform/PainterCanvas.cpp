@@ -21,16 +21,24 @@ constexpr double kLineWidthInches = 0.01;
 } // namespace
 
 PageGeometry GeometryOf(const QPagedPaintDevice& device) {
-    const QSizeF paper = device.pageLayout().fullRect(QPageLayout::Inch).size();
-    return {static_cast<double>(device.logicalDpiX()), static_cast<double>(device.logicalDpiY()),
-            paper.width(), paper.height()};
+    QPageLayout layout = device.pageLayout();
+    layout.setUnits(QPageLayout::Inch);
+    const QSizeF paper = layout.fullRect().size();
+    const QMarginsF chosen = layout.margins();
+    const QMarginsF least = layout.minimumMargins();
+    return {static_cast<double>(device.logicalDpiX()),
+            static_cast<double>(device.logicalDpiY()),
+            paper.width(),
+            paper.height(),
+            std::max({kMinimumPageMargin, chosen.top(), least.top()}),
+            std::max({kMinimumPageMargin, chosen.bottom(), least.bottom()})};
 }
 
 PainterCanvas::PainterCanvas(QPainter& painter, PageGeometry page, std::function<bool()> newPage)
     : painter_(painter), page_(page), newPage_(std::move(newPage)),
       // Reports are laid out on a sheet of report::PageWidth; on other paper that layout
       // stands in the middle of the sheet used.
-      left_((page.widthInches - report::PageWidth) / 2) {
+      left_((page.widthInches - report::PageWidth) / 2), y_(page.topMargin) {
     SetFont("Courier New", 10);
 }
 
@@ -77,7 +85,7 @@ void PainterCanvas::SetTab(double x, TabJustify justify, double width, double ma
 }
 
 int PainterCanvas::LinesLeft() const {
-    const double lines = (page_.heightInches - y_) * kLinesPerInch;
+    const double lines = (page_.heightInches - page_.bottomMargin - y_) * kLinesPerInch;
     return lines <= 0 ? 0 : static_cast<int>(std::floor(lines + 1e-9));
 }
 
@@ -166,7 +174,7 @@ void PainterCanvas::NewPage() {
         throw EPrinting("The printer could not start a new page.");
     }
     ++pageNumber_;
-    y_ = 0;
+    y_ = page_.topMargin;
     // A new page may come with a fresh painter state.
     painter_.setFont(font_);
 }

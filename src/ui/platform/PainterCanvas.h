@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QRectF>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -13,18 +14,25 @@ class QPagedPaintDevice;
 
 namespace quarvex::ui {
 
-// The page a canvas draws on: its resolution and its paper size.
+// Every page keeps at least this much paper clear at its top and its bottom, in inches: a
+// printer cannot print at the very edge of the sheet.
+inline constexpr double kMinimumPageMargin = 0.5;
+
+// The page a canvas draws on: its resolution, its paper size and the margins its lines keep.
 struct PageGeometry {
     double dotsPerInchX = 1200;
     double dotsPerInchY = 1200;
     double widthInches = 8.5;
     double heightInches = 11;
+    double topMargin = kMinimumPageMargin;
+    double bottomMargin = kMinimumPageMargin;
 };
 
-// A report canvas over a QPainter. Positions are inches from the paper's top left corner
-// (reports set no margins); the painter's origin must be that corner. The cursor is the top
-// of the current text line: text stands on a baseline one font ascent below it, and a line
-// is 1/6 inch high (6 lines an inch).
+// A report canvas over a QPainter. Positions are inches from the paper's top left corner;
+// the painter's origin must be that corner. The cursor is the top of the current text line:
+// text stands on a baseline one font ascent below it, and a line is 1/6 inch high (6 lines an
+// inch). The lines keep the page's margins: the cursor starts every page at the top margin,
+// GotoY never takes it above, and LinesLeft counts the lines down to the bottom margin.
 class PainterCanvas : public ReportCanvas {
 public:
     // `newPage` starts the next sheet on the device; it returns false when it cannot.
@@ -41,7 +49,7 @@ public:
     void ClearTabs() override { tabs_.clear(); }
     void SetTab(double x, TabJustify justify, double width, double margin) override;
 
-    void GotoY(double inches) override { y_ = inches; }
+    void GotoY(double inches) override { y_ = std::max(inches, page_.topMargin); }
     double CursorY() const override { return y_; }
     double PageHeight() const override { return page_.heightInches; }
     int LinesLeft() const override;
@@ -83,11 +91,13 @@ private:
     QFont font_;
     int pointSize_ = 10;
     std::vector<Tab> tabs_;
-    double y_ = 0;
+    double y_;
     int pageNumber_ = 1;
 };
 
-// The geometry of a printer or PDF writer as its painter sees it.
+// The geometry of a printer or PDF writer as its painter sees it; its margins are the page
+// layout's (those a printer cannot print in, or the user chose) when they are wider than the
+// minimum.
 PageGeometry GeometryOf(const QPagedPaintDevice& device);
 
 } // namespace quarvex::ui

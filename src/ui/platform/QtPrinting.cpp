@@ -50,6 +50,10 @@ QWidget* QtPrinting::Parent() const {
 
 bool QtPrinting::Print(const std::string& title, Kind kind,
                        const std::function<void(ReportCanvas&)>& render) {
+    // The report is drawn once where nothing is printed before the printer is asked for: one
+    // that cannot be drawn is said before any paper, or a PDF file, is used for it.
+    constexpr int kTrialDotsPerInch = 12;
+    RenderToImages(render, kTrialDotsPerInch);
     QPrinter printer(QPrinter::HighResolution);
     PreparePrinter(printer, title);
     return kind == Kind::ResultPage ? PrintResultPage(printer, render)

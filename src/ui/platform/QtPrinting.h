@@ -15,7 +15,9 @@ namespace quarvex::ui {
 // Print jobs of the desktop program. A result page asks for the printer with the print
 // dialog, then prints; a schedule opens the print preview, whose toolbar offers page setup
 // and the print dialog. Either dialog's "Print to File" writes a PDF, so printing works on a
-// machine without a printer. Reports are drawn from the paper's corner, without margins.
+// machine without a printer. Reports are placed from the paper's corner; their lines keep the
+// printer's margins (PainterCanvas). A report that cannot be drawn raises before any dialog.
+
 // The paper a print job starts on: Letter in the countries that use it, A4 elsewhere.
 QPageSize::PageSizeId LocalePaperSize(const QLocale& locale = QLocale::system());
 

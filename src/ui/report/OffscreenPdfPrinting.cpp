@@ -6,8 +6,6 @@
 
 namespace quarvex::ui {
 
-namespace {
-
 // Fonts and painting need a GUI application; a program that has none gets one for the rest of
 // its run, started only when it prints.
 void EnsureGuiApplication() {
@@ -22,8 +20,6 @@ void EnsureGuiApplication() {
     static char* argv[] = {name, nullptr};
     static QGuiApplication application(argc, argv);
 }
-
-} // namespace
 
 std::unique_ptr<Printing> MakeOffscreenPdfPrinting(const std::filesystem::path& file) {
     EnsureGuiApplication();

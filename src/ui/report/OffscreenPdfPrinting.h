@@ -13,4 +13,7 @@ namespace quarvex::ui {
 // in its interface, so that a program without windows (quarvex-calc) can link it in.
 std::unique_ptr<Printing> MakeOffscreenPdfPrinting(const std::filesystem::path& file);
 
+// Starts that GUI application when the program has none yet (for fonts and painting).
+void EnsureGuiApplication();
+
 } // namespace quarvex::ui

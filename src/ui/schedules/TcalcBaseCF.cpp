@@ -1,7 +1,6 @@
 #include "ui/schedules/TcalcBaseCF.h"
 
 #include "calculators/series/TcbSchedule.h"
-#include "framework/settings/ApplicationValues.h"
 #include "platform/Messages.h"
 #include "ui/calculators/CommonButtons.h"
 #include "ui/dialogs/AccountInfoDialog.h"
@@ -448,18 +447,7 @@ void TcalcBaseCF::Adjust(const AdjustItem& item) {
 }
 
 void TcalcBaseCF::PrintResults() {
-    if (SchedulePageShown()) {
-        // The account information is offered first; confirmed, it heads the printout.
-        framework::TAccountDetails account;
-        if (const auto& held = ui_.buffers.application.AccountDetails()) {
-            account = *held;
-        }
-        TfrmAcntInfo dialog(ui_, account, this);
-        const bool confirmed = dialog.exec() == QDialog::Accepted;
-        MutableSchedule().SetPreparedFor(confirmed ? std::optional(account) : std::nullopt);
-    }
-    TcalcBase::PrintResults();
-    MutableSchedule().SetPreparedFor(std::nullopt);
+    PrintWithAccountInformation(ui_, *controller_, this);
 }
 
 void TcalcBaseCF::Save() {

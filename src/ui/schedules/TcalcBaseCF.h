@@ -63,6 +63,7 @@ public:
 
 protected:
     void RefreshForm() override;
+    // The schedule page's printout asks for the Account Information first.
     void PrintResults() override;
     void Save() override;
     void Load() override;

@@ -4,6 +4,7 @@
 #include "ui/advisors/TadvLeaseBuy.h"
 #include "ui/advisors/TadvLoanComp.h"
 #include "ui/advisors/TadvRefinance.h"
+#include "ui/amortization/TcalcAmort.h"
 #include "ui/calculators/CalculatorWindows.h"
 #include "ui/calculators/TcalcRentalAnalysis.h"
 #include "ui/engines/BusinessWindows.h"
@@ -15,6 +16,7 @@ namespace quarvex::ui {
 
 void RegisterAllWindows() {
     RegisterCalculatorWindows();
+    RegisterAmortizationWindows();
     RegisterDepreciationWindows();
     RegisterRentalAnalysisWindow();
     RegisterRefinanceWindow();

@@ -31,12 +31,14 @@ protected:
         return at == p.end() ? std::nullopt : std::optional<Printed>(*at);
     }
 
-    // Whether the box just before `text` (its `occurrence`-th printing) holds an "X".
+    // Whether the box just before `text` (its `occurrence`-th printing) holds an "X" (set a
+    // little lower than the text, inside the box on the text's line).
     bool TickedBefore(const std::string& text, int occurrence = 0) const {
         const auto& p = canvas.printed;
         for (std::size_t i = 0; i < p.size(); ++i) {
             if (p[i].text == text && occurrence-- == 0) {
-                return i > 0 && p[i - 1].text == "X" && p[i - 1].y == p[i].y;
+                return i > 0 && p[i - 1].text == "X" && p[i - 1].y >= p[i].y &&
+                       p[i - 1].y < p[i].y + 1.0 / 6;
             }
         }
         ADD_FAILURE() << "not printed: " << text;

@@ -1,10 +1,14 @@
 #include "AmortCalcTestSupport.h"
 #include "amortization/AmortCalcErrors.h"
 #include "amortization/EAmort.h"
+#include "amortization/calculator/AmortCalcErrors.h"
+#include "amortization/calculator/LoanSettingSpecs.h"
 #include "amortization/methods/coRules78Amort.h"
 #include "engine/coLoan.h"
 #include "framework/buffer/FieldStorage.h"
 #include "framework/report/Format.h"
+#include "framework/settings/DisplayLists.h"
+#include "framework/settings/GlobalSettingsTable.h"
 #include "framework/store/RegIni.h"
 
 #include <gtest/gtest.h>
@@ -398,8 +402,8 @@ TEST(TcbAmort, CopiedText) {
                                    "\r\n"
                                    "Rate Basis:                          Ordinary\t\tLoan "
                                    "Acceleration Method:     No Acceleration\r\n"
-                                   "Points Are:                  With Origination\t\t&Twice "
-                                   "monthly payment days:       1st & 15th\r\n"
+                                   "Points Are:                  With Origination\t\tTwice "
+                                   "monthly payment days:        1st & 15th\r\n"
                                    "Weekend Adjustment Method:      No Adjustment\t\tLast Period "
                                    "Adjusting Method: Increase Payment\r\n"
                                    "Apply US Rule:                             No\t\tLast Day of "
@@ -493,7 +497,7 @@ TEST(TcbAmort, PreparedForBlock) {
     account.phone2 = "---";
     f.Calc("PV=1000 NumPmts=3 Rate=12 OrgDate=2024-01-15 FirstPmtDate=2024-02-15");
     EXPECT_TRUE(f.buffer.MakeScheduleReport().preparedForLines.empty());
-    f.buffer.SetPrintPreparedFor(true);
+    f.buffer.SetPreparedForShown(true);
     const ScheduleReport report = f.buffer.MakeScheduleReport();
     EXPECT_EQ(report.preparedForName, "John Q. Smith");
     EXPECT_EQ(report.preparedBy, "Ann Example");
@@ -654,6 +658,23 @@ TEST(TcbAmort, ADamagedSavedLoanChangesNothing) {
     EXPECT_EQ(f.buffer.Data(), data);
     EXPECT_EQ(f.buffer.Schedule().Count(), count);
     EXPECT_TRUE(f.buffer.HasResults());
+}
+
+// "Apply US Rule?:" reads the same in the Global Settings as in the Loan Settings ("No",
+// "Yes"), and its codes are the same.
+TEST(TcbAmort, TheUsRuleIsWordedAsInTheGlobalSettings) {
+    const auto& global = framework::RowOf(framework::GlobalSetting::ApplyUSRule);
+    const framework::DisplayList offered = framework::DisplayLists::Standard().Get(global.list);
+    for (const LoanSettingSpec& setting : LoanSettingSpecs()) {
+        if (setting.name == "USRule") {
+            ASSERT_EQ(offered.size(), setting.items.size());
+            for (std::size_t i = 0; i < offered.size(); ++i) {
+                EXPECT_EQ(offered[i], setting.items[i]);
+            }
+            EXPECT_EQ(global.prompt, setting.storedName);
+        }
+    }
+    EXPECT_EQ(offered, (framework::DisplayList{"No", "Yes"}));
 }
 
 } // namespace

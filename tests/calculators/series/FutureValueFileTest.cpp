@@ -1,6 +1,7 @@
 // The future-value file (*.fv): its bytes, and files refused whole.
 #include "calculators/series/SeriesFixture.h"
 #include "calculators/series/TcbFV.h"
+#include "framework/codec/Extended80.h"
 #include "framework/dates/Calendar.h"
 
 namespace quarvex::calculators::series {
@@ -77,6 +78,30 @@ TEST_F(FVFileTest, AFileReadBackGivesTheSameInputsRowsAndBytes) {
     EXPECT_EQ(other.Rows()[5].Deposit, 777);
 }
 
+// A ten-year monthly plan: from row 109 on a label ("109/10") is longer than the five
+// characters of its place in the file. What fits is kept there, and the labels are made again
+// from the rows' places and dates when the file is read.
+TEST_F(FVFileTest, ALongScheduleSavesAndItsLabelsAreMadeAgainWhenRead) {
+    Calculate36();
+    buffer.Data().Set(TcbFV::NumPmts, std::int16_t{120});
+    buffer.Calculate();
+    ASSERT_EQ(buffer.Rows()[108].Label, "109/10");
+    const Bytes saved = SavedBytes();
+    ASSERT_EQ(saved.size(), 140u + 120u * 92u);
+    EXPECT_EQ(testing::ShortStringAt(saved, 140 + 107 * 92), "108/9");
+    EXPECT_EQ(testing::ShortStringAt(saved, 140 + 108 * 92), "109/1");
+    EXPECT_EQ(testing::ShortStringAt(saved, 140 + 119 * 92), "120/1");
+
+    TcbFV other(fixture.context);
+    other.InitData();
+    ASSERT_TRUE(other.ReadDataFile(Written(saved)));
+    EXPECT_TRUE(fixture.messages.shown.empty());
+    EXPECT_EQ(other.CellText(108, 0), "109/10");
+    EXPECT_EQ(other.CellText(119, 0), "120/10");
+    EXPECT_EQ(other.Rows()[119].FV, buffer.Rows()[119].FV);
+    EXPECT_EQ(other.FileBytes(), saved);
+}
+
 TEST_F(FVFileTest, TheStartingDayIsTheStartingDatesWhateverTheFileSays) {
     Calculate36();
     Bytes bytes = SavedBytes();
@@ -113,11 +138,24 @@ TEST_F(FVFileTest, ADamagedFileIsRefusedWithNothingChanged) {
     Bytes rowDate = good;
     testing::PutInt32(rowDate, 140 + 92 + 8, start); // the second row before the first
     Bytes shortFile(good.begin(), good.end() - 1);
+    Bytes rate = good;
+    testing::PutSingle(rate, 60, 150.0f);
+    Bytes rowRate = good;
+    const codec::ExtendedBytes extended = codec::EncodeExtended(150.0L);
+    std::copy(extended.begin(), extended.end(), rowRate.begin() + 140 + 92 + 28);
+    Bytes rowDeposit = good;
+    testing::PutDouble(rowDeposit, 140 + 2 * 92 + 12, 1e12);
+    Bytes rowInterest = good; // 301 digits in the grid: no calculation works that out
+    testing::PutDouble(rowInterest, 140 + 3 * 92 + 20, 1e300);
     ExpectEachRefused({
         {"another kind", pvs},
         {"another version", version},
         {"one period", onePeriod},
-        {"too many periods", tooMany},
+        {"too many periods", tooMany, "Total Periods? (#):"},
+        {"a rate", rate, "Annual Rate? (%):"},
+        {"a row's rate", rowRate, "Rate"},
+        {"a row's deposit", rowDeposit, "Amount"},
+        {"a row's interest", rowInterest},
         {"a missing row", moreRows},
         {"a list index", listIndex},
         {"a row's code", rowCode},

@@ -110,6 +110,26 @@ TEST_F(PVTest, TheFileKeepsTheHeaderAndTheRowsAndTheTotalComesBackFromThem) {
     EXPECT_EQ(other.FileBytes(), bytes);
 }
 
+// Ten years of monthly flows: row 100's label ("100/09") does not fit the file's five
+// characters; the labels are made again from the rows when the file is read.
+TEST_F(PVTest, ALongSeriesSavesAndItsLabelsAreMadeAgainWhenRead) {
+    Fill(120);
+    buffer.Calculate();
+    ASSERT_EQ(buffer.CellText(99, 0), "100/09");
+    const Bytes saved = SavedBytes();
+    ASSERT_EQ(saved.size(), 60u + 120u * 48u);
+    EXPECT_EQ(testing::ShortStringAt(saved, 60 + 98 * 48), "99/09");
+    EXPECT_EQ(testing::ShortStringAt(saved, 60 + 99 * 48), "100/0");
+
+    TcbPVSeries other(fixture.context);
+    other.InitData();
+    ASSERT_TRUE(other.ReadDataFile(Written(saved)));
+    EXPECT_EQ(other.CellText(99, 0), "100/09");
+    EXPECT_EQ(other.CellText(119, 0), "120/10");
+    EXPECT_TRUE(other.Data() == buffer.Data());
+    EXPECT_EQ(other.FileBytes(), saved);
+}
+
 TEST_F(PVTest, AFileOfAnotherKindOrShortOfRowsChangesNothing) {
     Fill(36);
     buffer.Calculate();
@@ -125,6 +145,10 @@ TEST_F(PVTest, AFileOfAnotherKindOrShortOfRowsChangesNothing) {
     testing::PutInt16(onePeriod, 28, 1);
     Bytes rowDate = good;
     testing::PutInt32(rowDate, 60 + 2 * 48 + 8, start); // the third row on the first's day
+    Bytes amount = good;
+    testing::PutDouble(amount, 20, -1e12);
+    Bytes rowAmount = good;
+    testing::PutDouble(rowAmount, 60 + 4 * 48 + 12, 1e15);
     ExpectEachRefused({
         {"another kind", fv},
         {"a missing row", shortOfRows},
@@ -132,6 +156,8 @@ TEST_F(PVTest, AFileOfAnotherKindOrShortOfRowsChangesNothing) {
         {"a compounding", compounding},
         {"one period", onePeriod},
         {"a row's date", rowDate},
+        {"an amount", amount, "Periodic Amount?:"},
+        {"a row's amount", rowAmount, "Adjusted Amount"},
     });
 }
 

@@ -100,12 +100,12 @@ TEST_F(FVOutputTest, TheScheduleReportTotalsEachCalendarYear) {
 }
 
 TEST_F(FVOutputTest, TheConfirmedAccountIsPrintedBeforeTheSchedule) {
-    framework::TAccountDetails account;
+    framework::TAccountDetails& account = fixture.application.EnsureAccountDetails();
     account.firstName = "Ann";
     account.lastName = "Lee";
     account.city = "Springfield";
     fixture.application.SetPreparedBy("Bob");
-    buffer.SetPreparedFor(account);
+    buffer.SetPreparedForShown(true);
     ASSERT_TRUE(buffer.Print());
     const auto texts = Texts(fixture.printing.canvas);
     EXPECT_EQ(CountOf(texts, Item("Prepared For:", 27, "Ann Lee", 25)), 1u);

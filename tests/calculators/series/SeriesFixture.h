@@ -3,6 +3,7 @@
 #include "framework/buffer/CalcBuffer.h"
 #include "framework/codec/WholeFile.h"
 #include "support/BufferFixture.h"
+#include "support/RefusedFile.h"
 
 #include <gtest/gtest.h>
 
@@ -11,16 +12,19 @@
 #include <cstring>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quarvex::calculators::series::testing {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// A file's bytes, named by what is wrong with them.
+// A file's bytes, named by what is wrong with them; `field` names the field of a value out of
+// range, which the message names (a file of another kind or damaged is a "Version Mismatch").
 struct DamagedFile {
     const char* name;
     Bytes bytes;
+    std::string_view field = {};
 };
 
 // A calculator buffer of the series family in a fixture of its own, titled as its first window.
@@ -44,19 +48,19 @@ template <class Buffer> struct SeriesTest : ::testing::Test {
         codec::WriteWholeFile(path, bytes);
         return path;
     }
-    // Each file is refused with "Version Mismatch" by a buffer fresh from the publisher's
-    // values, which keeps them and has no schedule.
+    // Each file is refused by a buffer fresh from the publisher's values, which keeps them and
+    // has no schedule: with "Version Mismatch", or naming a value out of range.
     void ExpectEachRefused(std::initializer_list<DamagedFile> files) {
         Buffer other(fixture.context);
         other.InitData();
         const auto before = other.Data();
         for (const DamagedFile& file : files) {
-            fixture.messages.shown.clear();
-            EXPECT_FALSE(other.ReadDataFile(Written(file.bytes))) << file.name;
-            EXPECT_TRUE(other.Data() == before) << file.name;
-            EXPECT_FALSE(other.HasSchedule()) << file.name;
-            ASSERT_EQ(fixture.messages.shown.size(), 1u) << file.name;
-            EXPECT_EQ(fixture.messages.shown[0].text, "Version Mismatch") << file.name;
+            SCOPED_TRACE(file.name);
+            const std::string path = Written(file.bytes);
+            quarvex::testing::ExpectFileRefused(
+                fixture.messages, [&] { return other.ReadDataFile(path); }, path, file.field);
+            EXPECT_TRUE(other.Data() == before);
+            EXPECT_FALSE(other.HasSchedule());
         }
     }
 };
@@ -96,6 +100,17 @@ inline void PutInt32(Bytes& bytes, std::size_t at, std::int32_t value) {
         bytes.at(at + static_cast<std::size_t>(i)) =
             static_cast<std::uint8_t>((value >> (8 * i)) & 0xff);
     }
+}
+inline void PutBits(Bytes& bytes, std::size_t at, std::uint64_t bits, int size) {
+    for (int i = 0; i < size; ++i) {
+        bytes.at(at + static_cast<std::size_t>(i)) = static_cast<std::uint8_t>(bits >> (8 * i));
+    }
+}
+inline void PutSingle(Bytes& bytes, std::size_t at, float value) {
+    PutBits(bytes, at, std::bit_cast<std::uint32_t>(value), 4);
+}
+inline void PutDouble(Bytes& bytes, std::size_t at, double value) {
+    PutBits(bytes, at, std::bit_cast<std::uint64_t>(value), 8);
 }
 
 // Builds the bytes a file should hold, little-endian, independently of the program's codec.

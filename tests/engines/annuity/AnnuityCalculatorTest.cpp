@@ -163,7 +163,16 @@ TEST_F(AnnuityTest, ADamagedFileIsRefusedWithNothingChanged) {
     Bytes fewerRows = good;
     PutInt32(fewerRows, 112, rows - 1);
     const Bytes shortFile(good.begin(), good.end() - 1);
+    Bytes inflation = good;
+    calculators::series::testing::PutSingle(inflation, 48, -100.0f);
+    Bytes rowRate = good;
+    calculators::series::testing::PutSingle(rowRate, 116 + 4 * 68 + 28, 100.0f);
+    Bytes rowWithdrawal = good;
+    calculators::series::testing::PutDouble(rowWithdrawal, 116 + 12, 1e300);
     ExpectEachRefused({
+        {"an inflation rate", inflation, "Inflation Rate? (%):"},
+        {"a period's rate", rowRate, "Rate"},
+        {"a period's withdrawal", rowWithdrawal},
         {"another kind", signature},
         {"another version", version},
         {"a timing", timing},

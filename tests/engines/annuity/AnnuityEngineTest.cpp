@@ -194,7 +194,9 @@ TEST(TcoAnnuityBase, ABalanceThatKeepsGrowingStopsAtTheMaximumTerm) {
 }
 
 TEST(TcoAnnuityBase, RefusesANonPositiveWithdrawalOrSum) {
-    for (const double withdrawal : {0.0, -5.0}) {
+    // Withdrawals are taken in cents: below half a cent nothing is withdrawn, as with zero (a
+    // schedule of such withdrawals would be refused once its rows were calculated again).
+    for (const double withdrawal : {0.0, -5.0, 0.004, 1e-308}) {
         Inputs in;
         in.withdrawal = withdrawal;
         try {

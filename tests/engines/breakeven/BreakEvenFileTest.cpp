@@ -1,7 +1,9 @@
 #include "BreakEvenFixture.h"
 
+#include "framework/buffer/DataFileLoad.h"
 #include "framework/codec/WholeFile.h"
 #include "support/HandMadeFile.h"
+#include "support/RefusedFile.h"
 
 #include <gtest/gtest.h>
 
@@ -140,7 +142,12 @@ TEST_F(BreakEvenFileTest, ADamagedOrShortFileChangesNothing) {
         std::memcpy(&bytes.at(kHeader + at), &value, sizeof(value));
         return bytes;
     };
-    const std::pair<Bytes, const char*> cases[] = {
+    struct Case {
+        Bytes bytes;
+        const char* what;
+        std::string_view field = {}; // of a value out of range
+    };
+    const Case cases[] = {
         {Bytes(sound.begin(), sound.end() - 1), "a byte short"},
         {Bytes(sound.begin(), sound.begin() + kHeader + 2304), "cut after the results' captions"},
         {[&] {
@@ -167,7 +174,7 @@ TEST_F(BreakEvenFileTest, ADamagedOrShortFileChangesNothing) {
          "version 1.1"},
         {poke(4124, std::uint8_t{26}), "a description longer than 25 characters"},
         {poke(5424, std::numeric_limits<double>::quiet_NaN()), "an amount that is no number"},
-        {poke(11896, 1e12), "an amount beyond the money field"},
+        {poke(11896, 1e12), "an amount beyond the money field", "Amount of fixed cost 1:"},
         {[&] {
              Bytes huge = sound;
              const double most = std::numeric_limits<double>::max();
@@ -183,12 +190,12 @@ TEST_F(BreakEvenFileTest, ADamagedOrShortFileChangesNothing) {
     buffer.Calculate();
     const framework::DataRecord before = buffer.Data();
     const std::string path = Path("damaged.brk");
-    for (const auto& [bytes, what] : cases) {
-        codec::WriteWholeFile(path, bytes);
-        fixture.messages.shown.clear();
-        EXPECT_FALSE(buffer.ReadDataFile(path)) << what;
-        EXPECT_EQ(fixture.messages.Texts(), std::vector<std::string>{"Version Mismatch"}) << what;
-        EXPECT_EQ(buffer.Data(), before) << what;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        codec::WriteWholeFile(path, c.bytes);
+        quarvex::testing::ExpectFileRefused(
+            fixture.messages, [&] { return buffer.ReadDataFile(path); }, path, c.field);
+        EXPECT_EQ(buffer.Data(), before);
     }
 }
 
@@ -216,7 +223,8 @@ TEST_F(BreakEvenFileTest, TheLastEntryIsKeptInLastBrk) {
     third.InitData();
     const framework::DataRecord fresh = third.Data();
     EXPECT_FALSE(third.LoadLast());
-    EXPECT_EQ(fixture.messages.Texts(), std::vector<std::string>{"Version Mismatch"});
+    EXPECT_EQ(fixture.messages.Texts(),
+              std::vector<std::string>{framework::LastEntryRefusal(last)});
     EXPECT_EQ(third.Data(), fresh);
 }
 

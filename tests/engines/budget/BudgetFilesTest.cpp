@@ -1,8 +1,10 @@
 #include "engines/budget/calculator/TcbBudget.h"
+#include "framework/buffer/DataFileLoad.h"
 #include "framework/codec/WholeFile.h"
 #include "framework/store/RegIni.h"
 #include "support/BufferFixture.h"
 #include "support/FileLayout.h"
+#include "support/RefusedFile.h"
 
 #include <gtest/gtest.h>
 
@@ -161,14 +163,20 @@ TEST_F(BudgetFiles, OtherFilesAreRefusedAndChangeNothing) {
     testing::FileLayout large(0);
     large.bytes = tooLargeAmount;
     large.Number(kProjectedIncomes + 40, 1e12);
-    const Bytes files[] = {otherSignature, otherVersion, cut, tooLongPrompt, large.bytes, {}};
+    struct Case {
+        Bytes bytes;
+        std::string_view field = {}; // of a value out of range
+    };
+    const Case files[] = {
+        {otherSignature}, {otherVersion}, {cut}, {tooLongPrompt}, {large.bytes, "Salaries?:"}, {}};
     budget.SetAmount(BudgetType::Projected, 0, kSalaries, 99);
     for (std::size_t i = 0; i < std::size(files); ++i) {
+        SCOPED_TRACE(i);
         const auto path = PathOf("bad" + std::to_string(i) + ".bdg");
-        codec::WriteWholeFile(path, files[i]);
-        EXPECT_FALSE(budget.ReadDataFile(path.string())) << i;
-        ASSERT_EQ(fixture.messages.shown.size(), i + 1);
-        EXPECT_EQ(fixture.messages.shown.back().text, "Version Mismatch");
+        codec::WriteWholeFile(path, files[i].bytes);
+        testing::ExpectFileRefused(
+            fixture.messages, [&] { return budget.ReadDataFile(path.string()); }, path.string(),
+            files[i].field);
     }
     EXPECT_DOUBLE_EQ(budget.Data().Get<double>(kSalaries), 99);
     EXPECT_EQ(budget.Prompts()[kSalaries], "S&alaries?:");
@@ -217,8 +225,8 @@ TEST_F(BudgetFiles, WithoutLastBdgTheBudgetOpensEmptyAndSaysNothing) {
     std::filesystem::create_directories(fixture.application.DefaultDataFolder());
     codec::WriteWholeFile(budget.LastEntryPath(), Bytes(100, 7));
     EXPECT_FALSE(budget.LoadLast());
-    ASSERT_EQ(fixture.messages.shown.size(), 1u);
-    EXPECT_EQ(fixture.messages.shown.front().text, "Version Mismatch");
+    EXPECT_EQ(fixture.messages.Texts(),
+              std::vector<std::string>{framework::LastEntryRefusal(budget.LastEntryPath())});
 }
 
 TEST_F(BudgetFiles, OptionsKeepThePromptFileUnderTheCalculatorsKey) {

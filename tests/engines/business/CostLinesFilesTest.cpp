@@ -6,6 +6,7 @@
 #include "engines/business/calculator/TcbWtAvg.h"
 #include "framework/codec/WholeFile.h"
 #include "support/BufferFixture.h"
+#include "support/RefusedFile.h"
 
 #include <gtest/gtest.h>
 
@@ -168,6 +169,7 @@ TEST_F(CostLinesFiles, FilesOfAnotherKindOrSizeOrWithUnholdableValuesAreRefused)
     struct Case {
         const char* name;
         Bytes bytes;
+        std::string_view field = {}; // of a value out of range
     };
     std::vector<Case> cases;
     cases.push_back({"weighted average", WeightedAverageFile().bytes});
@@ -179,21 +181,20 @@ TEST_F(CostLinesFiles, FilesOfAnotherKindOrSizeOrWithUnholdableValuesAreRefused)
     cases.push_back({"a byte short", shorter});
     FileBytes negative = GrossProfitFile();
     negative.Number(kValuesOffset + 18, std::int16_t{-5}); // line 2
-    cases.push_back({"a negative quantity", negative.bytes});
+    cases.push_back({"a negative quantity", negative.bytes, "Quantity?:"});
     FileBytes huge = GrossProfitFile();
     huge.Number(kValuesOffset + 2, 1e12); // line 1's cost, beyond the money mask
-    cases.push_back({"a cost no field can show", huge.bytes});
+    cases.push_back({"a cost no field can show", huge.bytes, "Unit Cost?:"});
     for (const Case& c : cases) {
         const std::string path = PathOf("bad.grs");
         codec::WriteWholeFile(path, c.bytes);
         TcbGrossProfit buffer(fixture.context);
         buffer.InitData();
         const framework::DataRecord before = buffer.Data();
-        fixture.messages.shown.clear();
-        EXPECT_FALSE(buffer.ReadDataFile(path)) << c.name;
-        EXPECT_TRUE(buffer.Data() == before) << c.name;
-        ASSERT_EQ(fixture.messages.shown.size(), 1u) << c.name;
-        EXPECT_EQ(fixture.messages.shown[0].text, "Version Mismatch") << c.name;
+        SCOPED_TRACE(c.name);
+        testing::ExpectFileRefused(
+            fixture.messages, [&] { return buffer.ReadDataFile(path); }, path, c.field);
+        EXPECT_TRUE(buffer.Data() == before);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "framework/codec/WholeFile.h"
 #include "framework/store/RegIni.h"
 #include "support/BufferFixture.h"
+#include "support/RefusedFile.h"
 
 #include <gtest/gtest.h>
 
@@ -178,6 +179,7 @@ TEST_F(NetWorthFiles, ADamagedFileIsRefused) {
     struct Case {
         const char* name;
         Bytes bytes;
+        std::string_view field = {}; // of a value out of range
     };
     std::vector<Case> cases;
     FileBytes signature = NetWorthFile();
@@ -197,7 +199,7 @@ TEST_F(NetWorthFiles, ADamagedFileIsRefused) {
     cases.push_back({"the prompts file alone", promptsAlone});
     FileBytes huge = NetWorthFile();
     huge.Number(kRecord + 3328, 5e12);
-    cases.push_back({"an amount no field can show", huge.bytes});
+    cases.push_back({"an amount no field can show", huge.bytes, "Credit Cards Due?:"});
     for (const Case& c : cases) {
         const std::string path = PathOf("bad.nwt");
         codec::WriteWholeFile(path, c.bytes);
@@ -205,10 +207,10 @@ TEST_F(NetWorthFiles, ADamagedFileIsRefused) {
         buffer.InitData();
         buffer.Data().Set(N::CashOnHand, 12.0);
         const framework::DataRecord before = buffer.Data();
-        fixture.messages.shown.clear();
-        EXPECT_FALSE(buffer.ReadDataFile(path)) << c.name;
-        EXPECT_TRUE(buffer.Data() == before) << c.name;
-        EXPECT_EQ(fixture.messages.Texts(), std::vector<std::string>{"Version Mismatch"}) << c.name;
+        SCOPED_TRACE(c.name);
+        testing::ExpectFileRefused(
+            fixture.messages, [&] { return buffer.ReadDataFile(path); }, path, c.field);
+        EXPECT_TRUE(buffer.Data() == before);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engines/business/calculator/TcbPurPwr.h"
 #include "framework/codec/WholeFile.h"
 #include "support/BufferFixture.h"
+#include "support/RefusedFile.h"
 
 #include <gtest/gtest.h>
 
@@ -163,6 +164,7 @@ TEST_F(PurchasingPowerCalculator, FilesThatCannotBeHeldAreRefused) {
     struct Case {
         const char* name;
         Bytes bytes;
+        std::string_view field = {}; // of a value out of range
     };
     std::vector<Case> cases;
     Bytes extra = PowerFile().bytes;
@@ -177,7 +179,7 @@ TEST_F(PurchasingPowerCalculator, FilesThatCannotBeHeldAreRefused) {
     cases.push_back({"101 years", century.bytes});
     FileBytes rate = PowerFile();
     rate.Raw(kLines + 6, {0, 0, 0, 0, 0, 0, 0, 0xC8, 0x06, 0x40}); // 200, beyond the rate mask
-    cases.push_back({"a rate of 200 %", rate.bytes});
+    cases.push_back({"a rate of 200 %", rate.bytes, "Inflation Rate (%):"});
     FileBytes nan = PowerFile();
     nan.Raw(kLines + 6, {0, 0, 0, 0, 0, 0, 0, 0xC0, 0xFF, 0x7F});
     cases.push_back({"a rate that is not a number", nan.bytes});
@@ -188,10 +190,10 @@ TEST_F(PurchasingPowerCalculator, FilesThatCannotBeHeldAreRefused) {
         const std::string path = PathOf("bad.pwr");
         codec::WriteWholeFile(path, c.bytes);
         const framework::DataRecord before = buffer.Data();
-        fixture.messages.shown.clear();
-        EXPECT_FALSE(buffer.ReadDataFile(path)) << c.name;
-        EXPECT_TRUE(buffer.Data() == before) << c.name;
-        EXPECT_EQ(fixture.messages.Texts(), std::vector<std::string>{"Version Mismatch"}) << c.name;
+        SCOPED_TRACE(c.name);
+        testing::ExpectFileRefused(
+            fixture.messages, [&] { return buffer.ReadDataFile(path); }, path, c.field);
+        EXPECT_TRUE(buffer.Data() == before);
     }
 }
 

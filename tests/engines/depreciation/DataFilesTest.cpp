@@ -5,6 +5,7 @@
 #include "framework/codec/WholeFile.h"
 #include "support/BufferFixture.h"
 #include "support/FileLayout.h"
+#include "support/RefusedFile.h"
 
 #include <gtest/gtest.h>
 
@@ -187,6 +188,13 @@ TEST_F(DataFiles, AnotherKindOrADamagedFileIsAVersionMismatchAndChangesNothing) 
         for (const std::string& path : paths) {
             const bool own = path.ends_with("kind." + buffer->DataFile()->extension);
             fixture.messages.shown.clear();
+            if (buffer == &straight && path.ends_with("period.sld")) {
+                // A file of its own kind: the value out of range is named.
+                testing::ExpectValueOutOfRange([&] { buffer->ReadDataFile(path); }, path,
+                                               "Recovery Period?:");
+                EXPECT_EQ(buffer->Data(), before) << path;
+                continue;
+            }
             EXPECT_EQ(buffer->ReadDataFile(path), own) << path;
             if (!own) {
                 ASSERT_EQ(fixture.messages.shown.size(), 1u) << path;

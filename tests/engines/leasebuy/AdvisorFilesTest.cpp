@@ -3,6 +3,7 @@
 #include "framework/codec/WholeFile.h"
 #include "support/BufferFixture.h"
 #include "support/FileLayout.h"
+#include "support/RefusedFile.h"
 
 #include <gtest/gtest.h>
 
@@ -224,28 +225,35 @@ TEST_F(AdvisorFiles, RefusedFilesChangeNothing) {
     Bytes negativeCount = loanFile;
     const std::int16_t negative = -3;
     std::memcpy(&negativeCount[kH + 3092], &negative, 2);
-    const std::pair<std::reference_wrapper<framework::CalcBuffer>, Bytes> files[] = {
-        {lease, changed(leaseFile, 18, 0)},        // version 1.0
-        {lease, shortLease},                       // a byte short
-        {lease, changed(leaseFile, kH + 5, 6)},    // method past the six
-        {lease, changed(leaseFile, kH + 17, 3)},   // "when" past "Last"
-        {lease, changed(leaseFile, kH + 37, 10)},  // frequency past "Annually"
-        {lease, changed(leaseFile, kH + 25, 2)},   // a flag neither 0 nor 1
-        {loans, changed(loanFile, kH + 3112, 2)},  // points paid how past "Amortized"
-        {loans, changed(loanFile, kH + 4946, 12)}, // compounding past "Simple"
-        {loans, negativeCount},                    // a term below 0
-        {loans, noChoice},                         // no points-paid choice at all
-        {loans, leaseFile},                        // another kind
+    struct Case {
+        std::reference_wrapper<framework::CalcBuffer> buffer;
+        Bytes bytes;
+        std::string_view field = {}; // of a value out of range
+    };
+    const Case files[] = {
+        {lease, changed(leaseFile, 18, 0)},                      // version 1.0
+        {lease, shortLease},                                     // a byte short
+        {lease, changed(leaseFile, kH + 5, 6)},                  // method past the six
+        {lease, changed(leaseFile, kH + 17, 3)},                 // "when" past "Last"
+        {lease, changed(leaseFile, kH + 37, 10)},                // frequency past "Annually"
+        {lease, changed(leaseFile, kH + 25, 2)},                 // a flag neither 0 nor 1
+        {loans, changed(loanFile, kH + 3112, 2)},                // points paid how past "Amortized"
+        {loans, changed(loanFile, kH + 4946, 12)},               // compounding past "Simple"
+        {loans, negativeCount, "Term, Number of Periods? (#):"}, // a term below 0
+        {loans, noChoice},                                       // no points-paid choice at all
+        {loans, leaseFile},                                      // another kind
     };
     int n = 0;
-    for (const auto& [buffer, bytes] : files) {
-        const framework::DataRecord before = buffer.get().Data();
+    for (const Case& c : files) {
+        SCOPED_TRACE(n);
+        framework::CalcBuffer& buffer = c.buffer.get();
+        const framework::DataRecord before = buffer.Data();
         const std::string path = Path("bad" + std::to_string(n++));
-        codec::WriteWholeFile(path, bytes);
-        EXPECT_FALSE(buffer.get().ReadDataFile(path)) << n;
-        EXPECT_TRUE(buffer.get().Data() == before) << n;
+        codec::WriteWholeFile(path, c.bytes);
+        testing::ExpectFileRefused(
+            fixture.messages, [&] { return buffer.ReadDataFile(path); }, path, c.field);
+        EXPECT_TRUE(buffer.Data() == before);
     }
-    EXPECT_EQ(fixture.messages.Texts(), std::vector<std::string>(n, "Version Mismatch"));
 }
 
 } // namespace

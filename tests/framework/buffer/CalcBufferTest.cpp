@@ -39,7 +39,7 @@ TEST_F(CalcBufferTest, InitDataGivesPromptsAndPublishersValues) {
 
 TEST_F(CalcBufferTest, LastCalculationIsStoredUnderThePromptsInItsKinds) {
     buffer.Data().Set(SampleBuffer::Amount, 1234.5);
-    buffer.Data().Set(SampleBuffer::Count, std::int16_t{-7});
+    buffer.Data().Set(SampleBuffer::Count, std::int16_t{12345});
     buffer.Data().Set(SampleBuffer::Rate, 7.125f);
     buffer.Data().Set(SampleBuffer::Period, Choice{1});
     buffer.Data().Set(SampleBuffer::Start, Date{150000});
@@ -63,7 +63,7 @@ TEST_F(CalcBufferTest, LastCalculationIsStoredUnderThePromptsInItsKinds) {
     SampleBuffer other(fixture.context);
     other.LoadLast();
     EXPECT_EQ(other.Data().Get<double>(SampleBuffer::Amount), 1234.5);
-    EXPECT_EQ(other.Data().Get<std::int16_t>(SampleBuffer::Count), -7);
+    EXPECT_EQ(other.Data().Get<std::int16_t>(SampleBuffer::Count), 12345);
     EXPECT_EQ(other.Data().Get<float>(SampleBuffer::Rate), 7.125f);
     EXPECT_EQ(other.Data().Get<Choice>(SampleBuffer::Period).index, 1);
     EXPECT_EQ(other.Data().Get<Date>(SampleBuffer::Start).day, 150000);
@@ -101,6 +101,63 @@ TEST_F(CalcBufferTest, StoredValuesLeftAsideAreReportedWithTheReason) {
     // A new start forgets them.
     buffer.InitData();
     EXPECT_TRUE(buffer.IgnoredStoredValues().empty());
+}
+
+// A stored value of the field's type that its window could not show (a loan of 5e12 where
+// the mask holds 999,999,999.99) is left aside and reported, from the last entry, the local
+// defaults and the global settings alike; one at the very edge is taken, a single's edge as the
+// single it is.
+TEST_F(CalcBufferTest, StoredValuesBeyondTheFieldsMaskAreLeftAsideAndReported) {
+    fixture.store.SetCurSubKey(kKey);
+    fixture.store.WriteReal("&Amount?:", 5e12);
+    fixture.store.WriteReal("Annual &Rate? (%):", 150);
+    fixture.store.WriteInteger("Count? (#):", -99999);
+    fixture.store.WriteReal("DefaultAnnual &Rate? (%):", -1e308);
+    buffer.LoadLast();
+    buffer.LoadOptions();
+    EXPECT_EQ(buffer.Data().Get<double>(SampleBuffer::Amount), 100.0);
+    EXPECT_EQ(buffer.Data().Get<float>(SampleBuffer::Rate), 0.0f);
+    EXPECT_EQ(buffer.Data().Get<std::int16_t>(SampleBuffer::Count), 3);
+    EXPECT_EQ(std::get<float>(buffer.Options().localDefaults[1]), 0.0f);
+
+    fixture.store.SetCurSubKey("Software\\Kelvarn Software\\Quarvex!");
+    fixture.store.WriteReal("Annual &Rate? (%):", 100);
+    buffer.UseGlobalDefaults();
+    EXPECT_EQ(buffer.Data().Get<float>(SampleBuffer::Rate), 0.0f);
+
+    std::vector<std::pair<std::string, std::string>> reported;
+    for (const IgnoredStoredValue& ignored : buffer.IgnoredStoredValues()) {
+        reported.emplace_back(ignored.name, ignored.reason);
+    }
+    const std::string money = " is out of range: Enter a number from -999,999,999.99 to "
+                              "999,999,999.99.";
+    const std::string rate = " is out of range: Enter a number from -99.9999 to 99.9999.";
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"&Amount?:", "5e+12" + money},
+        {"Count? (#):", "-99999 is not a whole number from -32768 to 32767"},
+        {"Annual &Rate? (%):", "150" + rate},
+        {"DefaultAnnual &Rate? (%):", "-1e+308 is not a number within the range of a "
+                                      "single-precision real"},
+        {"Annual &Rate? (%):", "100" + rate},
+    };
+    EXPECT_EQ(reported, expected);
+
+    // The edges themselves are the field's: taken without a word.
+    fixture.store.SetCurSubKey(kKey);
+    fixture.store.WriteReal("&Amount?:", -999999999.99);
+    fixture.store.WriteFloat("Annual &Rate? (%):", 99.9999f);
+    fixture.store.WriteInteger("Count? (#):", 32767);
+    fixture.store.WriteReal("DefaultAnnual &Rate? (%):", -99.9999);
+    buffer.InitData();
+    buffer.LoadLast();
+    buffer.LoadOptions();
+    for (const IgnoredStoredValue& ignored : buffer.IgnoredStoredValues()) {
+        ADD_FAILURE() << ignored.name << ": " << ignored.reason;
+    }
+    EXPECT_EQ(buffer.Data().Get<double>(SampleBuffer::Amount), -999999999.99);
+    EXPECT_EQ(buffer.Data().Get<float>(SampleBuffer::Rate), 99.9999f);
+    EXPECT_EQ(buffer.Data().Get<std::int16_t>(SampleBuffer::Count), 32767);
+    EXPECT_EQ(std::get<float>(buffer.Options().localDefaults[1]), -99.9999f);
 }
 
 TEST_F(CalcBufferTest, OptionsAreStoredUnderDefaultAndTheFlagNames) {

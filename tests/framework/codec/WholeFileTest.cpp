@@ -1,6 +1,7 @@
 #include "framework/codec/WholeFile.h"
 
 #include "framework/codec/CodecErrors.h"
+#include "support/SpecialFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -94,6 +95,30 @@ TEST_F(WholeFileTest, RefusesAFileLargerThanTheLimit) {
     EXPECT_EQ(ReadWholeFile(file, 100).size(), 100u);
     EXPECT_THROW(ReadWholeFile(file, 99), EFileAccess);
     EXPECT_THROW(ReadWholeFile(file, 0), EFileAccess);
+}
+
+// A FIFO given as a data or last-entry file is refused at once, naming it: opening it to read
+// would wait for a writer that never comes.
+TEST_F(WholeFileTest, RefusesAFifoWithoutWaitingForIt) {
+    const fs::path fifo = folder_ / "Last.bdg";
+    quarvex::testing::MakeFifo(fifo);
+    EXPECT_TRUE(quarvex::testing::TrueInChild([&] {
+        try {
+            ReadWholeFile(fifo);
+        } catch (const EFileAccess& refused) {
+            return refused.Message() ==
+                   "Cannot read the file \"" + fifo.string() + "\": it is not a regular file.";
+        }
+        return false;
+    }));
+    try {
+        WriteWholeFile(fifo, Bytes{1});
+        ADD_FAILURE() << "the FIFO was replaced";
+    } catch (const EFileAccess& refused) {
+        EXPECT_EQ(refused.Message(),
+                  "Cannot save the file \"" + fifo.string() + "\": it is not a regular file.");
+    }
+    EXPECT_TRUE(fs::is_fifo(fifo));
 }
 
 TEST_F(WholeFileTest, RefusesToReplaceAFolder) {

@@ -41,7 +41,7 @@ const std::vector<ExpectedRow> kExpected = {
     {G::RateBasis, "Rate &Basis?:", 2, 0, "Ordinary"},
     {G::DaysPerYear, "Days Per Year?:", 2, 0, "360/360"},
     {G::AccelerationMethod, "Loan Acceleration Method?:", 2, 0, "No Acceleration"},
-    {G::ApplyUSRule, "Apply US Rule?:", 2, 0, "False"},
+    {G::ApplyUSRule, "Apply US Rule?:", 2, 0, "No"},
     {G::AccelerationPercentage, "Acceleration Percen&tage? (%):", 2, 0, nullptr},
     {G::PurchasePrice, "Purcha&se Price?:", 2, 0, nullptr},
     {G::PriceIsPerUnits, "P&rice is Per # of Units?:", 2, 0, nullptr},
@@ -149,8 +149,8 @@ TEST_F(TbufGlobalsStore, EverySettingSurvivesASaveAndALoad) {
         case SettingKind::Double:
             edited.SetValue(row.id, 1234567.89 + n);
             break;
-        case SettingKind::SmallInteger:
-            edited.SetValue(row.id, static_cast<std::int16_t>(-3 - n));
+        case SettingKind::SmallInteger: // "iii": no sign
+            edited.SetValue(row.id, static_cast<std::int16_t>(300 + n));
             break;
         case SettingKind::Integer:
             edited.SetValue(row.id, std::int32_t{123456789});
@@ -255,6 +255,15 @@ TEST_F(TbufGlobalsStore, StoredValuesThatDoNotFitTheirRowKeepTheCurrentValue) {
         Store().WriteInteger("Bus&iness Use? (%):", 70000);             // too big for 16 bits
         Store().WriteText("Prepared By:", std::string(39, 'x') + "éé"); // 41 characters
         Store().WriteText("Data Path:", std::string(300, 'd'));
+        // Beyond what the rows' masks show: "##.####", "iii", "iii,iii,iii".
+        Store().WriteReal("&Inflation Rate ? (%): ", 150);
+        Store().WriteReal("Mar&ginal Tax Rate? (%):", -99.99996);
+        Store().WriteInteger("Acceleration Percen&tage? (%):", -5);
+        Store().WriteInteger("P&rice is Per # of Units?:", 2000000000);
+        // At the masks' edges: taken.
+        Store().WriteReal("First &Interest Rate? (%):", static_cast<double>(99.9999f));
+        Store().WriteReal("&Discount Rate? (%):", -99.9999);
+        Store().WriteReal("Purcha&se Price?:", 999999999.99);
     }
     TbufGlobals settings = Loaded();
     EXPECT_EQ(settings.Integer(G::PaymentPeriod), 5);
@@ -266,6 +275,21 @@ TEST_F(TbufGlobalsStore, StoredValuesThatDoNotFitTheirRowKeepTheCurrentValue) {
     EXPECT_EQ(settings.Integer(G::BusinessUse), 0);
     EXPECT_EQ(settings.Text(G::PreparedBy), std::string(39, 'x') + "é");
     EXPECT_EQ(settings.Text(G::DataPath), std::string(255, 'd'));
+    EXPECT_EQ(settings.Single(G::InflationRate), 0.0f);
+    EXPECT_EQ(settings.Single(G::MarginalTaxRate), 0.0f);
+    EXPECT_EQ(settings.Integer(G::AccelerationPercentage), 0);
+    EXPECT_EQ(settings.Integer(G::PriceIsPerUnits), 0);
+    EXPECT_EQ(settings.Single(G::FirstInterestRate), 99.9999f);
+    EXPECT_EQ(settings.Single(G::DiscountRate), -99.9999f);
+    EXPECT_EQ(settings.Real(G::PurchasePrice), 999999999.99);
+    // Why a number was left aside, for the calculators that take the setting to tell.
+    EXPECT_EQ(settings.Refused(G::InflationRate),
+              "150 is out of range: Enter a number from -99.9999 to 99.9999.");
+    EXPECT_EQ(settings.Refused(G::PriceIsPerUnits),
+              "2000000000 is out of range: Enter a whole number from 0 to 999,999,999.");
+    EXPECT_EQ(settings.Refused(G::AnnualRate), "it is not a number");
+    EXPECT_FALSE(settings.Refused(G::FirstInterestRate).has_value());
+    EXPECT_FALSE(settings.Refused(G::PaymentPeriod).has_value());
 }
 
 TEST(TbufGlobals, SetValueRefusesWhatDoesNotFitTheRow) {

@@ -1,6 +1,7 @@
 #include "framework/store/ERegIni.h"
 #include "framework/store/RegIni.h"
 
+#include "support/SpecialFiles.h"
 #include "support/TempDirectory.h"
 
 #include <gtest/gtest.h>
@@ -166,6 +167,39 @@ TEST_F(RegIniRecovery, ABatchLeftByAnExceptionKeepsItsChangesForTheNextWrite) {
     RegIni reopened(File());
     reopened.SetCurSubKey(kRoot);
     EXPECT_EQ(reopened.ReadInteger("Run times", 0), 99);
+}
+
+// A file saved by an editor that begins UTF-8 with a byte-order mark is a sound file: every
+// value is read, nothing is set aside, and the next write keeps them.
+TEST_F(RegIniRecovery, AByteOrderMarkAtTheStartIsNotDamage) {
+    WriteFileText(File(), "\xEF\xBB\xBF" + WriteGoodFile());
+    RegIni store(File());
+    store.SetCurSubKey(kRoot);
+    EXPECT_FALSE(store.TakeRecoveryNotice().has_value());
+    EXPECT_EQ(store.ReadText("Prepared By:", ""), "Jane Doe");
+    EXPECT_EQ(store.ReadReal("Annual &Rate? (%):", 0), 7.5);
+    store.WriteInteger("Run times", 13);
+    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"settings.ini", "settings.ini.lock"}));
+    RegIni reopened(File());
+    reopened.SetCurSubKey(kRoot);
+    EXPECT_EQ(reopened.ReadText("Prepared By:", ""), "Jane Doe");
+    EXPECT_EQ(reopened.ReadInteger("Run times", 0), 13);
+}
+
+// A FIFO in the settings file's place is refused at once with a message that names it; it is
+// neither waited on nor replaced.
+TEST_F(RegIniRecovery, AFifoInsteadOfTheFileIsNamedWithoutWaiting) {
+    quarvex::testing::MakeFifo(File());
+    EXPECT_TRUE(quarvex::testing::TrueInChild([&] {
+        try {
+            RegIni store(File());
+        } catch (const ERegIni& refused) {
+            return refused.Message() == "The settings could not be read from \"" + File().string() +
+                                            "\": it is not a regular file.";
+        }
+        return false;
+    }));
+    EXPECT_TRUE(std::filesystem::is_fifo(File()));
 }
 
 } // namespace

@@ -241,8 +241,9 @@ TEST_F(IndexTest, ACacheOfAnotherStateOfTheTableIsNotUsed) {
     EXPECT_TRUE(rows.RecordsWithKey("LOANNO", "1").empty());
 }
 
-// A program killed while it wrote an index cache leaves its temporary file (megabytes for a
-// large table); the next open removes those whose process is gone, and nothing else.
+// A program killed while it wrote an index cache or packed a table leaves its temporary file
+// (megabytes for a large table); the next open removes those whose process is gone, and
+// nothing else.
 TEST_F(IndexTest, TemporariesOfProcessesThatAreGoneAreRemovedAtOpen) {
     const pid_t gone = ::fork();
     if (gone == 0) {
@@ -266,6 +267,9 @@ TEST_F(IndexTest, TemporariesOfProcessesThatAreGoneAreRemovedAtOpen) {
         {"Trans.qix.tmp-" + dead, false},
         {".Trans.dbf.tmp-" + dead, false},
         {"..qix.tmp-" + dead, false},
+        {".Trans.dbf.pack-" + dead, true}, // a pack that was killed: as large as the table
+        {".Trans.dbf.pack-" + live, false},
+        {".Trans.dbf.tmp-" + dead + "-a1B2c3", true}, // a file save that was killed
     };
     for (const Case& c : cases) {
         WriteBytes(folder_.Path() / c.name, Bytes(100, 'x'));

@@ -168,7 +168,7 @@ TEST_F(BreakEvenWizardTest, APriceThatDoesNotCoverTheCostGoesBackToThePrice) {
     EXPECT_EQ(window->CurrentStep(), TadvBreakEven::kPriceStep);
     EXPECT_EQ(window->focusWidget(), window->EditorOf(B::Price)->Widget());
     EXPECT_EQ(Shown(B::Price), "$25.00") << "what was typed stays";
-    EXPECT_EQ(Shown(B::Units), "200.0000") << "the results stay those of the last calculation";
+    EXPECT_EQ(Shown(B::Units), "0.0000") << "no result of the price before stays";
 }
 
 // Clearing the fixed and variable costs leaves nothing to sell: the percentages show 0, not

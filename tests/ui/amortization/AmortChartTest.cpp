@@ -2,6 +2,7 @@
 
 #include "support/PdfText.h"
 #include "ui/amortization/AmortChartWindow.h"
+#include "ui/dialogs/AccountInfoDialog.h"
 #include "ui/platform/PdfPrinting.h"
 
 #include <QBarSet>
@@ -187,6 +188,8 @@ TEST_F(AmortChartTest, TheChartsPrintAfterTheScheduleOnlyWhenAsked) {
     const auto pagesOfOnePrint = [&] {
         const int before = printing.canvas.pages;
         const std::size_t jobs = printing.titles.size();
+        // The schedule asks whom it is prepared for first.
+        WhenShown<TfrmAcntInfo>([](TfrmAcntInfo& dialog) { dialog.reject(); });
         QTest::mouseClick(window->ButtonOf(framework::Button::Print), Qt::LeftButton);
         EXPECT_EQ(printing.titles.size(), jobs + 1) << "one print job";
         return printing.canvas.pages - before;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 namespace quarvex::ui {
 namespace {
 
@@ -57,8 +59,8 @@ TEST_F(DisclosureStatementPdfTest, PrintsTheFourFiguresAndThePaymentSchedule) {
     for (const char* part : {
              "Harbor Savings Bank",
              "Dana Whitfield",
-             "Loan Officer: : Lee Park",
-             "Date : January 15 2024",
+             "Loan Officer: Lee Park",
+             "Date: January 15 2024",
              "ANNUAL",
              "PERCENTAGE",
              "FINANCE",
@@ -102,6 +104,48 @@ TEST_F(DisclosureStatementPdfTest, LateChargeSaysWhatKindItIs) {
         const std::string text = Statement();
         EXPECT_NE(text.find(c.sentence), std::string::npos) << c.sentence << "\n" << text;
     }
+}
+
+// The creditor's lines show what was given and no caption or punctuation of what was not.
+TEST_F(DisclosureStatementPdfTest, BlankCreditorDetailsLeaveNoEmptyCaptions) {
+    const struct {
+        const char* phone1;
+        const char* ext;
+        const char* officer;
+        const char* shown;  // a line of the statement
+        const char* absent; // what must not stand there
+    } cases[] = {
+        {"", "", "", "Date: January 15 2024", "Phone"},
+        {"", "", "", "Date: January 15 2024", "Loan Officer"},
+        {"207-555-0100", "", "Lee Park", "Phone: 207-555-0100\n", "Ext"},
+        {"", "12", "", "Ext: 12", "Phone"},
+        {"207-555-0100", "12", "Lee Park", "Phone: 207-555-0100 Ext: 12", "Phone :"},
+    };
+    for (const auto& c : cases) {
+        info.creditor.phone1 = c.phone1;
+        info.creditor.ext = c.ext;
+        info.creditor.loanOfficer = c.officer;
+        const std::string text = Statement();
+        EXPECT_NE(text.find(c.shown), std::string::npos) << c.shown << "\n" << text;
+        EXPECT_EQ(text.find(c.absent), std::string::npos) << c.absent << "\n" << text;
+    }
+}
+
+// One family of type for the whole statement: the header, the boxes and the sentences.
+TEST_F(DisclosureStatementPdfTest, OneFamilyOfType) {
+    Statement();
+    const std::string command = "pdffonts '" + (folder / "statement.pdf").string() + "'";
+    std::string fonts;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char chunk[512];
+        while (std::fgets(chunk, sizeof chunk, pipe) != nullptr) {
+            fonts += chunk;
+        }
+        ::pclose(pipe);
+    }
+    ASSERT_NE(fonts.find("Roman"), std::string::npos) << fonts;
+    EXPECT_EQ(fonts.find("Mono"), std::string::npos) << fonts;
+    EXPECT_EQ(fonts.find("Courier"), std::string::npos) << fonts;
 }
 
 TEST_F(DisclosureStatementPdfTest, TwoPointsLeaveTheAmountFinancedAtTheLoanAmount) {

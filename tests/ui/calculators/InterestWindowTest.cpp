@@ -10,6 +10,7 @@ namespace {
 
 using calculators::TcbInterest;
 using framework::Button;
+using testing::Settle;
 using testing::WindowDriver;
 
 struct InterestWindowTest : ::testing::Test {
@@ -75,6 +76,23 @@ TEST_F(InterestWindowTest, SimpleInterestForAYearOnA365DayBasis) {
     Type(TcbInterest::Rate, "0");
     WindowDriver::Click(*window, Button::Calc);
     EXPECT_EQ(driver.Messages(), std::vector<std::string>{"Rate can't be zero."});
+}
+
+// An end date before the start date makes a negative number of days; Calc names the dates
+// the user chose rather than refusing the days the window worked out from them.
+TEST_F(InterestWindowTest, AnEndDateBeforeTheStartDateIsSaidOfTheDates) {
+    Type(TcbInterest::PV, "1000");
+    Type(TcbInterest::Rate, "10");
+    Type(TcbInterest::StartDate, "03/01/2021");
+    Type(TcbInterest::EndDate, "01/30/2021");
+    EXPECT_EQ(Text(TcbInterest::NumDays), "-30");
+    WindowDriver::Click(*window, Button::Calc);
+    Settle();
+    ASSERT_EQ(driver.Messages().size(), 1u);
+    EXPECT_EQ(driver.Messages()[0], "The end date, 01/30/2021, is before the start date, "
+                                    "03/01/2021.\rChoose an end date after the start date.");
+    EXPECT_EQ(Text(TcbInterest::StartDate), "03/01/2021") << "what was typed stays";
+    EXPECT_EQ(Text(TcbInterest::EndDate), "01/30/2021");
 }
 
 } // namespace

@@ -216,7 +216,8 @@ TEST_F(LoanWindowTest, AnErrorIsShownAndTheFormKeepsWhatWasTyped) {
     EXPECT_EQ(Text(*window, TcbLoan::NumPmts), "24");
     EXPECT_EQ(Text(*window, TcbLoan::Rate), "10.0000");
     EXPECT_EQ(Text(*window, TcbLoan::Pmt), "$0.00");
-    EXPECT_EQ(Text(*window, TcbLoan::Interest), "$1,616.12") << "the old result stays";
+    EXPECT_EQ(Text(*window, TcbLoan::Interest), "$0.00")
+        << "the result of the inputs before is gone with the failed calculation";
     EXPECT_EQ(ShownMarkers(*window), std::vector<std::size_t>{TcbLoan::Pmt});
     EXPECT_EQ(MarkerColour(*window, TcbLoan::Pmt), QColor(255, 0, 0));
 

@@ -1,5 +1,6 @@
 #include "BudgetWindowFixture.h"
 
+#include "framework/buffer/DataFileLoad.h"
 #include "framework/codec/WholeFile.h"
 #include "ui/calculators/CalculatorWindows.h"
 #include "ui/framework/OptionsPanel.h"
@@ -210,7 +211,7 @@ TEST_F(BudgetWindow, ADamagedLastBdgIsSaidAndWhatIsTypedIsStillKept) {
     codec::WriteWholeFile(last.string(), std::vector<std::uint8_t>(500, 7));
     TcalcBudget* window = Open();
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(Messages(), std::vector<std::string>{"Version Mismatch"});
+    EXPECT_EQ(Messages(), std::vector<std::string>{framework::LastEntryRefusal(last.string())});
     EXPECT_EQ(Shown(*window, kGroceries), "$0.00");
     // "Last entered calculation" stays chosen: closing keeps the new budget.
     EXPECT_TRUE(window->Controller().OptionsForm().flags.lastCalculation);

@@ -150,8 +150,8 @@ TEST_F(DepreciationWindows, MacrsRefusesARecoveryPeriodOfNothingAndGoesToIt) {
     EXPECT_EQ(context.fixture.messages.shown[0].text, "Recovery Period can't Be Zero");
     EXPECT_EQ(context.fixture.messages.shown[0].icon, MessageIcon::Information);
     EXPECT_EQ(window->focusWidget(), &period);
-    // The schedule shown stays.
-    EXPECT_EQ(window->ScheduleTable()->rowCount(), 6);
+    // The schedule of the period before goes with the calculation that could not be made.
+    EXPECT_EQ(window->ScheduleTable()->rowCount(), 0);
 }
 
 } // namespace

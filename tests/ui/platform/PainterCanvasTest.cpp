@@ -1,4 +1,5 @@
 #include "ui/platform/PainterCanvas.h"
+#include "framework/report/Format.h"
 #include "framework/report/ResultPage.h"
 #include "support/TempDirectory.h"
 #include "ui/platform/PrintErrors.h"
@@ -6,9 +7,12 @@
 
 #include "ui/platform/QtPrinting.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -123,19 +127,51 @@ TEST(QtPrintingTest, JobsStartOnTheLocalesPaper) {
     EXPECT_EQ(LocalePaperSize(QLocale(QLocale::German, QLocale::Germany)), QPageSize::A4);
 }
 
-TEST(PainterCanvasTest, TheLineCursorAndPages) {
+// The lines keep half an inch of paper clear at the top and the bottom of every page: a page
+// starts at its top margin, GotoY goes no higher, and the lines left end at the bottom margin.
+// A report that cannot be drawn is said before the printer is asked for: no dialog opens, and
+// no paper or file is spent on a blank page.
+TEST(QtPrintingTest, AReportThatCannotBeDrawnFailsBeforeAnyDialog) {
+    int dialogs = 0;
+    QTimer closer;
+    closer.setInterval(5);
+    QObject::connect(&closer, &QTimer::timeout, [&dialogs] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            ++dialogs;
+            modal->close();
+        }
+    });
+    closer.start();
+    QtPrinting printing;
+    for (const Printing::Kind kind : {Printing::Kind::ResultPage, Printing::Kind::Schedule}) {
+        EXPECT_THROW(printing.Print("Annuity Schedule 1", kind,
+                                    [](ReportCanvas& canvas) {
+                                        canvas.PrintLeft("Present Value?:", 0.5);
+                                        throw report::EFormatError("Format expects a text");
+                                    }),
+                     report::EFormatError);
+    }
+    EXPECT_EQ(dialogs, 0);
+}
+
+TEST(PainterCanvasTest, TheLineCursorAndPagesKeepTheMargins) {
     int pagesAtEnd = 0;
     const auto pages = RenderToImages(
         [&](ReportCanvas& canvas) {
             EXPECT_EQ(canvas.PageNumber(), 1);
             EXPECT_DOUBLE_EQ(canvas.PageHeight(), 11);
-            EXPECT_EQ(canvas.LinesLeft(), 66);
+            EXPECT_DOUBLE_EQ(canvas.CursorY(), 0.5);
+            EXPECT_EQ(canvas.LinesLeft(), 60);
             canvas.GotoY(10);
-            EXPECT_EQ(canvas.LinesLeft(), 6);
+            EXPECT_EQ(canvas.LinesLeft(), 3);
             canvas.NewLine();
             EXPECT_NEAR(canvas.CursorY(), 10 + kLine, 1e-12);
+            canvas.GotoY(10.5);
+            EXPECT_EQ(canvas.LinesLeft(), 0);
             canvas.NewPage();
-            EXPECT_EQ(canvas.CursorY(), 0);
+            EXPECT_DOUBLE_EQ(canvas.CursorY(), 0.5);
+            canvas.GotoY(0);
+            EXPECT_DOUBLE_EQ(canvas.CursorY(), 0.5) << "never into the top margin";
             canvas.PrintLeft("Second page", 1);
             canvas.DrawLine(1, 1, 7.5, 1);
             pagesAtEnd = canvas.PageNumber();
@@ -144,13 +180,34 @@ TEST(PainterCanvasTest, TheLineCursorAndPages) {
     EXPECT_EQ(pagesAtEnd, 2);
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_FALSE(InkIn(pages[0], 0, 11));
-    const auto text = InkIn(pages[1], 0, kLine);
+    EXPECT_FALSE(InkIn(pages[1], 0, 0.5)) << "the top margin is clear";
+    const auto text = InkIn(pages[1], 0.5, 0.5 + kLine);
     ASSERT_TRUE(text);
     EXPECT_NEAR(text->left, 1, kTolerance);
     const auto line = InkIn(pages[1], 0.95, 1.05);
     ASSERT_TRUE(line);
     EXPECT_NEAR(line->left, 1, kTolerance);
     EXPECT_NEAR(line->right, 7.5, kTolerance);
+}
+
+// A printer's own margins, or wider ones the user chose in the page setup, are kept where
+// they are wider than the least the canvas keeps.
+TEST(PainterCanvasTest, ThePrintersMarginsAreKept) {
+    const struct {
+        double top;
+        double bottom;
+        double keptTop;
+        double keptBottom;
+    } cases[] = {{0, 0, 0.5, 0.5}, {1, 0.25, 1, 0.5}, {0.75, 1.25, 0.75, 1.25}};
+    for (const auto& c : cases) {
+        testing::TempDirectory folder;
+        QPdfWriter writer((folder / "margins.pdf").string().c_str());
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                                         QMarginsF(0, c.top, 0, c.bottom), QPageLayout::Inch));
+        const PageGeometry geometry = GeometryOf(writer);
+        EXPECT_NEAR(geometry.topMargin, c.keptTop, 1e-9) << c.top;
+        EXPECT_NEAR(geometry.bottomMargin, c.keptBottom, 1e-9) << c.bottom;
+    }
 }
 
 TEST(PainterCanvasTest, TabsJustifyAndTheTextBeforeTheFirstTabStartsAtTheEdge) {

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <cstring>
 
 namespace quarvex::ui {
 namespace {
@@ -266,6 +267,44 @@ TEST_F(ScheduleWindowTest, ASavedScheduleLoadsIntoAnotherWindowWithItsTabs) {
     EXPECT_EQ(Tabs(*other), (QStringList{"All", "01", "02", "03"}));
     QTest::mouseClick(other->ScheduleButton(), Qt::LeftButton);
     EXPECT_EQ(other->GridModel()->rowCount(), 24);
+}
+
+// A ten-year plan at the highest rate the field takes saves and loads into another window,
+// its labels from "109/10" on made again; a file whose rate is out of range is refused with a
+// message naming the file and the field, and the window keeps what it shows.
+TEST_F(ScheduleWindowTest, WhatIsSavedLoadsAndAValueOutOfRangeIsNamed) {
+    TcalcBaseCF* window = FutureValue("120");
+    ASSERT_NE(window, nullptr);
+    WindowDriver::Type(*window, TcbFV::Rate, "99.9999");
+    const std::string file = (driver.context.fixture.folder / "plan.fv").string();
+    driver.context.fileDialogs.answer = file;
+    WindowDriver::Click(*window, Button::Save);
+    ASSERT_TRUE(std::filesystem::exists(file))
+        << (driver.Messages().empty() ? "" : driver.Messages().front());
+
+    TcalcBaseCF* other = Open("fvschd");
+    ASSERT_NE(other, nullptr);
+    WindowDriver::Click(*other, Button::Load);
+    EXPECT_TRUE(driver.Messages().empty()) << driver.Messages().front();
+    EXPECT_EQ(WindowDriver::Text(*other, TcbFV::NumPmts), "120");
+    EXPECT_EQ(WindowDriver::Text(*other, TcbFV::Rate), "99.9999");
+    QTest::mouseClick(other->ScheduleButton(), Qt::LeftButton);
+    ASSERT_EQ(other->GridModel()->rowCount(), 120);
+    EXPECT_EQ(Cell(*other, 108, 0), "109/10");
+
+    std::string bytes = quarvex::testing::ReadFileText(file);
+    const float outOfRange = 150.0f;
+    std::memcpy(bytes.data() + 60, &outOfRange, sizeof outOfRange); // the annual rate
+    quarvex::testing::WriteFileText(file, bytes);
+    QTest::mouseClick(other->ScheduleButton(), Qt::LeftButton); // back to the inputs
+    WindowDriver::Type(*other, TcbFV::NumPmts, "12");
+    WindowDriver::Click(*other, Button::Load);
+    ASSERT_EQ(driver.Messages().size(), 1u);
+    EXPECT_EQ(driver.Messages().front(),
+              "The file \"" + file +
+                  "\" cannot be loaded: the value 150 of \"Annual Rate? (%):\" is out of range. "
+                  "Enter a number from -99.9999 to 99.9999.");
+    EXPECT_EQ(WindowDriver::Text(*other, TcbFV::NumPmts), "12");
 }
 
 TEST_F(ScheduleWindowTest, ResetFromTheScheduleDropsTheRowsAndShowsTheInputs) {

@@ -2,6 +2,7 @@
 #include "calculators/series/OutputHelpers.h"
 #include "calculators/series/SeriesReport.h"
 #include "engines/annuity/calculator/TcbAnnuity.h"
+#include "framework/buffer/PreparedForReport.h"
 #include "framework/report/Format.h"
 
 #include <array>
@@ -14,19 +15,22 @@ using calculators::series::DateText;
 using calculators::series::FieldText;
 using A = TcbAnnuity;
 
-// The inputs and results two to a line, with their value patterns.
+// The inputs and results two to a line, with their value patterns: in columns 16 wide, and
+// as the result printout right-aligns them.
 struct Item {
     A::Field field;
     const char* value;
+    const char* printed;
 };
 constexpr Item kInputs[] = {
-    {A::PV, "%16.2m"},   {A::Withdrawal, "%16.2m"},    {A::StartDate, "%16s"},
-    {A::PYR, "%16s"},    {A::PmtMthd, "%16s"},         {A::CmpPYR, "%16s"},
-    {A::Rate, "%16.3n"}, {A::InflationRate, "%16.3n"},
+    {A::PV, "%16.2m", "%m"},     {A::Withdrawal, "%16.2m", "%m"},      {A::StartDate, "%16s", "%s"},
+    {A::PYR, "%16s", "%s"},      {A::PmtMthd, "%16s", "%s"},           {A::CmpPYR, "%16s", "%s"},
+    {A::Rate, "%16.3n", "%.3n"}, {A::InflationRate, "%16.3n", "%.3n"},
 };
 constexpr Item kResults[] = {
-    {A::TotalReturned, "%16.2m"},  {A::NumPayments, "%16n"},  {A::EndingDate, "%16s"},
-    {A::InterestEarned, "%16.2m"}, {A::TotalYears, "%16.3n"}, {A::EndingDay, "%16s"},
+    {A::TotalReturned, "%16.2m", "%m"}, {A::NumPayments, "%16n", "%n"},
+    {A::EndingDate, "%16s", "%s"},      {A::InterestEarned, "%16.2m", "%m"},
+    {A::TotalYears, "%16.3n", "%.3n"},  {A::EndingDay, "%16s", "%s"},
 };
 
 } // namespace
@@ -82,7 +86,8 @@ void TcbAnnuity::PrintInputsPage(ReportCanvas& canvas) const {
     const auto add = [&](std::span<const Item> list) {
         for (const Item& item : list) {
             items.push_back({value.Caption(item.field),
-                             report::Format("%s", {value.Arg(item.field)}, conventions), false});
+                             report::Format(item.printed, {value.Arg(item.field)}, conventions),
+                             false});
         }
     };
     add(kInputs);
@@ -99,8 +104,7 @@ void TcbAnnuity::PrintScheduleReport(ReportCanvas& canvas) const {
     const FieldText value(Data(), dates::YearDigits::Four);
     const auto& conventions = Context().conventions;
     calculators::series::SeriesReport report;
-    report.heading =
-        calculators::series::PageHeadingOf(Context(), "ANNUITY SCHEDULE", preparedFor_);
+    report.heading = framework::SchedulePageHeading(*this, "ANNUITY SCHEDULE");
     report.rightX = 7.75;
     report.firstPageTitle = "ANNUITY SCHEDULE";
     for (const std::span<const Item> list :
@@ -115,7 +119,7 @@ void TcbAnnuity::PrintScheduleReport(ReportCanvas& canvas) const {
     if (const std::string& status = Data().Get<std::string>(Status); !status.empty()) {
         report.firstPageLines.push_back(status);
     }
-    report.preparedFor = calculators::series::PreparedForOf(Context(), preparedFor_);
+    report.preparedFor = framework::PreparedForBlock(*this, calculators::series::kPreparedForRow);
     report.columns = {0.75, 1.75, 3.0, 3.7, 4.95, 6.3, 7.75};
     report.headings1 = {"", "", "", "", "Interest", "Total", "Remaining"};
     report.headings2 = {"Per/Yr", "Date", "Withdrawal", "Rate", "Earned", "Withdrawn", "Balance"};

@@ -1,6 +1,7 @@
 #include "engines/annuity/calculator/AnnuityRows.h"
 
 #include "calculators/series/RowLimits.h"
+#include "framework/codec/CodecErrors.h"
 
 namespace quarvex::engines {
 
@@ -113,9 +114,17 @@ Row AnnuityRowTraits::ReadRow(codec::RecordReader& reader) {
     return row;
 }
 
-bool AnnuityRowTraits::Sound(const Row& row) {
-    return row.Withdrawal >= 0 && calculators::series::FitsAmount(row.Withdrawal) &&
-           calculators::series::FitsRate(row.PeriodRate);
+void AnnuityRowTraits::RequireSound(const Row& row, std::size_t number) {
+    if (row.Withdrawal < 0) {
+        throw codec::EDamagedFile();
+    }
+    // A withdrawal grows with inflation past what the period's field takes as typed (a large
+    // sum at a high rate withdraws more than 999,999,999.99 a month in its later years): a
+    // withdrawal is held to what a calculation can work out.
+    calculators::series::RequireWorkedOut({row.Withdrawal, row.PeriodInterest,
+                                           row.RunningWithdrawal, row.RunningInterest,
+                                           row.EndBalance, row.WithdrawalPV});
+    calculators::series::RequireRowRate(row.PeriodRate, "Rate", number);
 }
 
 } // namespace quarvex::engines

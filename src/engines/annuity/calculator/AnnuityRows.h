@@ -6,6 +6,7 @@
 #include "framework/codec/RecordWriter.h"
 
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace quarvex::engines {
@@ -17,6 +18,8 @@ struct AnnuityRowTraits {
     template <class R> using Detail = calculators::series::Detail<R>;
 
     static std::string_view Label(const Row& row) { return row.PerYrLabel; }
+    static void SetLabel(Row& row, std::string label) { row.PerYrLabel = std::move(label); }
+    static constexpr bool kPadYear = false; // "13/2"
     static dates::DayNumber Date(const Row& row) { return row.PayDate; }
     static int Year(const Row& row) { return row.YearNo; }
 
@@ -36,8 +39,10 @@ struct AnnuityRowTraits {
     static constexpr std::size_t kRowSize = 68;
     static void WriteRow(codec::RecordWriter& writer, const Row& row);
     static Row ReadRow(codec::RecordReader& reader);
-    // A withdrawal and a rate the window can show.
-    static bool Sound(const Row& row);
+    // Raises for a row read from a file with a withdrawal below zero or a figure no calculation
+    // works out (codec::EDamagedFile), or a rate the window cannot show
+    // (codec::EValueOutOfRange naming row `number`).
+    static void RequireSound(const Row& row, std::size_t number);
 };
 
 } // namespace quarvex::engines

@@ -160,14 +160,8 @@ bool TcbBreakEven::LoadLast() {
     if (!std::filesystem::exists(path, missing)) {
         return false; // a first start: the publisher's values
     }
-    try {
-        // A damaged file is set aside with "Version Mismatch", as a loaded one is.
-        return ReadDataFile(path);
-    } catch (const codec::EFileAccess& error) {
-        // The window opens all the same, on the publisher's values.
-        Context().messages.Show(error.Message(), MessageIcon::Warning, MessageButtons::Ok);
-        return false;
-    }
+    // A file that cannot be used is said, naming it, and the advisor opens on its first values.
+    return TakeDataFile(path, framework::FileUse::LastEntry);
 }
 
 } // namespace quarvex::engines

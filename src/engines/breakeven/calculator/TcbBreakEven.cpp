@@ -32,6 +32,11 @@ void TcbBreakEven::UpdateTotals(DataRecord& record) {
     }
 }
 
+void TcbBreakEven::ClearResults() {
+    CalcBuffer::ClearResults();
+    UpdateTotals(Data());
+}
+
 void TcbBreakEven::FormFieldChanged(DataRecord& form, std::size_t field) const {
     const auto cost = CostLineOf(field);
     if (cost && cost->amount) {

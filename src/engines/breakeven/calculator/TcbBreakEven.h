@@ -57,6 +57,8 @@ public:
     // Raises ECalculationDeclined "Selling Price Must Be Greater Than Cost" when the price does
     // not exceed the unit cost, and nothing changes.
     void Calculate() override;
+    // The lists' totals stay: they are the amounts', shown as they are typed.
+    void ClearResults() override;
     // An amount changed: the totals follow.
     void FormFieldChanged(framework::DataRecord& form, std::size_t field) const override;
     // The amounts of a list in a record, and the totals they make.

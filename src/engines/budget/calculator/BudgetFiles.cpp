@@ -1,5 +1,6 @@
 #include "engines/budget/calculator/TcbBudget.h"
 
+#include "framework/buffer/DataFileLoad.h"
 #include "framework/buffer/FieldRange.h"
 #include "framework/codec/WholeFile.h"
 #include "framework/settings/ApplicationValues.h"
@@ -13,8 +14,6 @@
 namespace quarvex::engines::budget {
 
 namespace {
-
-constexpr std::string_view kVersionMismatch = "Version Mismatch";
 
 bool EndsWithPromptsExtension(std::string_view path) {
     constexpr std::string_view kExtension = ".bdp";
@@ -47,26 +46,25 @@ void TcbBudget::WriteDataFile(const std::string& path) const {
     codec::WriteWholeFile(path, FileBytes(EndsWithPromptsExtension(path)));
 }
 
-bool TcbBudget::TakeFile(std::span<const std::uint8_t> bytes) {
-    TBudgetFile file;
-    try {
-        file = ReadBudgetFile(bytes);
-    } catch (const Exception&) {
-        return false;
-    }
+TBudgetFile TcbBudget::ReadContents(std::span<const std::uint8_t> bytes) const {
+    TBudgetFile file = ReadBudgetFile(bytes);
     if (file.year) {
         // Every amount must be one its field can show.
         for (const BudgetType type : {BudgetType::Projected, BudgetType::Actual}) {
             for (int month = 0; month < kMonthCount; ++month) {
+                const std::string place = " in " + std::string(MonthName(month)) + "'s " +
+                                          std::string(TypeName(type)) + " budget";
                 for (std::size_t category = 0; category < kCategoryCount; ++category) {
-                    const double amount = file.year->Amount(type, month, category);
-                    if (framework::OutsideFieldRange(Spec().fields[category], amount)) {
-                        return false;
-                    }
+                    framework::RequireInFieldRange(Spec().fields[category],
+                                                   file.year->Amount(type, month, category), place);
                 }
             }
         }
     }
+    return file;
+}
+
+void TcbBudget::Take(TBudgetFile file) {
     for (std::size_t category = 0; category < kCategoryCount; ++category) {
         Data().SetPrompt(category, file.prompts[category]);
     }
@@ -75,16 +73,31 @@ bool TcbBudget::TakeFile(std::span<const std::uint8_t> bytes) {
         LoadMonth(type_, month_);
         ComputeYear();
     }
+}
+
+bool TcbBudget::TakeFile(std::span<const std::uint8_t> bytes) {
+    try {
+        Take(ReadContents(bytes));
+        return true;
+    } catch (const Exception&) {
+        return false;
+    }
+}
+
+bool TcbBudget::TakeFileOf(const std::string& path, framework::FileUse use) {
+    auto file =
+        framework::ParseDataFile(Context(), path, use, [this](std::span<const std::uint8_t> bytes) {
+            return ReadContents(bytes);
+        });
+    if (!file) {
+        return false;
+    }
+    Take(std::move(*file));
     return true;
 }
 
 bool TcbBudget::ReadDataFile(const std::string& path) {
-    if (!TakeFile(codec::ReadWholeFile(path))) {
-        Context().messages.Show(std::string(kVersionMismatch), MessageIcon::Information,
-                                MessageButtons::Ok);
-        return false;
-    }
-    return true;
+    return TakeFileOf(path, framework::FileUse::Chosen);
 }
 
 std::string TcbBudget::LastEntryPath() const {
@@ -104,19 +117,7 @@ bool TcbBudget::LoadLast() {
         return false; // a first start: the budget opens empty
     }
     // The window opens whatever the file holds: a file it cannot use is said and left aside.
-    std::vector<std::uint8_t> bytes;
-    try {
-        bytes = codec::ReadWholeFile(LastEntryPath());
-    } catch (const Exception& unreadable) {
-        Context().messages.Show(unreadable.Message(), MessageIcon::Error, MessageButtons::Ok);
-        return false;
-    }
-    if (!TakeFile(bytes)) {
-        Context().messages.Show(std::string(kVersionMismatch), MessageIcon::Information,
-                                MessageButtons::Ok);
-        return false;
-    }
-    return true;
+    return TakeFileOf(LastEntryPath(), framework::FileUse::LastEntry);
 }
 
 } // namespace quarvex::engines::budget

@@ -1,9 +1,7 @@
 #include "engines/budget/calculator/BudgetReports.h"
 #include "engines/budget/calculator/TcbBudget.h"
 
-#include "framework/dates/DateText.h"
-#include "framework/settings/ApplicationValues.h"
-#include "platform/Clock.h"
+#include "framework/buffer/PreparedForReport.h"
 #include "platform/Printing.h"
 
 namespace quarvex::engines::budget {
@@ -16,20 +14,8 @@ constexpr std::string_view kAnalysis = "analysis";
 
 } // namespace
 
-report::PageHeading TcbBudget::Heading() const {
-    const framework::ApplicationValues& application = Context().application;
-    report::PageHeading heading;
-    if (const auto& account = application.AccountDetails()) {
-        heading.preparedForName = report::PreparedForName(*account);
-    }
-    heading.preparedBy = application.PreparedBy();
-    heading.preparedOn = dates::FormatUsDate(Context().clock.Today(), dates::YearDigits::Two);
-    heading.title = Title();
-    return heading;
-}
-
 bool TcbBudget::PrintBody(const report::ReportBody& body) const {
-    const report::PageHeading heading = Heading();
+    const report::PageHeading heading = framework::SchedulePageHeading(*this, Title());
     return Context().printing.Print(Title(), Printing::Kind::Schedule, [&](ReportCanvas& canvas) {
         report::DrawReport(canvas, std::string(kReportFont), kReportFontSize, heading,
                            kHeadingRightX, body);
@@ -39,16 +25,9 @@ bool TcbBudget::PrintBody(const report::ReportBody& body) const {
 report::ReportBody TcbBudget::MonthlyBody() const {
     const TBudgetYear year = Year();
     const BudgetPrompts prompts = Prompts();
-    std::vector<std::string> preparedFor;
-    const framework::ApplicationValues& application = Context().application;
-    if (preparedForShown_ && application.AccountDetails()) {
-        preparedFor =
-            report::PreparedForLines(*application.AccountDetails(), application.PreparedBy(),
-                                     "%-27s %25s", Context().conventions);
-    }
-    return budget::MonthlyBody(
-        {year, prompts, printChoice_.Months(month_), printChoice_.Types(), std::move(preparedFor)},
-        Context().conventions);
+    return budget::MonthlyBody({year, prompts, printChoice_.Months(month_), printChoice_.Types(),
+                                framework::PreparedForBlock(*this, "%-27s %25s")},
+                               Context().conventions);
 }
 
 bool TcbBudget::Print() const {

@@ -38,7 +38,7 @@ void TcbBudget::InitData() {
     type_ = BudgetType::Projected;
     page_ = Page::Expenses;
     copyScope_ = CopyScope::CurrentMonth;
-    preparedForShown_ = false;
+    SetPreparedForShown(false);
 }
 
 void TcbBudget::Calculate() {

@@ -5,6 +5,7 @@
 #include "engines/budget/calculator/BudgetFile.h"
 #include "engines/budget/calculator/TcbBdgInfo.h"
 #include "framework/buffer/CalcBuffer.h"
+#include "framework/buffer/DataFileLoad.h"
 #include "framework/report/ReportLines.h"
 
 #include <cstdint>
@@ -90,7 +91,6 @@ public:
     // when the account information was confirmed just before.
     TcbBdgInfo& PrintChoice() { return printChoice_; }
     const TcbBdgInfo& PrintChoice() const { return printChoice_; }
-    void SetPreparedForShown(bool shown) { preparedForShown_ = shown; }
     bool Print() const override;
     bool PrintCashFlows(BudgetType type) const;
     bool PrintAnalysis() const;
@@ -112,6 +112,9 @@ public:
     // Takes what a file holds, after checking all of it: false when it is no budget or prompts
     // file, or holds amounts no field can show; nothing changes then.
     bool TakeFile(std::span<const std::uint8_t> bytes);
+    // What a file holds, all of it checked: raises codec::EValueOutOfRange for an amount no
+    // field can show, and another quarvex::Exception for a file that is no budget or prompts file.
+    TBudgetFile ReadContents(std::span<const std::uint8_t> bytes) const;
 
     // The command line's arguments beyond the fields shown (BudgetArguments.cpp): the month
     // and type shown, any month's amounts, the initial cash, the categories' names and what the
@@ -120,8 +123,9 @@ public:
     void TakeArgument(const framework::GivenArgument& argument) override;
 
 private:
-    // The heading of every page of the reports.
-    report::PageHeading Heading() const;
+    void Take(TBudgetFile file);
+    bool TakeFileOf(const std::string& path, framework::FileUse use);
+    // Prints a report under the heading of every page of the reports.
     bool PrintBody(const report::ReportBody& body) const;
     report::ReportBody MonthlyBody() const;
 
@@ -132,7 +136,6 @@ private:
     Page page_ = Page::Expenses;
     CopyScope copyScope_ = CopyScope::CurrentMonth;
     TcbBdgInfo printChoice_;
-    bool preparedForShown_ = false;
 };
 
 } // namespace quarvex::engines::budget

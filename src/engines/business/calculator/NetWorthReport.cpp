@@ -3,12 +3,9 @@
 
 #include "engines/business/calculator/TcbNetWorth.h"
 
-#include "framework/dates/DateText.h"
+#include "framework/buffer/PreparedForReport.h"
 #include "framework/report/Format.h"
-#include "framework/report/PreparedFor.h"
 #include "framework/report/ResultPage.h"
-#include "framework/settings/ApplicationValues.h"
-#include "platform/Clock.h"
 #include "platform/Printing.h"
 
 namespace quarvex::engines {
@@ -92,22 +89,12 @@ std::string TcbNetWorth::CopyText() const {
 bool TcbNetWorth::Print() const {
     const DataRecord& data = Data();
     const auto& conventions = Context().conventions;
-    const framework::ApplicationValues& application = Context().application;
     const auto money = [&](std::size_t field) {
         return report::Format("%m", {data.Get<double>(field)}, conventions);
     };
-    report::PageHeading heading;
-    heading.title = Title();
-    heading.preparedBy = application.PreparedBy();
-    heading.preparedOn = dates::FormatUsDate(Context().clock.Today(), dates::YearDigits::Two);
-    std::vector<std::string> preparedForLines;
-    if (const auto& account = application.AccountDetails()) {
-        heading.preparedForName = report::PreparedForName(*account);
-        if (printPreparedFor_) {
-            preparedForLines = report::PreparedForLines(*account, application.PreparedBy(),
-                                                        "%-18s %30s", conventions);
-        }
-    }
+    const report::PageHeading heading = framework::SchedulePageHeading(*this, Title());
+    const std::vector<std::string> preparedForLines =
+        framework::PreparedForBlock(*this, "%-18s %30s");
 
     return Context().printing.Print(Title(), Printing::Kind::Schedule, [&](ReportCanvas& canvas) {
         const auto header = [&] {
@@ -131,6 +118,9 @@ bool TcbNetWorth::Print() const {
         header();
         for (const std::string& text : preparedForLines) {
             line([&] { canvas.PrintLeft(text, kTotalX); });
+        }
+        if (!preparedForLines.empty()) {
+            line([] {}); // the statement stands apart from the block
         }
         for (const Section& section : Sections()) {
             line([&] {

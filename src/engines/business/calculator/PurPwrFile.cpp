@@ -5,6 +5,7 @@
 
 #include "engines/business/calculator/TcbPurPwr.h"
 
+#include "engines/business/BusinessErrors.h"
 #include "engines/business/calculator/TextSlots.h"
 #include "framework/codec/CodecErrors.h"
 #include "framework/codec/FileHeader.h"
@@ -21,6 +22,14 @@ constexpr std::size_t kLineSize = kLabelCapacity + 1 + 10;
 
 std::vector<std::uint8_t> TcbPurPwr::FileBytes() const {
     const framework::DataRecord& data = Data();
+    // Nothing is written that the file's reader would refuse: a line for each year.
+    if (const auto problem =
+            RangeProblem(data.Get<std::int32_t>(FirstYear), data.Get<std::int32_t>(LastYear))) {
+        throw EBusiness(*problem);
+    }
+    if (!YearsInStep(data)) {
+        throw EBusiness(kYearsOutOfStep);
+    }
     codec::RecordWriter writer;
     codec::WriteFileHeader(writer, {DataFile()->extension, 1, 0});
     for (std::size_t field = 0; field < data.Size(); ++field) {

@@ -17,12 +17,6 @@ using framework::DataRecord;
 using framework::FieldSpec;
 using framework::FieldValue;
 
-constexpr const char* kVersionMismatch = "Version Mismatch";
-
-void ShowMismatch(const framework::BufferContext& context) {
-    context.messages.Show(kVersionMismatch, MessageIcon::Information, MessageButtons::Ok);
-}
-
 framework::OutputValue JsonValue(const FieldValue& value) {
     return std::visit(
         [](const auto& v) -> framework::OutputValue {
@@ -55,19 +49,9 @@ std::string TcbBusiness::LastEntryPath() const {
     return Context().application.DefaultDataFolder() + setup_.lastEntryFile;
 }
 
-void TcbBusiness::TakeFile(const DataRecord& record) {
+void TcbBusiness::TakeRecord(const DataRecord& record) {
     Data().CopyValuesFrom(record);
     Data().CopyPromptsFrom(record);
-}
-
-bool TcbBusiness::ReadDataFile(const std::string& path) {
-    const auto record = ReadFile(codec::ReadWholeFile(path));
-    if (!record) {
-        ShowMismatch(Context());
-        return false;
-    }
-    TakeFile(*record);
-    return true;
 }
 
 void TcbBusiness::SaveLast() const {
@@ -87,26 +71,23 @@ bool TcbBusiness::LoadLast() {
     if (!std::filesystem::exists(LastEntryPath(), error)) {
         return false;
     }
-    const auto record = ReadFile(codec::ReadWholeFile(LastEntryPath()));
-    if (!record) {
-        ShowMismatch(Context());
-        return false;
-    }
-    TakeFile(*record);
-    return true;
+    return TakeDataFile(LastEntryPath(), framework::FileUse::LastEntry);
 }
 
 void TcbBusiness::RequireHoldableLines(const DataRecord& record) const {
     const auto columns = LineColumns();
+    std::size_t number = 0;
     for (const framework::RecordLine& line : record.Lines()) {
         if (line.values.size() != columns.size()) {
             throw codec::EDamagedFile();
         }
+        ++number;
         for (std::size_t c = 0; c < columns.size(); ++c) {
-            if (!framework::FitsField(line.values[c], columns[c].type, columns[c].list) ||
-                framework::OutsideFieldRange(columns[c], line.values[c])) {
+            if (!framework::FitsField(line.values[c], columns[c].type, columns[c].list)) {
                 throw codec::EDamagedFile();
             }
+            framework::RequireInFieldRange(columns[c], line.values[c],
+                                           " in line " + std::to_string(number));
         }
     }
 }

@@ -24,13 +24,11 @@ public:
     };
 
     std::optional<FileKind> DataFile() const override { return setup_.file; }
-    // "Version Mismatch", and nothing changes, for a file that is not a sound one.
-    bool ReadDataFile(const std::string& path) override;
 
     // Without a last-entry file these are the settings store's.
     void SaveLast() const override;
     // False (opening on the local defaults) when there is no last-entry file yet, or it is not
-    // a sound one ("Version Mismatch").
+    // a sound one (said, naming the file: framework::FileUse::LastEntry).
     bool LoadLast() override;
     // Where the last entry is kept; empty without a last-entry file.
     std::string LastEntryPath() const;
@@ -58,14 +56,14 @@ protected:
                                                 std::span<const framework::FieldSpec> columns,
                                                 std::string help);
 
-    // Raises EDamagedFile when a line of `record` holds what its column cannot: a value of
-    // another type, one beyond the column's mask.
+    // Raises when a line of `record` holds what its column cannot: EDamagedFile for a value of
+    // another type, codec::EValueOutOfRange for one beyond the column's mask.
     void RequireHoldableLines(const framework::DataRecord& record) const;
 
-private:
-    // The values and captions of a file read whole.
-    void TakeFile(const framework::DataRecord& record);
+    // The values and the captions of a file read whole.
+    void TakeRecord(const framework::DataRecord& record) override;
 
+private:
     Setup setup_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "calculators/FieldKit.h"
 #include "engines/business/calculator/BusinessHelp.h"
+#include "framework/codec/CodecErrors.h"
 #include "framework/codec/WholeFile.h"
 #include "framework/settings/ApplicationValues.h"
 #include "framework/settings/FileDialogRules.h"
@@ -220,9 +221,15 @@ bool TcbNetWorth::ReadDataFile(const std::string& path) {
     if (!promptFiles_) {
         return TcbBusiness::ReadDataFile(path);
     }
-    const auto prompts = ReadPromptFile(codec::ReadWholeFile(path));
+    const auto prompts = framework::ParseDataFile(Context(), path, framework::FileUse::Chosen,
+                                                  [](std::span<const std::uint8_t> bytes) {
+                                                      auto read = ReadPromptFile(bytes);
+                                                      if (!read) {
+                                                          throw codec::EDamagedFile();
+                                                      }
+                                                      return *read;
+                                                  });
     if (!prompts) {
-        Context().messages.Show("Version Mismatch", MessageIcon::Information, MessageButtons::Ok);
         return false;
     }
     UsePrompts(*prompts);

@@ -116,7 +116,7 @@ public:
     std::string CopyText() const override;
     // The statement as a schedule report, with the "Prepared For:" block when asked for.
     bool Print() const override;
-    void SetPrintPreparedFor(bool on) { printPreparedFor_ = on; }
+    bool PrintsPreparedFor() const override { return true; }
 
 protected:
     framework::DataRecord ParseFile(std::span<const std::uint8_t> bytes) const override;
@@ -127,7 +127,6 @@ private:
 
     coNetWor engine_;
     bool promptFiles_ = false;
-    bool printPreparedFor_ = false;
 };
 
 } // namespace quarvex::engines

@@ -1,7 +1,7 @@
 #include "engines/depreciation/calculator/TcbDepreciation.h"
 
-#include "framework/buffer/FieldRange.h"
-#include "framework/buffer/FieldStorage.h"
+#include "framework/buffer/DataFileLoad.h"
+#include "framework/buffer/HoldableRecord.h"
 #include "framework/codec/CodecErrors.h"
 #include "framework/codec/FileHeader.h"
 #include "framework/codec/WholeFile.h"
@@ -22,18 +22,6 @@ constexpr const char* kHeading = "Depreciation Schedule";
 constexpr const char* kYear = "Year";
 constexpr const char* kDepreciation = "Depreciation";
 constexpr const char* kAdjustedBasis = "Adjusted Basis";
-
-// What a file may bring into a field: what any stored value must be (framework::FitsField), a
-// placed-in-service day rather than none, and a number within the field's mask.
-bool HoldableValue(const framework::FieldSpec& field, const framework::FieldValue& value) {
-    if (!framework::FitsField(value, field.type, field.list)) {
-        return false;
-    }
-    if (const auto* date = std::get_if<framework::Date>(&value)) {
-        return date->day != dates::kNoDate;
-    }
-    return !framework::OutsideFieldRange(field, value);
-}
 
 } // namespace
 
@@ -108,24 +96,20 @@ void TcbDepreciation::WriteDataFile(const std::string& path) const {
 }
 
 bool TcbDepreciation::ReadDataFile(const std::string& path) {
-    const auto record = ReadFile(codec::ReadWholeFile(path));
+    const auto record = framework::ParseDataFile(
+        Context(), path, framework::FileUse::Chosen,
+        [this](std::span<const std::uint8_t> bytes) { return ReadFile(bytes); });
     if (!record) {
-        Context().messages.Show("Version Mismatch", MessageIcon::Information, MessageButtons::Ok);
         return false;
     }
     Data().CopyValuesFrom(*record);
     return true;
 }
 
-std::optional<DataRecord> TcbDepreciation::ReadFile(std::span<const std::uint8_t> bytes) const {
-    try {
-        DataRecord record = ParseFile(bytes);
-        if (Holdable(record)) {
-            return record;
-        }
-    } catch (const Exception&) {
-    }
-    return std::nullopt;
+DataRecord TcbDepreciation::ReadFile(std::span<const std::uint8_t> bytes) const {
+    DataRecord record = ParseFile(bytes);
+    framework::RequireHoldable(record, {.daysRequired = true});
+    return record;
 }
 
 void TcbDepreciation::ExpectFile(codec::RecordReader& reader, const std::string& signature,
@@ -134,15 +118,6 @@ void TcbDepreciation::ExpectFile(codec::RecordReader& reader, const std::string&
     if (reader.Position() + reader.Remaining() != size) {
         throw codec::EDamagedFile();
     }
-}
-
-bool TcbDepreciation::Holdable(const DataRecord& record) const {
-    for (std::size_t i = 0; i < record.Size(); ++i) {
-        if (!HoldableValue(record.Spec(i), record.Value(i))) {
-            return false;
-        }
-    }
-    return true;
 }
 
 std::int32_t TcbDepreciation::PlacedInService(std::size_t field) const {

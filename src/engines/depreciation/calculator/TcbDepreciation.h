@@ -17,6 +17,11 @@ namespace quarvex::engines {
 class TcbDepreciation : public framework::CalcBuffer {
 public:
     const TDepreciationList& Schedule() const { return schedule_; }
+    // The schedule goes with the results of a failed calculation.
+    void ClearResults() override {
+        CalcBuffer::ClearResults();
+        schedule_.clear();
+    }
 
     std::string CopyText() const override;
     bool Print() const override;
@@ -29,8 +34,10 @@ public:
 
     // The file of the current inputs.
     virtual std::vector<std::uint8_t> FileBytes() const = 0;
-    // The inputs a file holds; nothing when it is not a sound file of this calculator's kind.
-    std::optional<framework::DataRecord> ReadFile(std::span<const std::uint8_t> bytes) const;
+    // The inputs a file holds, every one checked: raises codec::EValueOutOfRange for a value out
+    // of its field's range and another quarvex::Exception for a file that is not a sound one
+    // of this calculator's kind.
+    framework::DataRecord ReadFile(std::span<const std::uint8_t> bytes) const;
 
     // The command line's switches of the four calculators.
     static std::span<const framework::OutputFlagSpec> OutputFlags();
@@ -62,9 +69,6 @@ protected:
     // Checks the header and the size of a whole file, and leaves the reader after the header.
     static void ExpectFile(codec::RecordReader& reader, const std::string& signature,
                            std::size_t size);
-    // Whether every input of `record` is one the calculator's fields can hold.
-    bool Holdable(const framework::DataRecord& record) const;
-
     TDepreciationList schedule_;
 
 private:

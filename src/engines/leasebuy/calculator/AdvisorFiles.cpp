@@ -1,26 +1,9 @@
 #include "engines/leasebuy/calculator/AdvisorFiles.h"
 
-#include "framework/buffer/FieldRange.h"
-#include "framework/buffer/FieldStorage.h"
+#include "framework/buffer/HoldableRecord.h"
 #include "framework/codec/CodecErrors.h"
 
 namespace quarvex::engines::advisor_files {
-
-namespace {
-
-bool Holdable(const framework::DataRecord& record) {
-    for (std::size_t i = 0; i < record.Size(); ++i) {
-        const framework::FieldSpec& field = record.Spec(i);
-        const framework::FieldValue& value = record.Value(i);
-        if (!framework::FitsField(value, field.type, field.list) ||
-            framework::OutsideFieldRange(field, value)) {
-            return false;
-        }
-    }
-    return true;
-}
-
-} // namespace
 
 bool ReadFlag(codec::RecordReader& reader) {
     const std::uint8_t flag = reader.ReadByte();
@@ -30,24 +13,19 @@ bool ReadFlag(codec::RecordReader& reader) {
     return flag == 1;
 }
 
-std::optional<framework::DataRecord>
+framework::DataRecord
 ReadWhole(std::span<const std::uint8_t> bytes, const codec::FileHeader& header,
           std::size_t recordSize, const framework::DataRecord& current,
           const std::function<void(codec::RecordReader&, framework::DataRecord&)>& read) {
-    try {
-        codec::RecordReader reader(bytes);
-        codec::ExpectFileHeader(reader, header);
-        if (reader.Remaining() != recordSize) {
-            return std::nullopt;
-        }
-        framework::DataRecord record = current;
-        read(reader, record);
-        if (Holdable(record)) {
-            return record;
-        }
-    } catch (const Exception&) {
+    codec::RecordReader reader(bytes);
+    codec::ExpectFileHeader(reader, header);
+    if (reader.Remaining() != recordSize) {
+        throw codec::EDamagedFile();
     }
-    return std::nullopt;
+    framework::DataRecord record = current;
+    read(reader, record);
+    framework::RequireHoldable(record);
+    return record;
 }
 
 } // namespace quarvex::engines::advisor_files

@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <span>
 
 // Reading and writing the advisors' data files: a whole file is read and checked before any
@@ -17,10 +16,11 @@ namespace quarvex::engines::advisor_files {
 bool ReadFlag(codec::RecordReader& reader);
 
 // The record a file holds: its header must be `header` exactly and the record that follows
-// `recordSize` bytes; `read` reads the record into a copy of `current`. Nothing when the file
-// is of another kind or damaged, or holds a value one of the fields cannot hold (a list
-// position outside its list, a number beyond its field's mask).
-std::optional<framework::DataRecord>
+// `recordSize` bytes; `read` reads the record into a copy of `current`. Raises
+// codec::EValueOutOfRange for a number beyond its field's mask, and another quarvex::Exception
+// when the file is of another kind or damaged, or holds a value no field of its kind can hold
+// (a list position outside its list).
+framework::DataRecord
 ReadWhole(std::span<const std::uint8_t> bytes, const codec::FileHeader& header,
           std::size_t recordSize, const framework::DataRecord& current,
           const std::function<void(codec::RecordReader&, framework::DataRecord&)>& read);

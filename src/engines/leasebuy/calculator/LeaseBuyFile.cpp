@@ -132,8 +132,7 @@ std::vector<std::uint8_t> TcbadvLeaseBuy::FileBytes() const {
     return writer.Take();
 }
 
-std::optional<framework::DataRecord>
-TcbadvLeaseBuy::ReadFile(std::span<const std::uint8_t> bytes) const {
+framework::DataRecord TcbadvLeaseBuy::ReadFile(std::span<const std::uint8_t> bytes) const {
     return advisor_files::ReadWhole(bytes, kHeader, kRecordSize, Data(),
                                     [](codec::RecordReader& reader, framework::DataRecord& record) {
                                         for (const Item& item : kRecord) {

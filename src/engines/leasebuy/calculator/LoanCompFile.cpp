@@ -95,8 +95,7 @@ std::vector<std::uint8_t> TcbLoanComp::FileBytes() const {
     return writer.Take();
 }
 
-std::optional<framework::DataRecord>
-TcbLoanComp::ReadFile(std::span<const std::uint8_t> bytes) const {
+framework::DataRecord TcbLoanComp::ReadFile(std::span<const std::uint8_t> bytes) const {
     return advisor_files::ReadWhole(bytes, kHeader, kRecordSize, Data(), ReadRecord);
 }
 

@@ -1,5 +1,6 @@
 #include "engines/leasebuy/calculator/TcbAdvisor.h"
 
+#include "framework/buffer/DataFileLoad.h"
 #include "framework/codec/WholeFile.h"
 #include "framework/report/ResultPage.h"
 #include "platform/Messages.h"
@@ -73,9 +74,10 @@ void TcbAdvisor::WriteDataFile(const std::string& path) const {
 }
 
 bool TcbAdvisor::ReadDataFile(const std::string& path) {
-    const auto record = ReadFile(codec::ReadWholeFile(path));
+    const auto record = framework::ParseDataFile(
+        Context(), path, framework::FileUse::Chosen,
+        [this](std::span<const std::uint8_t> bytes) { return ReadFile(bytes); });
     if (!record) {
-        Context().messages.Show("Version Mismatch", MessageIcon::Information, MessageButtons::Ok);
         return false;
     }
     Data().CopyValuesFrom(*record);

@@ -16,6 +16,11 @@ namespace quarvex::engines {
 class TcbAdvisor : public framework::CalcBuffer {
 public:
     bool Calculated() const { return calculated_; }
+    // A failed calculation leaves no narrative.
+    void ClearResults() override {
+        CalcBuffer::ClearResults();
+        calculated_ = false;
+    }
     // The memo lines of the last calculation; none before one.
     virtual const std::vector<std::string>& Narrative() const = 0;
 
@@ -27,14 +32,14 @@ public:
     framework::OutputMembers SummaryMembers() const override { return ResultMembers(); }
 
     void WriteDataFile(const std::string& path) const override;
-    // Shows "Version Mismatch" and leaves the inputs as they are for a file ReadFile refuses.
+    // Leaves the inputs as they are for a file ReadFile refuses, and says why
+    // (framework::FileUse::Chosen).
     bool ReadDataFile(const std::string& path) override;
     // The file of the current inputs.
     virtual std::vector<std::uint8_t> FileBytes() const = 0;
-    // The record a file holds over the current one; nothing for a file of another kind, a
-    // damaged one, or one with a value the fields cannot hold.
-    virtual std::optional<framework::DataRecord>
-    ReadFile(std::span<const std::uint8_t> bytes) const = 0;
+    // The record a file holds over the current one; raises for a file of another kind, a
+    // damaged one, or one with a value the fields cannot hold (advisor_files::ReadWhole).
+    virtual framework::DataRecord ReadFile(std::span<const std::uint8_t> bytes) const = 0;
 
 protected:
     using CalcBuffer::CalcBuffer;

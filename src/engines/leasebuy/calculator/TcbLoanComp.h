@@ -53,8 +53,7 @@ public:
 
     std::optional<FileKind> DataFile() const override;
     std::vector<std::uint8_t> FileBytes() const override;
-    std::optional<framework::DataRecord>
-    ReadFile(std::span<const std::uint8_t> bytes) const override;
+    framework::DataRecord ReadFile(std::span<const std::uint8_t> bytes) const override;
 
 protected:
     framework::OutputMembers ResultMembers() const override;

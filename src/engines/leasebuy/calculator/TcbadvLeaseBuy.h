@@ -84,8 +84,7 @@ public:
     // The ".lb" file of the inputs; the asset's and buyer's names are not kept, and loading
     // leaves those shown.
     std::vector<std::uint8_t> FileBytes() const override;
-    std::optional<framework::DataRecord>
-    ReadFile(std::span<const std::uint8_t> bytes) const override;
+    framework::DataRecord ReadFile(std::span<const std::uint8_t> bytes) const override;
 
 protected:
     framework::OutputMembers ResultMembers() const override;

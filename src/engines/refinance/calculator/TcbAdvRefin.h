@@ -63,6 +63,10 @@ public:
     explicit TcbAdvRefin(framework::BufferContext& context);
 
     void Calculate() override;
+    void ClearResults() override {
+        TcbRecordFile::ClearResults();
+        figures_ = {};
+    }
     const RefinanceResults& Figures() const { return figures_; }
 
     std::string CopyText() const override;
