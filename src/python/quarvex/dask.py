@@ -8,7 +8,7 @@ quarvex package installed as the client has it.
 
 from __future__ import annotations
 
-from typing import Any, Optional
+from typing import Any, Callable, Optional
 
 import dask.dataframe
 import pandas
@@ -41,12 +41,8 @@ def batch(
     check_stem(stem)
     meta = _batch(stem, cases._meta, jobs, today=today, settings=settings)
     if len(meta.columns) > len(_field_dtypes(stem)) + 3:  # results beside id, fields, status, error
-        first = cases.head(_FIRST_CASES, npartitions=-1, compute=True)
-        meta = _batch(stem, first, 1, today=today, settings=settings).iloc[0:0]
-    dtypes = meta.dtypes.to_dict()
-    return cases.map_partitions(
-        _batch_partition, stem, jobs, today, settings, dtypes, meta=meta, align_dataframes=False
-    )
+        meta = _batch(stem, _first_cases(cases), 1, today=today, settings=settings).iloc[0:0]
+    return _map(cases, _typed_batch, stem, jobs, today, settings, meta)
 
 
 def rows(
@@ -66,18 +62,14 @@ def rows(
     check_schedule(stem)
     if meta is None:
         meta = _rows_meta(stem, cases, today, settings)
-    dtypes = meta.dtypes.to_dict()
-    return cases.map_partitions(
-        _rows_partition, stem, jobs, today, settings, dtypes, meta=meta, align_dataframes=False
-    )
+    return _map(cases, _batch_rows, stem, jobs, today, settings, meta)
 
 
 def _rows_meta(
     stem: str, cases: dask.dataframe.DataFrame, today: Optional[Value], settings: bool
 ) -> pandas.DataFrame:
     """The columns and types of the schedules of the first cases, with no row."""
-    first = cases.head(_FIRST_CASES, npartitions=-1, compute=True)
-    schedules = _batch_rows(stem, first, 1, today=today, settings=settings)
+    schedules = _batch_rows(stem, _first_cases(cases), 1, today=today, settings=settings)
     if len(schedules) == 0:
         raise Error(
             f"none of the first {_FIRST_CASES} cases has a schedule to take its columns from:"
@@ -86,26 +78,49 @@ def _rows_meta(
     return schedules.iloc[0:0]
 
 
-# The functions a worker runs: defined at the top of the module so that they travel by name.
-def _batch_partition(
+def _first_cases(cases: dask.dataframe.DataFrame) -> pandas.DataFrame:
+    """The first cases of ``cases``, calculated here to show the columns' types."""
+    return cases.head(_FIRST_CASES, npartitions=-1, compute=True)
+
+
+def _map(
+    cases: dask.dataframe.DataFrame,
+    work: Callable[..., pandas.DataFrame],
+    stem: str,
+    jobs: Optional[int],
+    today: Optional[Value],
+    settings: bool,
+    meta: pandas.DataFrame,
+) -> dask.dataframe.DataFrame:
+    """``work`` over every partition of ``cases``, its columns of the types of ``meta``."""
+    return cases.map_partitions(
+        _partition, work, stem, jobs, today, settings, meta.dtypes.to_dict(), meta=meta,
+        align_dataframes=False,
+    )
+
+
+# What a worker runs: defined at the top of the module so that it travels by name.
+def _partition(
     partition: pandas.DataFrame,
+    work: Callable[..., pandas.DataFrame],
     stem: str,
     jobs: Optional[int],
     today: Optional[Value],
     settings: bool,
     dtypes: dict[str, Any],
 ) -> pandas.DataFrame:
-    """One partition of ``batch``, on a worker, with the columns' types of ``meta``."""
-    return _batch(stem, partition, jobs, today=today, settings=settings).astype(dtypes)
+    """One partition's outcomes, on a worker, with the columns' types of ``meta``."""
+    return work(stem, partition, jobs, today=today, settings=settings, dtypes=dtypes)
 
 
-def _rows_partition(
-    partition: pandas.DataFrame,
+def _typed_batch(
     stem: str,
+    cases: pandas.DataFrame,
     jobs: Optional[int],
+    *,
     today: Optional[Value],
     settings: bool,
     dtypes: dict[str, Any],
 ) -> pandas.DataFrame:
-    """One partition of ``rows``, on a worker, with the columns' types of ``meta``."""
-    return _batch_rows(stem, partition, jobs, today=today, settings=settings, dtypes=dtypes)
+    """``quarvex.batch`` with the columns' types given."""
+    return _batch(stem, cases, jobs, today=today, settings=settings).astype(dtypes)
