@@ -153,6 +153,9 @@ def test_an_empty_frame_gives_the_columns_and_their_types():
          "'PV=1' is not the name of a field"),
         (lambda: quarvex.batch("loan", LOANS.rename(columns={"Rate": "PV"})),
          "the column 'PV' is given twice"),
+        (lambda: quarvex.batch("loan", LOANS.assign(Borrower="Alder")),
+         "^loan has no field 'Borrower'; its fields are PV, NumPmts, Rate, Pmt, PYR,"),
+        (lambda: quarvex.batch("loan", LOANS, today="2024-02-30"), "^today takes a date"),
     ],
 )
 def test_what_batch_cannot_run_is_refused_whole(call, message):
