@@ -3,10 +3,8 @@
 #include "catalog/Catalog.h"
 #include "cli/CaseRunner.h"
 #include "cli/DateArgument.h"
-#include "cli/Json.h"
-#include "cli/JsonFields.h"
-#include "framework/dates/DateText.h"
 #include "python/module/EnvironmentSnapshot.h"
+#include "python/module/FieldValues.h"
 #include "python/module/Refusal.h"
 
 #include <pybind11/numpy.h>
@@ -14,8 +12,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <charconv>
-#include <cmath>
 #include <limits>
 #include <thread>
 
@@ -29,46 +25,6 @@ using framework::OutputMember;
 using framework::OutputMembers;
 using framework::OutputValue;
 using Cells = std::vector<std::optional<std::string>>;
-
-// A real as the JSON document writes it (the shortest text of its own precision), read back
-// as a double: a single-precision rate is 6.04, not 6.039999961853027. NaN where JSON writes
-// null.
-template <class Real> double RealValue(Real value) {
-    const std::string text = cli::JsonNumber(value);
-    double read = std::numeric_limits<double>::quiet_NaN();
-    if (text != "null") {
-        std::from_chars(text.data(), text.data() + text.size(), read);
-    }
-    return read;
-}
-
-template <class Real> py::object PyReal(Real value) {
-    const double read = RealValue(value);
-    return std::isnan(read) ? py::object(py::none()) : py::float_(read);
-}
-
-// A date, text or list field's value as a batch's output shows it: a list entry by its text,
-// a date as YYYY-MM-DD (None for none).
-py::object PyField(const framework::FieldSpec& field, const framework::FieldValue& value) {
-    return std::visit(
-        [&field](const auto& v) -> py::object {
-            using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, framework::Choice>) {
-                const auto entry = cli::ListEntry(field, v);
-                return entry ? py::str(std::string(*entry)) : py::str(std::to_string(v.index));
-            } else if constexpr (std::is_same_v<T, framework::Date>) {
-                return v.day == dates::kNoDate ? py::object(py::none())
-                                               : py::str(dates::FormatIsoDate(v.day));
-            } else if constexpr (std::is_same_v<T, std::string>) {
-                return py::str(v);
-            } else if constexpr (std::is_integral_v<T>) {
-                return py::int_(v);
-            } else {
-                return PyReal(v);
-            }
-        },
-        value);
-}
 
 // A field's column as a batch's output shows it, None (or NaN) for a refused case:
 //   ("real", float64 array)    ("count", (int64 array, bool array of the missing))
@@ -137,25 +93,6 @@ py::tuple FieldColumn(const framework::FieldSpec& field,
         }
     }
     return py::make_tuple("text", texts);
-}
-
-py::object PyResult(const OutputValue& output) {
-    return std::visit(
-        [](const auto& v) -> py::object {
-            using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, bool>) {
-                return py::bool_(v);
-            } else if constexpr (std::is_same_v<T, std::int64_t>) {
-                return py::int_(v);
-            } else if constexpr (std::is_same_v<T, std::string>) {
-                return py::str(v);
-            } else if constexpr (std::is_same_v<T, double> || std::is_same_v<T, long double>) {
-                return PyReal(v);
-            } else {
-                return py::none(); // nothing; lists are not results of a case
-            }
-        },
-        output.value);
 }
 
 // The results beside the fields, nested names joined with dots as the batch's header joins them.

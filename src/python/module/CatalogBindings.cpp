@@ -2,7 +2,7 @@
 
 #include "catalog/Catalog.h"
 #include "cli/FieldInput.h"
-#include "framework/dates/DateText.h"
+#include "python/module/FieldValues.h"
 
 #include <pybind11/stl.h>
 
@@ -13,29 +13,6 @@ namespace quarvex::python {
 namespace {
 
 using framework::FieldSpec;
-using framework::FieldValue;
-
-// A field's publisher's value as a value the calculator takes back: a number, a list entry's
-// text, a date as YYYY-MM-DD (None for none) or a text.
-py::object DefaultValue(const FieldSpec& field) {
-    return std::visit(
-        [&field](const auto& v) -> py::object {
-            using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, framework::Choice>) {
-                return py::str(cli::DescribeValue(field, v));
-            } else if constexpr (std::is_same_v<T, framework::Date>) {
-                return v.day == dates::kNoDate ? py::object(py::none())
-                                               : py::str(dates::FormatIsoDate(v.day));
-            } else if constexpr (std::is_same_v<T, std::string>) {
-                return py::str(v);
-            } else if constexpr (std::is_integral_v<T>) {
-                return py::int_(v);
-            } else {
-                return py::float_(static_cast<double>(v));
-            }
-        },
-        field.publisherValue);
-}
 
 py::dict FieldEntry(const FieldSpec& field) {
     py::list choices;
@@ -47,7 +24,8 @@ py::dict FieldEntry(const FieldSpec& field) {
     entry["prompt"] = framework::ShownCaption(field.prompt);
     entry["type"] = std::string(cli::TypeName(field.type));
     entry["result"] = field.IsResult();
-    entry["default"] = DefaultValue(field);
+    // The publisher's value, as a value the calculator takes back.
+    entry["default"] = PyField(field, field.publisherValue);
     entry["choices"] = choices;
     return entry;
 }
