@@ -2,6 +2,7 @@
 // field's range (and of every schedule row's amount and rate) are saved and loaded unchanged.
 #include "calculators/series/TcbSchedule.h"
 #include "catalog/Catalog.h"
+#include "cli/arguments/ArgumentGrammar.h"
 #include "engines/business/calculator/TcbBusiness.h"
 #include "framework/buffer/FieldRange.h"
 #include "framework/codec/WholeFile.h"
@@ -239,7 +240,7 @@ TEST_F(DataFileEdges, RowsAtTheEdgesOfTheirAmountsAndRatesRoundTrip) {
                 auto buffer = Fresh(entry);
                 const std::string what =
                     std::string(stem) + " rows' " + std::string(column) + " = " + Text(edge);
-                ASSERT_TRUE(buffer->TakeArgument("Row.2-24." + std::string(column), Text(edge)));
+                cli::GiveArgument(*buffer, "Row.2-24." + std::string(column), Text(edge));
                 EXPECT_TRUE(SavesAndReadsBack(entry, *buffer, what)) << what;
             }
         }
