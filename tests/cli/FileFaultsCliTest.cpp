@@ -62,9 +62,9 @@ TEST(CommandLineFileFaults, EveryFileSavedIsLoadedAgain) {
     }
 }
 
-// A withdrawal below half a cent is finer than its field shows: refused before the
-// calculation, and nothing is saved.
-TEST(CommandLineFileFaults, AWithdrawalOfLessThanHalfACentIsRefused) {
+// A withdrawal below half a cent withdraws nothing and never reaches a file: the command line
+// refuses more decimals than the field shows before anything is calculated or saved.
+TEST(CommandLineFileFaults, AWithdrawalOfLessThanHalfACentIsRefusedAndNotSaved) {
     TempDirectory folder;
     const std::string file = (folder / "tiny.aty").string();
     const CliRun run = RunCli({"annuity", "PV=100000", "Withdrawal=1e-308", "Rate=5",
