@@ -4,7 +4,7 @@
 # folders below it, never from one above: configuring fails otherwise, so that every arrow
 # between the folders runs one way. A folder not named here is not checked.
 set(QV_LAYERS base platform framework finance amortization fieldkit calculators specialized
-    catalog shell ui cli app)
+    catalog shell ui cli python app)
 
 # qv_core_library(<name> [PARTS <subfolder>...] [DEPENDS <lib>...])
 # Builds every .cpp of the calling folder, and of the subfolders named as its PARTS, into
@@ -72,10 +72,11 @@ function(qv_forbid_qt files)
   endforeach()
 endfunction()
 
-# qv_test(<name> [DEPENDS <lib>...] [QT])
+# qv_test(<name> [DEPENDS <lib>...] [QT] [SERVER])
 # Every .cpp of the calling folder becomes one GoogleTest program registered with ctest.
+# SERVER: its tests use the run's private PostgreSQL server (tests/CMakeLists.txt starts it).
 function(qv_test name)
-  cmake_parse_arguments(ARG "QT" "" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "QT;SERVER" "" "DEPENDS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   if(NOT sources)
     return()
@@ -83,8 +84,18 @@ function(qv_test name)
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QUARVEX_CONFIG_DIR=${CMAKE_CURRENT_BINARY_DIR}/config;QUARVEX_DATA_DIR=${CMAKE_CURRENT_BINARY_DIR}/data")
+  set(environment "QUARVEX_CONFIG_DIR=${CMAKE_CURRENT_BINARY_DIR}/config;QUARVEX_DATA_DIR=${CMAKE_CURRENT_BINARY_DIR}/data")
+  if(ARG_SERVER)
+    # Where the server is described and its launcher, built in (the discovered tests' property
+    # list keeps one environment entry only).
+    target_compile_definitions(${name} PRIVATE
+      QUARVEX_TEST_SERVER_STATE="${QV_TEST_SERVER_STATE}"
+      QUARVEX_TEST_SERVER_SCRIPT="${PROJECT_SOURCE_DIR}/scripts/test-postgres-server")
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+      PROPERTIES FIXTURES_REQUIRED postgres_server ENVIRONMENT "${environment}")
+  else()
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "${environment}")
+  endif()
 endfunction()
 
 # qv_qt_library(<name> [DEPENDS <lib>...])

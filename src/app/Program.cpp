@@ -81,6 +81,12 @@ void Program::ShowStartNotices() {
 }
 
 void Program::IndexDatabaseIfDue(const StartHooks& hooks) {
+    if (!values_.ScheduleDatabase().empty()) {
+        // A server keeps its own indexes, and the data folder is not touched while a server
+        // is the schedule database.
+        options_.reindexDatabase = false;
+        return;
+    }
     const shell::DatabaseStart start = shell::DatabaseStartFor(
         state_, amortization::database::HoldsAmortTables(values_.DataPath()));
     if (start == shell::DatabaseStart::CreateQuietly) {

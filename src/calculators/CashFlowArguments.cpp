@@ -4,13 +4,11 @@
 
 #include "calculators/CashFlowText.h"
 #include "framework/buffer/FieldRange.h"
-#include "framework/buffer/NumberText.h"
 #include "framework/dates/DateText.h"
 #include "framework/dates/PaymentDates.h"
 #include "platform/WholeFile.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 
@@ -20,37 +18,6 @@ namespace {
 
 using framework::DataRecord;
 using framework::Date;
-
-std::vector<std::string_view> SplitList(std::string_view text) {
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        const std::size_t comma = text.find(',', start);
-        const std::size_t end = comma == std::string_view::npos ? text.size() : comma;
-        parts.push_back(text.substr(start, end - start));
-        if (comma == std::string_view::npos) {
-            break;
-        }
-        start = comma + 1;
-    }
-    return parts;
-}
-
-double ParseAmount(std::string_view text) {
-    const auto value = framework::ParseNumberText(text);
-    if (!value) {
-        throw framework::EBadArgument("'" + std::string(text) + "' is not an amount");
-    }
-    return *value;
-}
-
-bool NameIs(std::string_view name, std::string_view expected) {
-    return name.size() == expected.size() &&
-           std::equal(name.begin(), name.end(), expected.begin(), [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) ==
-                      std::tolower(static_cast<unsigned char>(b));
-           });
-}
 
 std::string Text(const std::vector<std::uint8_t>& bytes) {
     return {bytes.begin(), bytes.end()};
@@ -110,68 +77,65 @@ void TcbCashFlows::GiveDates(std::vector<std::int32_t> days) {
     Options().localDefaults.at(layout_.exactOption) = framework::Choice{1};
 }
 
-bool TcbCashFlows::TakeArgument(std::string_view name, std::string_view value) {
-    if (NameIs(name, "Flows")) {
-        if (value.empty() || value.front() != '@') {
-            std::vector<double> amounts;
-            for (const std::string_view part : SplitList(value)) {
-                amounts.push_back(ParseAmount(part));
-            }
-            PutAmounts(Data(), amounts, "Flows");
-            return true;
-        }
-        // Flows=@FILE: a cash-flow text file; with dates, the flows are discounted by them.
-        const std::string path(value.substr(1));
-        std::vector<TextFlow> flows;
-        try {
-            flows = ReadFlowsFile(path);
-        } catch (const Exception& bad) {
-            throw framework::EBadArgument("Flows: " + bad.Message());
-        }
-        std::vector<double> amounts;
-        std::vector<std::int32_t> days;
-        for (const TextFlow& flow : flows) {
-            amounts.push_back(flow.amount);
-            days.push_back(flow.date);
-        }
-        PutAmounts(Data(), amounts, "Flows: " + path);
-        if (flows.front().date != dates::kNoDate) {
-            GiveDates(std::move(days));
-        }
-        return true;
-    }
-    if (NameIs(name, "Dates")) {
-        std::vector<std::int32_t> days;
-        for (const std::string_view part : SplitList(value)) {
-            const auto day = dates::ParseIsoDate(part);
-            if (day == dates::kNoDate) {
-                throw framework::EBadArgument("'" + std::string(part) +
-                                              "' is not a date as YYYY-MM-DD");
-            }
-            days.push_back(day);
-        }
-        GiveDates(std::move(days));
-        return true;
-    }
-    if (NameIs(name, "ExactDays")) {
-        const bool on = value == "1" || value == "yes" || value == "Yes" || value == "true";
-        const bool off = value == "0" || value == "no" || value == "No" || value == "false";
-        if (!on && !off) {
-            throw framework::EBadArgument("ExactDays takes yes or no");
-        }
-        Options().localDefaults.at(layout_.exactOption) = framework::Choice{on ? 1 : 0};
-        return true;
-    }
-    return false;
+std::vector<framework::ArgumentSpec> TcbCashFlows::FlowArguments() {
+    using Kind = framework::ValueRule::Kind;
+    return {
+        framework::NamedArgument(
+            kFlowsArgument, "Flows", {.kind = Kind::Amounts},
+            "the initial amount, then the periodic flows: -1000,100,100,...; or @FILE, a text "
+            "file of one flow a line, an amount or a date and an amount (2021-01-01,-1000), a "
+            "tab, semicolon or comma between them; with dates, the flows are discounted by them"),
+        framework::NamedArgument(kDatesArgument, "Dates", {.kind = Kind::Dates},
+                                 "one date per flow in exact-day mode: 2021-01-01,2021-02-01,..."),
+        framework::NamedArgument(kExactDaysArgument, "ExactDays", framework::SwitchRule(),
+                                 "yes to discount by the days between the flows' dates"),
+    };
 }
 
-std::vector<std::string> TcbCashFlows::ArgumentHelp() const {
-    return {"Flows\tthe initial amount, then the periodic flows: -1000,100,100,...; or @FILE, a "
-            "text file of one flow a line, an amount or a date and an amount "
-            "(2021-01-01,-1000), a tab, semicolon or comma between them; with dates, the flows "
-            "are discounted by them",
-            "Dates\tone date per flow in exact-day mode: 2021-01-01,2021-02-01,...",
-            "ExactDays\tyes to discount by the days between the flows' dates"};
+std::span<const framework::ArgumentSpec> TcbCashFlows::Arguments() const {
+    static const std::vector<framework::ArgumentSpec> arguments = FlowArguments();
+    return arguments;
+}
+
+void TcbCashFlows::TakeArgument(const framework::GivenArgument& argument) {
+    switch (argument.id) {
+    case kFlowsArgument:
+        if (const auto* file = std::get_if<framework::FileName>(&argument.value)) {
+            TakeFlowsFile(file->path);
+        } else {
+            PutAmounts(Data(), std::get<std::vector<double>>(argument.value), "Flows");
+        }
+        return;
+    case kDatesArgument:
+        GiveDates(std::get<std::vector<std::int32_t>>(argument.value));
+        return;
+    case kExactDaysArgument:
+        Options().localDefaults.at(layout_.exactOption) =
+            framework::Choice{std::get<bool>(argument.value) ? 1 : 0};
+        return;
+    default:
+        CalcBuffer::TakeArgument(argument);
+    }
+}
+
+// Flows=@FILE: a cash-flow text file; with dates, the flows are discounted by them.
+void TcbCashFlows::TakeFlowsFile(const std::string& path) {
+    std::vector<TextFlow> flows;
+    try {
+        flows = ReadFlowsFile(path);
+    } catch (const Exception& bad) {
+        throw framework::EBadArgument("Flows: " + bad.Message());
+    }
+    std::vector<double> amounts;
+    std::vector<std::int32_t> days;
+    for (const TextFlow& flow : flows) {
+        amounts.push_back(flow.amount);
+        days.push_back(flow.date);
+    }
+    PutAmounts(Data(), amounts, "Flows: " + path);
+    if (flows.front().date != dates::kNoDate) {
+        GiveDates(std::move(days));
+    }
 }
 
 bool TcbCashFlows::ImportFlows(const std::string& path, DataRecord& record) const {

@@ -57,11 +57,13 @@ public:
     bool WarningSwitchedOff() const { return OptionIsSet(layout_.warnOption); }
     bool ExactDays() const { return OptionIsSet(layout_.exactOption); }
 
-    // Flows=PV,a1,a2,... (the first is the initial amount), or Flows=@FILE, a cash-flow text
-    // file (CashFlowText.h) whose dates, when it has them, are used as Dates gives them;
-    // Dates=d0,d1,... (exact days, one per flow); ExactDays=yes|no.
-    bool TakeArgument(std::string_view name, std::string_view value) override;
-    std::vector<std::string> ArgumentHelp() const override;
+    // The arguments of both calculators: Flows=PV,a1,a2,... (the first is the initial amount),
+    // or Flows=@FILE, a cash-flow text file (CashFlowText.h) whose dates, when it has them, are
+    // used as Dates gives them; Dates=d0,d1,... (exact days, one per flow); ExactDays=yes|no.
+    enum FlowArgument : int { kFlowsArgument, kDatesArgument, kExactDaysArgument, kFlowArguments };
+    static std::vector<framework::ArgumentSpec> FlowArguments();
+    std::span<const framework::ArgumentSpec> Arguments() const override;
+    void TakeArgument(const framework::GivenArgument& argument) override;
 
     // The flows of a cash-flow text file put into `record`: the first is the initial amount,
     // the others its flows, and the count follows them. A file with dates gives the start date,
@@ -122,6 +124,8 @@ private:
                     std::string_view source) const;
     // Dates given for the initial amount and each shown flow: exact days, by these dates.
     void GiveDates(std::vector<std::int32_t> days);
+    // The flows of a cash-flow text file given as Flows=@FILE, with its dates when it has them.
+    void TakeFlowsFile(const std::string& path);
 
     std::vector<std::uint8_t> FileBytes(bool lastEntry) const;
     // Reads a file into a copy of the record; nothing when it is not a file of this kind.

@@ -3,8 +3,6 @@
 #include "base/CodecErrors.h"
 #include "calculators/CashFlowFields.h"
 #include "fieldkit/FieldKit.h"
-#include "framework/buffer/FieldRange.h"
-#include "framework/buffer/NumberText.h"
 #include "framework/dates/Calendar.h"
 #include "framework/masks/NumberFormat.h"
 #include "framework/report/Format.h"
@@ -167,34 +165,32 @@ long double TcbIRR::OptionRate(LocalDefault rate) const {
     return std::get<float>(Options().localDefaults.at(rate));
 }
 
-bool TcbIRR::TakeArgument(std::string_view name, std::string_view value) {
-    for (const LocalDefault rate : {FinanceRate, ReinvestRate}) {
-        const framework::LocalDefaultSpec& option = Spec().localDefaults[rate];
-        const std::string argument(option.control.substr(3)); // "oedFinanceRate"
-        if (name != argument) {
-            continue;
-        }
-        const auto number = framework::ParseNumberText(value);
-        if (!number) {
-            throw framework::EBadArgument(argument + ": '" + std::string(value) +
-                                          "' is not a rate");
-        }
-        const auto typed = static_cast<float>(*number);
-        if (const auto outside = framework::OutsideFieldRange(AsField(option), typed)) {
-            throw framework::EBadArgument(argument + " is out of range, '" + std::string(value) +
-                                          "': " + *outside);
-        }
-        Options().localDefaults.at(rate) = typed;
-        return true;
-    }
-    return TcbCashFlows::TakeArgument(name, value);
+std::span<const framework::ArgumentSpec> TcbIRR::Arguments() const {
+    static const std::vector<framework::ArgumentSpec> arguments = [] {
+        static const framework::FieldSpec finance =
+            AsField(Definition().localDefaults[FinanceRate]);
+        static const framework::FieldSpec reinvest =
+            AsField(Definition().localDefaults[ReinvestRate]);
+        std::vector<framework::ArgumentSpec> all = FlowArguments();
+        all.push_back(framework::NamedArgument(
+            kFinanceRateArgument, "FinanceRate", framework::FieldRule(finance, "a rate"),
+            "the annual rate (%) the outlays cost, for the MIRR: 10"));
+        all.push_back(framework::NamedArgument(
+            kReinvestRateArgument, "ReinvestRate", framework::FieldRule(reinvest, "a rate"),
+            "the annual rate (%) the returns earn, for the MIRR: 10"));
+        return all;
+    }();
+    return arguments;
 }
 
-std::vector<std::string> TcbIRR::ArgumentHelp() const {
-    std::vector<std::string> help = TcbCashFlows::ArgumentHelp();
-    help.push_back("FinanceRate\tthe annual rate (%) the outlays cost, for the MIRR: 10");
-    help.push_back("ReinvestRate\tthe annual rate (%) the returns earn, for the MIRR: 10");
-    return help;
+void TcbIRR::TakeArgument(const framework::GivenArgument& argument) {
+    if (argument.id == kFinanceRateArgument || argument.id == kReinvestRateArgument) {
+        Options().localDefaults.at(argument.id == kFinanceRateArgument ? FinanceRate
+                                                                       : ReinvestRate) =
+            std::get<framework::FieldValue>(argument.value);
+        return;
+    }
+    TcbCashFlows::TakeArgument(argument);
 }
 
 void TcbIRR::OptionsLoaded() {

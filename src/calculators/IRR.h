@@ -24,10 +24,10 @@ public:
     explicit TcbIRR(framework::BufferContext& context);
     void Calculate() override;
 
-    // The MIRR's rates, where the options keep them, and FinanceRate=, ReinvestRate= on the
-    // command line.
-    bool TakeArgument(std::string_view name, std::string_view value) override;
-    std::vector<std::string> ArgumentHelp() const override;
+    // Beside the flows, the MIRR's rates, which the options keep: FinanceRate=, ReinvestRate=.
+    enum RateArgument : int { kFinanceRateArgument = kFlowArguments, kReinvestRateArgument };
+    std::span<const framework::ArgumentSpec> Arguments() const override;
+    void TakeArgument(const framework::GivenArgument& argument) override;
     // The MIRR's rates never set: the annual rate of the global settings when it is one, or
     // the publisher's 10 %.
     void OptionsLoaded() override;

@@ -18,6 +18,7 @@
 #include "calculators/SecMor.h"
 #include "calculators/series/TcbFV.h"
 #include "calculators/series/TcbPVSeries.h"
+#include "framework/text/SameName.h"
 #include "specialized/annuity/calculator/TcbAnnuity.h"
 #include "specialized/bonds/calculator/TcbBonds.h"
 #include "specialized/breakeven/calculator/TcbBreakEven.h"
@@ -86,13 +87,6 @@ const CalculatorEntry kCalculators[] = {
     Entry<engines::budget::TcbBudget>(),
 };
 
-bool SameStem(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) ==
-               std::tolower(static_cast<unsigned char>(y));
-    });
-}
-
 } // namespace
 
 std::span<const CalculatorEntry> Calculators() {
@@ -100,9 +94,10 @@ std::span<const CalculatorEntry> Calculators() {
 }
 
 const CalculatorEntry* FindCalculator(std::string_view stem) {
-    const auto found = std::find_if(
-        std::begin(kCalculators), std::end(kCalculators),
-        [stem](const CalculatorEntry& entry) { return SameStem(entry.Spec().stem, stem); });
+    const auto found = std::find_if(std::begin(kCalculators), std::end(kCalculators),
+                                    [stem](const CalculatorEntry& entry) {
+                                        return framework::SameName(entry.Spec().stem, stem);
+                                    });
     return found == std::end(kCalculators) ? nullptr : found;
 }
 

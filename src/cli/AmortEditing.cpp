@@ -1,16 +1,15 @@
 #include "cli/AmortEditing.h"
 
-#include "amortization/calculator/ArgumentWords.h"
 #include "amortization/calculator/TcbAmort.h"
-#include "amortization/editing/Adjustable.h"
-#include "amortization/editing/RowEdits.h"
 #include "amortization/summary/ScheduleSummary.h"
 #include "amortization/summary/SummaryText.h"
 #include "cli/CliServices.h"
 #include "cli/DatabaseCommand.h"
 #include "cli/DateArgument.h"
+#include "cli/arguments/ValueReading.h"
 #include "framework/buffer/CalcBuffer.h"
 #include "framework/dates/DateText.h"
+#include "framework/text/SameName.h"
 
 #include <charconv>
 #include <cmath>
@@ -20,9 +19,8 @@ namespace quarvex::cli {
 
 namespace {
 
-using amortization::SameName;
-using amortization::editing::RowEdit;
 using amortization::summary::SummaryRequest;
+using framework::SameName;
 
 // The summary as asked for: the request, its date taken as today when it gives none.
 struct SummaryAsk {
@@ -30,21 +28,27 @@ struct SummaryAsk {
     bool today = false;
 };
 
-constexpr double kLargestDiscountRate = 99.9999;
-constexpr double kLargestTaxBracket = 100;
+// The summary's own arguments: the rate at which the payments are discounted, and the tax
+// bracket of the interest's deduction.
+const framework::ValueRule& DiscountRateRule() {
+    static const framework::ValueRule rule =
+        framework::NumberRule(0, 99.9999, "a percentage from 0 to 99");
+    return rule;
+}
+const framework::ValueRule& TaxBracketRule() {
+    static const framework::ValueRule rule =
+        framework::NumberRule(0, 100, "a percentage from 0 to 100");
+    return rule;
+}
 // The output switches whose text the summary would replace.
 constexpr std::string_view kReplacedOutputs[] = {"--json", "--csv", "--apr", "--disclosure"};
 
-double Percent(std::string_view name, std::string_view text, double largest) {
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
-        !std::isfinite(value) || value < 0 || value > largest) {
-        throw EAmortArguments(std::string(name) + " takes a percentage from 0 to " +
-                              std::to_string(static_cast<int>(largest)) + ", not '" +
-                              std::string(text) + "'");
+double Percent(std::string_view name, const framework::ValueRule& rule, std::string_view text) {
+    try {
+        return std::get<double>(ReadRuleValue(name, rule, text));
+    } catch (const framework::EBadArgument& bad) {
+        throw EAmortArguments(bad.Message());
     }
-    return value;
 }
 
 SummaryAsk SummaryThrough(std::string_view text) {
@@ -69,41 +73,23 @@ SummaryAsk SummaryThrough(std::string_view text) {
     return ask;
 }
 
-amortization::TcbAmort& Amort(framework::CalcBuffer& buffer) {
-    return dynamic_cast<amortization::TcbAmort&>(buffer);
-}
-
-// The row edits and the summary after the calculation (or the database's load).
-class AmortEditing : public CalculationExtension {
+// The summary after the calculation (or the database's load), in place of the output.
+class AmortSummary : public CalculationExtension {
 public:
-    AmortEditing(std::unique_ptr<CalculationExtension> database, std::vector<RowEdit> edits,
-                 std::optional<SummaryAsk> summary)
-        : database_(std::move(database)), edits_(std::move(edits)), summary_(summary) {}
+    AmortSummary(std::unique_ptr<CalculationExtension> database, SummaryAsk summary)
+        : database_(std::move(database)), summary_(summary) {}
 
     bool Calculate(framework::CalcBuffer& buffer) override {
-        if (database_ == nullptr || !database_->Calculate(buffer)) {
-            buffer.Calculate();
-        }
-        if (edits_.empty()) {
-            return true;
-        }
-        amortization::TcbAmort& amort = Amort(buffer);
-        amortization::editing::CheckAdjustable(amort.HasResults(), amort.Inputs().AmortMthd);
-        for (const RowEdit& edit : edits_) {
-            amortization::editing::ApplyRowEdit(amort.EditableSchedule(), edit);
-        }
-        amort.Recalc();
-        return true;
+        return database_ != nullptr && database_->Calculate(buffer);
     }
 
     bool Print(framework::CalcBuffer& buffer, std::ostream& out) override {
-        const bool printed = database_ != nullptr && database_->Print(buffer, out);
-        if (!summary_) {
-            return printed;
+        if (database_ != nullptr) {
+            database_->Print(buffer, out);
         }
-        const amortization::TcbAmort& amort = Amort(buffer);
-        SummaryRequest request = summary_->request;
-        if (summary_->today || request.Period != 0) {
+        const auto& amort = dynamic_cast<const amortization::TcbAmort&>(buffer);
+        SummaryRequest request = summary_.request;
+        if (summary_.today || request.Period != 0) {
             request.Date = amort.Context().clock.Today();
         }
         const amortization::AmortContext context{amort.Context().clock, nullptr};
@@ -119,8 +105,7 @@ public:
 
 private:
     std::unique_ptr<CalculationExtension> database_;
-    std::vector<RowEdit> edits_;
-    std::optional<SummaryAsk> summary_;
+    SummaryAsk summary_;
 };
 
 // NAME=VALUE split at its first '='; nullopt for anything else.
@@ -141,7 +126,6 @@ TakeAmortArguments(std::vector<std::string>& arguments,
     if (arguments.empty() || !SameName(arguments.front(), "amort")) {
         return database;
     }
-    std::vector<RowEdit> edits;
     std::optional<SummaryAsk> summary;
     std::optional<double> discount;
     std::optional<double> bracket;
@@ -157,40 +141,29 @@ TakeAmortArguments(std::vector<std::string>& arguments,
             continue;
         }
         const auto assignment = Assignment(argument);
-        try {
-            if (assignment && SameName(assignment->first, "DiscountRate")) {
-                discount = Percent("DiscountRate", assignment->second, kLargestDiscountRate);
-            } else if (assignment && SameName(assignment->first, "TaxBracket")) {
-                bracket = Percent("TaxBracket", assignment->second, kLargestTaxBracket);
-            } else if (const auto edit = assignment ? amortization::editing::ParseRowEdit(
-                                                          assignment->first, assignment->second)
-                                                    : std::nullopt) {
-                edits.push_back(*edit);
-            } else {
-                rest.push_back(argument);
-            }
-        } catch (const framework::EBadArgument& bad) {
-            throw EAmortArguments(bad.Message());
+        if (assignment && SameName(assignment->first, "DiscountRate")) {
+            discount = Percent("DiscountRate", DiscountRateRule(), assignment->second);
+        } else if (assignment && SameName(assignment->first, "TaxBracket")) {
+            bracket = Percent("TaxBracket", TaxBracketRule(), assignment->second);
+        } else {
+            rest.push_back(argument);
         }
     }
     if ((discount || bracket) && !summary) {
         throw EAmortArguments("DiscountRate and TaxBracket go with --summary");
     }
-    if (summary) {
-        for (const std::string_view output : kReplacedOutputs) {
-            if (std::find(rest.begin(), rest.end(), output) != rest.end()) {
-                throw EAmortArguments("--summary and " + std::string(output) +
-                                      " cannot be combined");
-            }
-        }
-        summary->request.DiscountRate = discount.value_or(0);
-        summary->request.TaxBracket = bracket.value_or(0);
-    }
-    if (edits.empty() && !summary) {
+    if (!summary) {
         return database;
     }
+    for (const std::string_view output : kReplacedOutputs) {
+        if (std::find(rest.begin(), rest.end(), output) != rest.end()) {
+            throw EAmortArguments("--summary and " + std::string(output) + " cannot be combined");
+        }
+    }
+    summary->request.DiscountRate = discount.value_or(0);
+    summary->request.TaxBracket = bracket.value_or(0);
     arguments = std::move(rest);
-    return std::make_unique<AmortEditing>(std::move(database), std::move(edits), summary);
+    return std::make_unique<AmortSummary>(std::move(database), *summary);
 }
 
 } // namespace quarvex::cli

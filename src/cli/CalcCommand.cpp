@@ -2,7 +2,7 @@
 
 #include "catalog/Catalog.h"
 #include "cli/AmortEditing.h"
-#include "cli/ArgumentInput.h"
+#include "cli/CaseContext.h"
 #include "cli/CliServices.h"
 #include "cli/DatabaseCommand.h"
 #include "cli/DateArgument.h"
@@ -10,16 +10,11 @@
 #include "cli/FileOptions.h"
 #include "cli/JsonFields.h"
 #include "cli/TerminalText.h"
+#include "cli/arguments/ArgumentGrammar.h"
+#include "cli/batch/BatchCommand.h"
 #include "framework/buffer/ErrorText.h"
 #include "framework/dates/DateText.h"
-#include "framework/dates/SystemClock.h"
-#include "framework/masks/NumberConventions.h"
-#include "framework/report/ReportFont.h"
-#include "framework/settings/ApplicationValues.h"
-#include "framework/settings/DataFolders.h"
-#include "framework/store/RegIni.h"
-#include "framework/store/RegKeyPath.h"
-#include "framework/store/StorePaths.h"
+#include "framework/text/SameName.h"
 
 #include <algorithm>
 #include <cctype>
@@ -55,6 +50,16 @@ struct BadArguments {
 };
 
 using framework::SameName; // names match in any case, as stored value names do
+
+// Gives the calculator one NAME=VALUE argument, read by the command line's grammar: a field of
+// its table, or an argument of its own (a list of cash flows).
+void Apply(framework::CalcBuffer& buffer, const std::string& name, const std::string& value) {
+    try {
+        cli::Apply(buffer, ReadValue(ReadName(VocabularyOf(buffer), name), value));
+    } catch (const framework::EBadArgument& bad) {
+        throw BadArguments{bad.Message()};
+    }
+}
 
 const framework::OutputFlagSpec* FindFlag(const framework::CalculatorSpec& spec,
                                           std::string_view argument) {
@@ -135,7 +140,8 @@ void CheckOutputs(const Request& request) {
 
 constexpr std::string_view kUsage =
     "usage: quarvex-calc --list | STEM --fields | STEM [NAME=VALUE ...] [--json] [--settings] "
-    "[--today=YYYY-MM-DD] [--load FILE] [--save FILE] [--pdf FILE] [--report NAME]";
+    "[--today=YYYY-MM-DD] [--load FILE] [--save FILE] [--pdf FILE] [--report NAME] | batch STEM "
+    "--input FILE --output FILE [...]";
 
 constexpr std::string_view kHelp =
     "  --list            the calculators: stem, tab, name\n"
@@ -165,7 +171,14 @@ constexpr std::string_view kHelp =
     "  fvschd|pvseries|annuity ... Row.N.FIELD=VALUE | Row.N-M.FIELD=VALUE\n"
     "                    after the calculation, edit rows (Deposit, Rate | Amount |\n"
     "                    Withdrawal, Rate) and calculate them again\n"
-    "Exit codes: 0 solved, 1 the calculator refused or computed nothing, 2 bad arguments.\n";
+    "  batch STEM --input FILE --output FILE [--rows FILE] [--jobs N] [--format csv|jsonl]\n"
+    "        [--progress|--quiet] [--settings] [--today=DATE]\n"
+    "                    every case of FILE (CSV under a header of NAMEs, or JSON Lines; an\n"
+    "                    id column names them) calculated on every core, a line a case in\n"
+    "                    order: id, the fields, the results, status and error; --rows the\n"
+    "                    rows of their schedules; - is the standard input or output\n"
+    "Exit codes: 0 solved, 1 the calculator refused or computed nothing, 2 bad arguments,\n"
+    "3 a batch in which some cases failed.\n";
 
 bool TakeFile(const std::vector<std::string>& arguments, std::size_t& i, FileOptions& files) {
     try {
@@ -236,8 +249,10 @@ void ListFields(const framework::CalcBuffer& buffer, std::ostream& out) {
         }
         out << '\n';
     }
-    for (const std::string& extra : buffer.ArgumentHelp()) {
-        out << extra << '\n';
+    for (const framework::ArgumentSpec& argument : buffer.Arguments()) {
+        for (const auto& [pattern, help] : argument.Listing()) {
+            out << pattern << '\t' << help << '\n';
+        }
     }
     for (const framework::OutputFlagSpec& flag : spec.outputFlags) {
         out << "--" << flag.name << '\t' << flag.help << '\n';
@@ -268,47 +283,6 @@ std::string OutputText(const Request& request, const framework::CalcBuffer& buff
     return AsLines(text);
 }
 
-// A text a file or the settings gave may carry the padding of its fixed-size field after a
-// NUL (a length byte that claims more than the text): the text ends at the NUL.
-void EndTextsAtNul(framework::DataRecord& data) {
-    for (std::size_t i = 0; i < data.Size(); ++i) {
-        if (const auto* text = std::get_if<std::string>(&data.Value(i));
-            text != nullptr && text->find('\0') != std::string::npos) {
-            data.SetValue(i, framework::FieldValue(std::string(UpToNul(*text))));
-        }
-    }
-}
-
-// Everything a buffer needs, for one run of the command line.
-struct CliContext {
-    CliContext(std::ostream& err, std::unique_ptr<framework::RegIni> storeIn,
-               std::unique_ptr<Clock> clockIn, std::unique_ptr<Printing> printingIn)
-        : messages(err),
-          printing(printingIn ? std::move(printingIn) : std::make_unique<NoPrinting>()),
-          store(std::move(storeIn)),
-          clock(std::move(clockIn)), context{*store, messages,    clipboard, *printing,
-                                             *clock, conventions, font,      application} {}
-
-    StreamMessages messages;
-    NoClipboard clipboard;
-    std::unique_ptr<Printing> printing;
-    std::unique_ptr<framework::RegIni> store;
-    std::unique_ptr<Clock> clock;
-    masks::NumberConventions conventions;
-    report::ReportFont font;
-    framework::ApplicationValues application;
-    framework::BufferContext context;
-};
-
-std::unique_ptr<framework::RegIni> OpenStore(bool settings,
-                                             const framework::EnvironmentLookup& environment) {
-    framework::RegIniOptions options;
-    options.readOnly = true;
-    // Without --settings nothing is read either: an empty store with no file.
-    return std::make_unique<framework::RegIni>(
-        settings ? framework::SettingsFilePath(environment) : std::filesystem::path(), options);
-}
-
 std::unique_ptr<Printing> OpenPdfPrinting(const Request& request, const PdfPrintingFactory& pdf) {
     if (!request.files.pdf) {
         return nullptr;
@@ -324,18 +298,6 @@ void ReportIgnoredStoredValues(const framework::CalcBuffer& buffer, std::ostream
     for (const framework::IgnoredStoredValue& ignored : buffer.IgnoredStoredValues()) {
         err << "quarvex-calc: ignored the stored value \"" << ignored.name << "\" of "
             << buffer.Spec().name << ": " << ignored.reason << '\n';
-    }
-}
-
-// The desktop program's data folder, where it keeps the part of a last entry kept in files.
-void UseDesktopDataFolder(framework::ApplicationValues& application,
-                          const framework::EnvironmentLookup& environment) {
-    try {
-        application.SetDefaultDataFolder(
-            framework::FindDefaultDataFolder(environment, std::filesystem::current_path()));
-    } catch (const Exception&) {
-        // No home folder, so no per-user data folder: the calculators that keep part of
-        // their last entry there open without it, as on a first start.
     }
 }
 
@@ -366,32 +328,24 @@ void CheckFiles(const framework::CalcBuffer& buffer, const FileOptions& files) {
 int Calculate(const Request& request, std::ostream& out, std::ostream& err,
               const framework::EnvironmentLookup& environment, const PdfPrintingFactory& pdf,
               CalculationExtension* extension) {
-    std::unique_ptr<Clock> clock;
-    if (request.today) {
-        clock = std::make_unique<dates::FixedClock>(*request.today);
-    } else {
-        clock = std::make_unique<dates::SystemClock>();
-    }
-    CliContext cli(err, OpenStore(request.settings, environment), std::move(clock),
-                   OpenPdfPrinting(request, pdf));
-    if (request.settings) {
-        UseDesktopDataFolder(cli.application, environment);
-    }
-    if (const auto notice = cli.store->TakeRecoveryNotice()) {
+    const CaseSetup setup = MakeCaseSetup(request.today, request.settings, environment);
+    const auto store = OpenCaseStore(request.settings, environment);
+    StreamMessages messages(err);
+    NoPrinting noPrinting;
+    const auto pdfPrinting = OpenPdfPrinting(request, pdf);
+    CaseContext context(setup, messages, pdfPrinting ? *pdfPrinting : noPrinting, *store);
+    if (const auto notice = store->TakeRecoveryNotice()) {
         err << AsLines(*notice) << '\n';
     }
-    auto buffer = request.calculator->create(cli.context);
-    buffer->SetTitle(std::string(request.calculator->Spec().name));
-    buffer->InitData(); // the lines of entries the listing counts are made here
+    // The lines of entries the listing counts are made as the buffer opens.
+    const auto buffer = NewBuffer(*request.calculator, context.Context());
     if (request.listFields) {
         ListFields(*buffer, out);
         return kExitSolved;
     }
     CheckFiles(*buffer, request.files);
     if (request.settings) {
-        buffer->LoadOptions();
-        buffer->OptionsLoaded();
-        buffer->UseOpeningValues();
+        OpenAsTheDesktopDoes(*buffer);
         ReportIgnoredStoredValues(*buffer, err);
     }
     if (request.files.load && !LoadDataFile(*buffer, *request.files.load, err)) {
@@ -399,11 +353,7 @@ int Calculate(const Request& request, std::ostream& out, std::ostream& err,
     }
     EndTextsAtNul(buffer->Data());
     for (const auto& [name, value] : request.assignments) {
-        try {
-            ApplyArgument(*buffer, name, value);
-        } catch (const framework::EBadArgument& bad) {
-            throw BadArguments{bad.Message()};
-        }
+        Apply(*buffer, name, value);
     }
     if (extension == nullptr || !extension->Calculate(*buffer)) {
         buffer->Calculate();
@@ -457,6 +407,10 @@ int Run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
 
 int RunQuarvexCalc(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
                    const framework::EnvironmentLookup& environment, const PdfPrintingFactory& pdf) {
+    if (!arguments.empty() && arguments.front() == "batch") {
+        // Its output is data, for a file or a program; it keeps a terminal safe on its own.
+        return RunBatchCommand(arguments, out, err, environment);
+    }
     // Results, messages and the arguments they quote reach the terminal with their control
     // characters shown escaped.
     TerminalSafeStream safeOut(out);

@@ -13,6 +13,7 @@ namespace quarvex::cli {
 inline constexpr int kExitSolved = 0;
 inline constexpr int kExitCalculationError = 1;
 inline constexpr int kExitBadArguments = 2;
+// kExitSomeCasesFailed (3): a batch in which some cases failed (batch/BatchCommand.h).
 
 // quarvex-calc with its arguments (without the program name):
 //   --help                                 the usage and what each option does
@@ -26,7 +27,8 @@ inline constexpr int kExitBadArguments = 2;
 // calculator may offer switches of its own (--FLAG, listed by
 // --fields) that add a text after the copied text or print one in its place. The environment gives
 // the settings file for --settings, which is only ever read. The schedule database's commands (db
-// accounts, db loans, amort --save and --load) are described in DatabaseCommand.h.
+// accounts, db loans, amort --save and --load) are described in DatabaseCommand.h, the batch
+// of many cases (batch STEM --input FILE --output FILE) in batch/BatchCommand.h.
 int RunQuarvexCalc(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
                    const framework::EnvironmentLookup& environment,
                    const PdfPrintingFactory& pdf = {});

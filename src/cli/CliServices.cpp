@@ -5,10 +5,23 @@
 
 namespace quarvex::cli {
 
+namespace {
+
+// Nobody can answer a question here: take the answer that changes nothing.
+MessageResult Unanswered(MessageButtons buttons) {
+    return buttons == MessageButtons::Ok ? MessageResult::Ok : MessageResult::No;
+}
+
+} // namespace
+
 MessageResult StreamMessages::Show(const std::string& text, MessageIcon, MessageButtons buttons) {
     err_ << AsLines(text) << "\n";
-    // Nobody can answer a question here: take the answer that changes nothing.
-    return buttons == MessageButtons::Ok ? MessageResult::Ok : MessageResult::No;
+    return Unanswered(buttons);
+}
+
+MessageResult RecordedMessages::Show(const std::string& text, MessageIcon, MessageButtons buttons) {
+    shown.push_back(text);
+    return Unanswered(buttons);
 }
 
 std::string AsLines(const std::string& text) {

@@ -6,6 +6,8 @@
 #include "platform/Printing.h"
 
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace quarvex::cli {
 
@@ -17,6 +19,15 @@ public:
 
 private:
     std::ostream& err_;
+};
+
+// Message boxes of a calculation kept in order, for a caller that reports them its own way (a
+// batch, with the case they belong to); the run goes on.
+class RecordedMessages : public Messages {
+public:
+    MessageResult Show(const std::string& text, MessageIcon icon, MessageButtons buttons) override;
+
+    std::vector<std::string> shown;
 };
 
 // The command line prints its results instead of copying or printing them.

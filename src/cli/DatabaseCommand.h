@@ -1,5 +1,6 @@
 #pragma once
 
+#include "amortization/database/DatabaseLocation.h"
 #include "base/Exception.h"
 #include "cli/CalculationExtension.h"
 #include "framework/store/Environment.h"
@@ -34,7 +35,10 @@
 //                                          deletes an account that has no loans
 //   quarvex-calc db reindex | db pack      index the tables afresh, or pack them (deleted
 //                                          records removed for good); both need the tables to
-//                                          themselves
+//                                          themselves (a server keeps its own)
+//   quarvex-calc db copy --to URI          copies the data folder's accounts, loans, links and
+//                                          rows into the empty database of a PostgreSQL server
+//   quarvex-calc db copy --from URI        copies a server's into the empty data folder
 //   quarvex-calc amort ... --save ACCOUNTNO
 //                                          calculates, saves the loan and its rows under a
 //                                          new loan number linked to the account (made when
@@ -42,9 +46,11 @@
 //   quarvex-calc amort --load LOANNO [...] loads the loan, recalculates it and prints it as a
 //                                          calculation (--json and the calculator's switches
 //                                          work as usual)
-// The database is in $QUARVEX_DATA_DIR when set, else in the program's data folder (the
-// "Data Path:" of the settings file, or the default data folder). Refusals print the
-// window's texts on stderr and exit 1.
+// The database is the PostgreSQL server of "--database URI" (a libpq connection string or
+// URI), else of $QUARVEX_DATABASE, else the one chosen in Preferences ("Schedule Database:"
+// of the settings file); when none is, the data folder's tables: $QUARVEX_DATA_DIR when set,
+// else the program's data folder (the "Data Path:" of the settings file, or the default data
+// folder). Refusals print the window's texts on stderr and exit 1.
 namespace quarvex::cli {
 
 // Arguments of the database commands that cannot be used (exit code 2).
@@ -54,6 +60,16 @@ public:
 };
 
 std::filesystem::path DatabaseFolder(const framework::EnvironmentLookup& environment);
+
+// Where the schedule database is, as the environment (and the settings file) say.
+amortization::database::DatabaseLocation
+DatabaseLocationOf(const framework::EnvironmentLookup& environment);
+
+// Takes "--database URI" or "--database=URI" out of the arguments; the lookup returned
+// answers QUARVEX_DATABASE with it (and everything else as `environment` does).
+// EDatabaseArguments for a misuse (no value, given twice).
+framework::EnvironmentLookup TakeDatabaseOption(std::vector<std::string>& arguments,
+                                                const framework::EnvironmentLookup& environment);
 
 // Runs "db ..." and returns its exit code; nullopt when the arguments are not a db command.
 std::optional<int> RunDatabaseCommand(const std::vector<std::string>& arguments, std::ostream& out,

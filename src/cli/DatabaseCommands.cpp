@@ -2,11 +2,11 @@
 
 #include "amortization/database/AccountList.h"
 #include "amortization/database/AmortDbTexts.h"
+#include "amortization/database/DatabaseCopy.h"
 #include "amortization/database/DatabaseTexts.h"
 #include "amortization/database/EAmortDB.h"
 #include "amortization/database/FieldValues.h"
 #include "amortization/database/LoanList.h"
-#include "amortization/database/TAmortDatabase.h"
 #include "amortization/database/TableIndexing.h"
 #include "cli/CalcCommand.h"
 #include "cli/CliServices.h"
@@ -14,20 +14,22 @@
 #include "cli/DateArgument.h"
 #include "cli/TerminalText.h"
 #include "framework/dates/DateText.h"
-#include "framework/store/RegKeyPath.h"
+#include "framework/text/SameName.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <functional>
+#include <iostream>
 #include <optional>
+#include <unistd.h>
 
 namespace quarvex::cli {
 
 namespace {
 
 namespace database = amortization::database;
-using database::TAmortDatabase;
+using database::ScheduleDatabase;
 using framework::SameName; // names match in any case, as stored value names do
 using Words = std::vector<std::string>;
 
@@ -74,13 +76,13 @@ void PrintLoan(const std::string& number, double amount, dates::DayNumber origin
         << '\t' << Money(payment) << '\n';
 }
 
-void RequireLoan(TAmortDatabase& db, const std::string& loanNo) {
+void RequireLoan(ScheduleDatabase& db, const std::string& loanNo) {
     if (!db.LoanProperties(loanNo)) {
         database::RaiseLoanNotFound(database::TrimmedKey(loanNo));
     }
 }
 
-void RequireAccount(TAmortDatabase& db, const std::string& accountNo) {
+void RequireAccount(ScheduleDatabase& db, const std::string& accountNo) {
     if (!db.FindAccount(accountNo)) {
         database::RaiseAccountNotFound(database::TrimmedKey(accountNo));
     }
@@ -91,14 +93,14 @@ int Refuse(std::string_view text, std::ostream& err) {
     return kExitCalculationError;
 }
 
-int ListAccounts(TAmortDatabase& db, const Words&, std::ostream& out, std::ostream&) {
+int ListAccounts(ScheduleDatabase& db, const Words&, std::ostream& out, std::ostream&) {
     for (const database::TAccountRec& account : db.AllAccounts()) {
         PrintAccount(account, out);
     }
     return kExitSolved;
 }
 
-int ListLoans(TAmortDatabase& db, const Words& words, std::ostream& out, std::ostream&) {
+int ListLoans(ScheduleDatabase& db, const Words& words, std::ostream& out, std::ostream&) {
     RequireAccount(db, words[1]);
     for (const database::LinkedLoan& loan : db.LinksOf(words[1])) {
         if (loan.LoanFound) {
@@ -113,7 +115,7 @@ int ListLoans(TAmortDatabase& db, const Words& words, std::ostream& out, std::os
 
 // search accounts COLUMN=PREFIX: every account whose column begins with the prefix, in the
 // column's order, as the window's incremental search walks them.
-int SearchAccounts(TAmortDatabase& db, const Words& words, std::ostream& out, std::ostream& err) {
+int SearchAccounts(ScheduleDatabase& db, const Words& words, std::ostream& out, std::ostream& err) {
     const std::string& argument = words[2];
     const auto equals = argument.find('=');
     std::optional<database::AccountColumn> column;
@@ -157,7 +159,7 @@ std::string SearchText(database::LoanSearchBy by, const std::string& text) {
 
 // search loans FIELD(=|>|<)TEXT [--continue N]: the loan "Search" finds, or the one the N-th
 // "Continue" after it finds.
-int SearchLoans(TAmortDatabase& db, const Words& words, std::ostream& out, std::ostream& err) {
+int SearchLoans(ScheduleDatabase& db, const Words& words, std::ostream& out, std::ostream& err) {
     const std::string& argument = words[2];
     const auto at = argument.find_first_of("=<>");
     std::optional<database::LoanSearchBy> by;
@@ -201,12 +203,12 @@ int SearchLoans(TAmortDatabase& db, const Words& words, std::ostream& out, std::
     return kExitSolved;
 }
 
-int Link(TAmortDatabase& db, const Words& words, std::ostream&, std::ostream&) {
+int Link(ScheduleDatabase& db, const Words& words, std::ostream&, std::ostream&) {
     db.LinkLoan(words[2], words[1]);
     return kExitSolved;
 }
 
-int Unlink(TAmortDatabase& db, const Words& words, std::ostream&, std::ostream& err) {
+int Unlink(ScheduleDatabase& db, const Words& words, std::ostream&, std::ostream& err) {
     const std::string loanNo = database::TrimmedKey(words[1]);
     RequireAccount(db, words[2]);
     const auto links = db.LinksOf(words[2]);
@@ -223,13 +225,13 @@ int Unlink(TAmortDatabase& db, const Words& words, std::ostream&, std::ostream& 
     return kExitSolved;
 }
 
-int DeleteLoan(TAmortDatabase& db, const Words& words, std::ostream&, std::ostream&) {
+int DeleteLoan(ScheduleDatabase& db, const Words& words, std::ostream&, std::ostream&) {
     RequireLoan(db, words[1]);
     db.DeleteLoan(words[1]);
     return kExitSolved;
 }
 
-int DeleteAccount(TAmortDatabase& db, const Words& words, std::ostream&, std::ostream& err) {
+int DeleteAccount(ScheduleDatabase& db, const Words& words, std::ostream&, std::ostream& err) {
     switch (db.DeleteAccount(words[1])) {
     case database::AccountDeletion::Deleted:
         return kExitSolved;
@@ -246,7 +248,7 @@ struct DbCommand {
     const char* second; // the second word of a two-word command; null for one word
     std::size_t fewest; // words, the command's own included
     std::size_t most;
-    std::function<int(TAmortDatabase&, const Words&, std::ostream&, std::ostream&)> run;
+    std::function<int(ScheduleDatabase&, const Words&, std::ostream&, std::ostream&)> run;
 };
 
 const std::vector<DbCommand>& Commands() {
@@ -263,28 +265,73 @@ const std::vector<DbCommand>& Commands() {
     return commands;
 }
 
+// db copy --to URI | --from URI: between the data folder and a server's empty database.
+int Copy(const Words& words, const database::DatabaseLocation& location, std::ostream& out,
+         std::ostream& err) {
+    if (words.size() != 3 || (words[1] != "--to" && words[1] != "--from")) {
+        throw EDatabaseArguments("copy takes --to URI or --from URI");
+    }
+    database::DatabaseLocation folder = location;
+    folder.server.clear();
+    const database::DatabaseLocation server = database::ChooseLocation(words[2], location.folder);
+    if (!server.IsServer()) {
+        throw EDatabaseArguments("copy takes the PostgreSQL server as a connection string or URI");
+    }
+    const bool toServer = words[1] == "--to";
+    const database::DatabaseLocation& source = toServer ? folder : server;
+    const database::DatabaseLocation& target = toServer ? server : folder;
+    const auto from = database::OpenScheduleDatabase(source);
+    const auto to = database::OpenScheduleDatabase(target);
+    // The bar is drawn over itself on a terminal only; a log gets the count alone.
+    const bool terminal = &err == &std::cerr && ::isatty(STDERR_FILENO) == 1;
+    const database::CopyCounts counts =
+        database::CopyScheduleDatabase(*from, *to, [&](std::size_t copied, std::size_t total) {
+            if (terminal) {
+                err << '\r' << CopyProgressText(copied, total) << std::flush;
+            }
+        });
+    if (terminal) {
+        err << '\n';
+    }
+    out << "Copied " << counts.loans << " loans with " << counts.rows << " schedule rows, "
+        << counts.accounts << " accounts and " << counts.links << " links from "
+        << source.Describe() << " to " << target.Describe() << ".\n";
+    return kExitSolved;
+}
+
 } // namespace
 
-int RunDatabaseWords(const Words& words, const std::filesystem::path& folder, std::ostream& out,
-                     std::ostream& err) {
+std::string CopyProgressText(std::size_t copied, std::size_t total) {
+    constexpr std::size_t kWidth = 20;
+    const std::size_t filled = total == 0 ? kWidth : copied * kWidth / total;
+    const std::size_t percent = total == 0 ? 100 : copied * 100 / total;
+    char figures[64];
+    std::snprintf(figures, sizeof figures, "] %3zu%% %zu/%zu loans", percent, copied, total);
+    return "[" + std::string(filled, '#') + std::string(kWidth - filled, ' ') + figures;
+}
+
+int RunDatabaseWords(const Words& words, const database::DatabaseLocation& location,
+                     std::ostream& out, std::ostream& err) {
     if (words.size() == 1 && (words[0] == "reindex" || words[0] == "pack")) {
-        // Every table must open as it does for any other command (Sysinfo.dbf too, which the
-        // work leaves alone); they are closed again before the work takes the tables to
-        // itself.
-        { TAmortDatabase tables(folder); }
-        database::IndexAmortTables(folder,
-                                   words[0] == "pack" ? database::IndexingMode::Pack
-                                                      : database::IndexingMode::CreateTags,
-                                   {});
+        const std::string note = database::MaintainScheduleDatabase(
+            location,
+            words[0] == "pack" ? database::IndexingMode::Pack : database::IndexingMode::CreateTags,
+            {});
+        if (!note.empty()) {
+            out << note << '\n';
+        }
         return kExitSolved;
+    }
+    if (!words.empty() && words[0] == "copy") {
+        return Copy(words, location, out, err);
     }
     for (const DbCommand& command : Commands()) {
         const bool named =
             !words.empty() && words[0] == command.first &&
             (command.second == nullptr || (words.size() > 1 && words[1] == command.second));
         if (named && words.size() >= command.fewest && words.size() <= command.most) {
-            TAmortDatabase db(folder);
-            return command.run(db, words, out, err);
+            const auto db = database::OpenScheduleDatabase(location);
+            return command.run(*db, words, out, err);
         }
     }
     throw EDatabaseArguments(std::string(kDatabaseUsage));

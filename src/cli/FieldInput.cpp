@@ -7,6 +7,7 @@
 #include "framework/dates/DateText.h"
 #include "framework/masks/MaskErrors.h"
 #include "framework/masks/NumericPicture.h"
+#include "framework/text/SameName.h"
 
 #include <algorithm>
 #include <cctype>
@@ -21,18 +22,12 @@ namespace {
 using framework::FieldType;
 using framework::FieldValue;
 
-bool SameText(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) ==
-               std::tolower(static_cast<unsigned char>(y));
-    });
-}
-
 using framework::ParseNumberText;
 
-FieldInput ParseChoice(const framework::FieldSpec& field, std::string_view text) {
+FieldInput ParseChoice(const framework::FieldSpec& field, std::string_view text,
+                       std::string_view who) {
     for (std::size_t i = 0; i < field.list.size(); ++i) {
-        if (SameText(field.list[i], text)) {
+        if (framework::SameName(field.list[i], text)) {
             return FieldValue(framework::Choice{static_cast<std::int32_t>(i)});
         }
     }
@@ -46,8 +41,8 @@ FieldInput ParseChoice(const framework::FieldSpec& field, std::string_view text)
         items +=
             (i == 0 ? "" : ", ") + std::to_string(i) + " \"" + std::string(field.list[i]) + "\"";
     }
-    return std::string("'") + std::string(text) + "' is not an entry of " +
-           std::string(field.Name()) + ": " + items;
+    return std::string("'") + std::string(text) + "' is not an entry of " + std::string(who) +
+           ": " + items;
 }
 
 // Characters of UTF-8 text: every byte but those that continue a character.
@@ -85,11 +80,16 @@ bool Shows(double number, int decimals) {
 } // namespace
 
 FieldInput ParseFieldInput(const framework::FieldSpec& field, std::string_view text) {
+    return ParseFieldInput(field, text, field.Name());
+}
+
+FieldInput ParseFieldInput(const framework::FieldSpec& field, std::string_view text,
+                           std::string_view who) {
     switch (field.type) {
     case FieldType::Choice:
-        return ParseChoice(field, text);
+        return ParseChoice(field, text, who);
     case FieldType::Date: {
-        auto date = ReadDateArgument(field.Name(), text);
+        auto date = ReadDateArgument(who, text);
         if (auto* problem = std::get_if<std::string>(&date)) {
             return std::move(*problem);
         }
@@ -98,7 +98,7 @@ FieldInput ParseFieldInput(const framework::FieldSpec& field, std::string_view t
     case FieldType::Text:
         if (const std::size_t length = Characters(text);
             field.maxLength != 0 && length > field.maxLength) {
-            return std::string(field.Name()) + " takes at most " + std::to_string(field.maxLength) +
+            return std::string(who) + " takes at most " + std::to_string(field.maxLength) +
                    " characters, not " + std::to_string(length);
         }
         return FieldValue(std::string(text));
@@ -112,12 +112,11 @@ FieldInput ParseFieldInput(const framework::FieldSpec& field, std::string_view t
     const auto value =
         number ? framework::ConvertValue(FieldValue(*number), field.type) : std::nullopt;
     if (!value) {
-        return std::string(field.Name()) + " takes " +
-               framework::WhatTheFieldTakes(field.type, field.list) + ", not '" +
-               std::string(text) + "'";
+        return std::string(who) + " takes " + framework::WhatTheFieldTakes(field.type, field.list) +
+               ", not '" + std::string(text) + "'";
     }
     if (const auto decimals = ShownDecimals(field); decimals && !Shows(*number, *decimals)) {
-        return std::string(field.Name()) + " takes at most " + std::to_string(*decimals) +
+        return std::string(who) + " takes at most " + std::to_string(*decimals) +
                " decimals, as its field shows it, not '" + std::string(text) + "'";
     }
     return *value;

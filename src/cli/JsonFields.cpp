@@ -5,17 +5,21 @@
 
 namespace quarvex::cli {
 
-namespace {
+std::optional<std::string_view> ListEntry(const framework::FieldSpec& field,
+                                          const framework::Choice& choice) {
+    if (choice.index < 0 || static_cast<std::size_t>(choice.index) >= field.list.size()) {
+        return std::nullopt;
+    }
+    return field.list[static_cast<std::size_t>(choice.index)];
+}
 
-std::string JsonValue(const framework::FieldSpec& field, const framework::FieldValue& value) {
+std::string JsonFieldValue(const framework::FieldSpec& field, const framework::FieldValue& value) {
     return std::visit(
         [&field](const auto& v) -> std::string {
             using T = std::decay_t<decltype(v)>;
             if constexpr (std::is_same_v<T, framework::Choice>) {
-                const bool listed =
-                    v.index >= 0 && static_cast<std::size_t>(v.index) < field.list.size();
                 return "{\"index\": " + std::to_string(v.index) + ", \"text\": " +
-                       JsonString(listed ? field.list[v.index] : std::string_view()) + "}";
+                       JsonString(ListEntry(field, v).value_or(std::string_view())) + "}";
             } else if constexpr (std::is_same_v<T, framework::Date>) {
                 return v.day == dates::kNoDate ? "null" : JsonString(dates::FormatIsoDate(v.day));
             } else if constexpr (std::is_same_v<T, std::string>) {
@@ -29,7 +33,7 @@ std::string JsonValue(const framework::FieldSpec& field, const framework::FieldV
         value);
 }
 
-std::string JsonOutput(const framework::OutputValue& output) {
+std::string JsonOutputValue(const framework::OutputValue& output) {
     return std::visit(
         [](const auto& v) -> std::string {
             using T = std::decay_t<decltype(v)>;
@@ -44,14 +48,14 @@ std::string JsonOutput(const framework::OutputValue& output) {
             } else if constexpr (std::is_same_v<T, framework::OutputValue::List>) {
                 std::string json = "[";
                 for (std::size_t i = 0; i < v.size(); ++i) {
-                    json += (i == 0 ? "" : ", ") + JsonOutput(v[i]);
+                    json += (i == 0 ? "" : ", ") + JsonOutputValue(v[i]);
                 }
                 return json + "]";
             } else if constexpr (std::is_same_v<T, framework::OutputValue::Members>) {
                 std::string json = "{";
                 for (std::size_t i = 0; i < v.size(); ++i) {
                     json += (i == 0 ? "" : ", ") + JsonString(v[i].name) + ": " +
-                            JsonOutput(v[i].value);
+                            JsonOutputValue(v[i].value);
                 }
                 return json + "}";
             } else {
@@ -61,14 +65,12 @@ std::string JsonOutput(const framework::OutputValue& output) {
         output.value);
 }
 
-} // namespace
-
 std::string JsonFields(const framework::CalcBuffer& buffer) {
     const framework::DataRecord& data = buffer.Data();
     std::string json = "{\"calculator\": " + JsonString(buffer.Spec().stem) + ", \"fields\": {";
     for (std::size_t i = 0; i < data.Size(); ++i) {
         json += (i == 0 ? "" : ", ") + JsonString(data.Spec(i).Name()) + ": " +
-                JsonValue(data.Spec(i), data.Value(i));
+                JsonFieldValue(data.Spec(i), data.Value(i));
     }
     json += "}";
     if (!data.Series().empty()) {
@@ -83,7 +85,7 @@ std::string JsonFields(const framework::CalcBuffer& buffer) {
         json += "]";
     }
     for (const framework::OutputMember& member : buffer.JsonMembers()) {
-        json += ", " + JsonString(member.name) + ": " + JsonOutput(member.value);
+        json += ", " + JsonString(member.name) + ": " + JsonOutputValue(member.value);
     }
     return json + "}\n";
 }

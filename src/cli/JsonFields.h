@@ -2,7 +2,9 @@
 
 #include "framework/buffer/CalcBuffer.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace quarvex::cli {
 
@@ -12,5 +14,13 @@ namespace quarvex::cli {
 // [{"date": ..., "amount": ...}, ...], then the calculator's own members (JsonMembers).
 // Ends with a line break.
 std::string JsonFields(const framework::CalcBuffer& buffer);
+
+// The text of a list field's entry; nothing for an index outside its list.
+std::optional<std::string_view> ListEntry(const framework::FieldSpec& field,
+                                          const framework::Choice& choice);
+// A field's value as JsonFields writes it.
+std::string JsonFieldValue(const framework::FieldSpec& field, const framework::FieldValue& value);
+// A result beyond the fields as JsonFields writes it.
+std::string JsonOutputValue(const framework::OutputValue& output);
 
 } // namespace quarvex::cli

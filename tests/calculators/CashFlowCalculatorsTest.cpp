@@ -2,6 +2,7 @@
 #include "calculators/CashFlowFixture.h"
 #include "calculators/IRR.h"
 #include "calculators/NetPV.h"
+#include "cli/arguments/ArgumentGrammar.h"
 #include "framework/dates/Calendar.h"
 #include "framework/dates/DateText.h"
 
@@ -34,8 +35,8 @@ TEST_F(CashFlowTest, ExactDaysAgreeWithASpreadsheetsDatedFunctions) {
     // XNPV(10%, {-1000, 300, 400, 500}, dates) with 365-day years, and XIRR of the same.
     TcbNetPV netPV(fixture.context);
     netPV.SetTitle("npv");
-    ASSERT_TRUE(netPV.TakeArgument("Flows", "-1000,300,400,500"));
-    ASSERT_TRUE(netPV.TakeArgument("Dates", "2021-01-01,2021-07-01,2022-03-15,2023-01-01"));
+    cli::GiveArgument(netPV, "Flows", "-1000,300,400,500");
+    cli::GiveArgument(netPV, "Dates", "2021-01-01,2021-07-01,2022-03-15,2023-01-01");
     netPV.Data().Set(TcbNetPV::DiscountRate, 10.0f);
     netPV.Calculate();
     const double t[] = {0, 181.0 / 365, 438.0 / 365, 730.0 / 365};
@@ -84,8 +85,8 @@ TEST_F(CashFlowTest, FailuresAreShownNotTurnedIntoResults) {
     EXPECT_EQ(irr.Data().Get<long double>(TcbIRR::IRR), before);
 
     TcbNetPV netPV(fixture.context);
-    ASSERT_TRUE(netPV.TakeArgument("Flows", "-1000,300,400"));
-    ASSERT_TRUE(netPV.TakeArgument("Dates", "2021-01-01,2020-07-01,2022-03-15"));
+    cli::GiveArgument(netPV, "Flows", "-1000,300,400");
+    cli::GiveArgument(netPV, "Dates", "2021-01-01,2020-07-01,2022-03-15");
     try {
         netPV.Calculate();
         FAIL() << "dates out of order accepted";

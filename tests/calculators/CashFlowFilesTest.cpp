@@ -4,6 +4,7 @@
 #include "calculators/FileValueRange.h"
 #include "calculators/IRR.h"
 #include "calculators/NetPV.h"
+#include "cli/arguments/ArgumentGrammar.h"
 #include "framework/settings/TbufGlobals.h"
 
 #include <gtest/gtest.h>
@@ -194,7 +195,7 @@ TEST_F(CashFlowTest, FlowsExportedAreImportedAsTheyWere) {
 TEST_F(CashFlowTest, TheModifiedRateAndTheOtherRatesOfReturn) {
     TcbIRR irr(fixture.context);
     irr.InitData();
-    ASSERT_TRUE(irr.TakeArgument("Flows", "-100,230,-132"));
+    cli::GiveArgument(irr, "Flows", "-100,230,-132");
     irr.Data().Set(TcbIRR::PYR, framework::Choice{9}); // Annually
     irr.Calculate();
     EXPECT_NEAR(static_cast<double>(irr.Data().Get<long double>(TcbIRR::IRR)), 10, 1e-9);
@@ -204,13 +205,13 @@ TEST_F(CashFlowTest, TheModifiedRateAndTheOtherRatesOfReturn) {
     EXPECT_NE(irr.CopyText().find("\r\nOther rate of return: 20.000 %\r\n"), std::string::npos);
 
     // One rate only: no such line.
-    ASSERT_TRUE(irr.TakeArgument("Flows", "-100,110"));
+    cli::GiveArgument(irr, "Flows", "-100,110");
     irr.Calculate();
     EXPECT_EQ(irr.Data().Get<std::string>(TcbIRR::OtherRates), "");
 
     // A file keeps the IRR alone: what it loads carries no MIRR of another calculation.
     irr.WriteDataFile(Path("one.irr"));
-    ASSERT_TRUE(irr.TakeArgument("Flows", "-100,230,-132"));
+    cli::GiveArgument(irr, "Flows", "-100,230,-132");
     irr.Calculate();
     ASSERT_TRUE(irr.ReadDataFile(Path("one.irr")));
     EXPECT_EQ(irr.Data().Get<long double>(TcbIRR::MIRR), 0);

@@ -3,6 +3,7 @@
 #include "base/Exception.h"
 #include "calculators/series/TcbSchedule.h"
 #include "catalog/Catalog.h"
+#include "cli/arguments/ArgumentGrammar.h"
 #include "framework/buffer/FieldRange.h"
 #include "framework/dates/Calendar.h"
 #include "platform/WholeFile.h"
@@ -239,7 +240,8 @@ TEST_F(DataFileEdges, RowsAtTheEdgesOfTheirAmountsAndRatesRoundTrip) {
                 auto buffer = Fresh(entry);
                 const std::string what =
                     std::string(stem) + " rows' " + std::string(column) + " = " + Text(edge);
-                ASSERT_TRUE(buffer->TakeArgument("Row.2-24." + std::string(column), Text(edge)));
+                ASSERT_NO_THROW(
+                    cli::GiveArgument(*buffer, "Row.2-24." + std::string(column), Text(edge)));
                 EXPECT_TRUE(SavesAndReadsBack(entry, *buffer, what)) << what;
             }
         }

@@ -1,7 +1,7 @@
 // The captions of copied and printed results read as the window's labels do: no accelerator
 // mark, and "&&" as one '&', in every calculator and every report.
 #include "catalog/Catalog.h"
-#include "cli/ArgumentInput.h"
+#include "cli/arguments/ArgumentGrammar.h"
 #include "support/BufferFixture.h"
 #include "support/CalculatorQuestions.h"
 
@@ -28,7 +28,7 @@ std::unique_ptr<framework::CalcBuffer> Answered(const calculators::CalculatorEnt
          testing::CalculatorQuestions().at(std::string(entry.Spec().stem)).arguments) {
         if (argument.rfind("--", 0) != 0) {
             const auto equals = argument.find('=');
-            ApplyArgument(*buffer, argument.substr(0, equals), argument.substr(equals + 1));
+            GiveArgument(*buffer, argument.substr(0, equals), argument.substr(equals + 1));
         }
     }
     buffer->Calculate();

@@ -1,6 +1,7 @@
 #include "calculators/NetPV.h"
 #include "catalog/Catalog.h"
 #include "cli/CliRun.h"
+#include "cli/arguments/ArgumentGrammar.h"
 #include "support/BufferFixture.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +33,7 @@ TEST(CommandLineDataFiles, SettingsFindTheLastFlowsInTheDesktopDataFolder) {
     {
         TcbNetPV window(desktop.context);
         window.InitData();
-        ASSERT_TRUE(window.TakeArgument("Flows", "-1000,500,700"));
+        cli::GiveArgument(window, "Flows", "-1000,500,700");
         window.Data().Set(TcbNetPV::DiscountRate, 12.0f);
         window.SaveLast();
     }

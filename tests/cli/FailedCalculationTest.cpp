@@ -2,7 +2,7 @@
 // copied or printed with the inputs that failed. Every calculator that can fail, through the
 // window's controller.
 #include "catalog/Catalog.h"
-#include "cli/ArgumentInput.h"
+#include "cli/arguments/ArgumentGrammar.h"
 #include "framework/buffer/CalculatorController.h"
 #include "support/BufferFixture.h"
 #include "support/CalculatorQuestions.h"
@@ -48,7 +48,7 @@ struct Window {
         for (const std::string& argument : arguments) {
             if (argument.rfind("--", 0) != 0) {
                 const auto equals = argument.find('=');
-                ApplyArgument(buffer, argument.substr(0, equals), argument.substr(equals + 1));
+                GiveArgument(buffer, argument.substr(0, equals), argument.substr(equals + 1));
             }
         }
     }

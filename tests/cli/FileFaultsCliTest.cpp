@@ -62,14 +62,16 @@ TEST(CommandLineFileFaults, EveryFileSavedIsLoadedAgain) {
     }
 }
 
-// A withdrawal below half a cent withdraws nothing: refused as zero is, and nothing is saved.
-TEST(CommandLineFileFaults, AWithdrawalOfLessThanHalfACentIsRefusedAsZero) {
+// A withdrawal below half a cent withdraws nothing and never reaches a file: the command line
+// refuses more decimals than the field shows before anything is calculated or saved.
+TEST(CommandLineFileFaults, AWithdrawalOfLessThanHalfACentIsRefusedAndNotSaved) {
     TempDirectory folder;
     const std::string file = (folder / "tiny.aty").string();
     const CliRun run = RunCli({"annuity", "PV=100000", "Withdrawal=1e-308", "Rate=5",
                                "StartDate=2024-01-01", "--save", file});
-    EXPECT_EQ(run.code, 1);
-    EXPECT_EQ(run.err, "Withdrawal amount can't be zero or less.\n");
+    EXPECT_EQ(run.code, 2);
+    EXPECT_EQ(run.err, "quarvex-calc: Withdrawal takes at most 2 decimals, as its field shows it, "
+                       "not '1e-308'\n");
     EXPECT_FALSE(fs::exists(file));
 }
 

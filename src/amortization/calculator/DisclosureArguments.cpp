@@ -1,20 +1,14 @@
 #include "amortization/calculator/DisclosureArguments.h"
 
-#include "amortization/calculator/ArgumentWords.h"
 #include "amortization/calculator/DisclosureReport.h"
 #include "framework/buffer/CalcBuffer.h"
 #include "framework/report/Format.h"
 
 #include <algorithm>
-#include <cctype>
-#include <charconv>
-#include <cmath>
 
 namespace quarvex::amortization {
 
 namespace {
-
-using framework::EBadArgument;
 
 struct TextArgument {
     std::string_view name;
@@ -92,91 +86,80 @@ constexpr AmountArgument kAmounts[] = {
 // The largest amount the dialog's "###,###.##" takes.
 constexpr double kLargestDisclosureAmount = 999999.99;
 
-double Amount(std::string_view name, std::string_view text) {
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
-        value < 0 || value > kLargestDisclosureAmount) {
-        throw EBadArgument(std::string(name) + " takes an amount from 0 to 999999.99, not '" +
-                           std::string(text) + "'");
-    }
-    return value;
-}
+constexpr std::string_view kLateChargeKinds[] = {"fixed", "percent"};
+constexpr std::string_view kInsuranceKinds[] = {"none", "CreditLife", "CreditDisability",
+                                                "CreditLifeDisability"};
 
 } // namespace
 
-bool TakeDisclosureArgument(DisclosureInfo& info, std::string_view name, std::string_view value) {
+std::vector<framework::ArgumentSpec> DisclosureArguments(int firstId) {
+    using framework::NamedArgument;
+    using Kind = framework::ValueRule::Kind;
+    std::vector<framework::ArgumentSpec> arguments;
+    int id = firstId;
     for (const TextArgument& a : TextArguments()) {
-        if (!SameName(a.name, name)) {
-            continue;
-        }
-        if (value.size() > a.maxLength) {
-            throw EBadArgument(std::string(a.name) + " takes at most " +
-                               std::to_string(a.maxLength) + " characters");
-        }
+        arguments.push_back(NamedArgument(id++, a.name,
+                                          {.kind = Kind::Text, .maxLength = a.maxLength},
+                                          "--disclosure: " + std::string(a.help) + " (text)"));
+    }
+    for (const SwitchArgument& s : kSwitches) {
+        arguments.push_back(NamedArgument(id++, s.name, framework::SwitchRule(),
+                                          "--disclosure: " + std::string(s.help)));
+    }
+    for (const AmountArgument& a : kAmounts) {
+        arguments.push_back(NamedArgument(
+            id++, a.name,
+            framework::NumberRule(0, kLargestDisclosureAmount, "an amount from 0 to 999999.99"),
+            "--disclosure: " + std::string(a.help)));
+    }
+    arguments.push_back(NamedArgument(
+        id++, "LateChargeKind",
+        {.kind = Kind::Word,
+         .words = {std::begin(kLateChargeKinds), std::end(kLateChargeKinds)},
+         .what = "fixed or percent"},
+        "--disclosure: fixed (an amount) or percent (of the payment); fixed unless given"));
+    arguments.push_back(NamedArgument(
+        id++, "InsuranceKind",
+        {.kind = Kind::Word,
+         .words = {std::begin(kInsuranceKinds), std::end(kInsuranceKinds)},
+         .what = "none, CreditLife, CreditDisability or CreditLifeDisability"},
+        "--disclosure: none, CreditLife, CreditDisability or CreditLifeDisability; CreditLife "
+        "unless given"));
+    return arguments;
+}
+
+void TakeDisclosureArgument(DisclosureInfo& info, int index,
+                            const framework::ArgumentValue& value) {
+    auto at = static_cast<std::size_t>(index);
+    if (at < TextArguments().size()) {
+        const TextArgument& a = TextArguments()[at];
         std::string& field = a.creditor   ? info.creditor.*a.creditor
                              : a.borrower ? info.borrower.*a.borrower
                                           : info.*a.other;
-        field = framework::ApplyEntryRule({a.name, "", "", nullptr, a.maxLength, a.rule}, value);
-        return true;
+        field = framework::ApplyEntryRule({a.name, "", "", nullptr, a.maxLength, a.rule},
+                                          std::get<std::string>(value));
+        return;
     }
-    for (const SwitchArgument& s : kSwitches) {
-        if (SameName(s.name, name)) {
-            info.*s.field = Switch(s.name, value);
-            return true;
-        }
+    at -= TextArguments().size();
+    if (at < std::size(kSwitches)) {
+        info.*kSwitches[at].field = std::get<bool>(value);
+        return;
     }
-    for (const AmountArgument& a : kAmounts) {
-        if (SameName(a.name, name)) {
-            info.*a.field = Amount(a.name, value);
-            return true;
-        }
+    at -= std::size(kSwitches);
+    if (at < std::size(kAmounts)) {
+        info.*kAmounts[at].field = std::get<double>(value);
+        return;
     }
-    if (SameName(name, "LateChargeKind")) {
-        if (SameName(value, "fixed")) {
-            info.lateChargeKind = LateChargeKind::FixedAmount;
-        } else if (SameName(value, "percent")) {
-            info.lateChargeKind = LateChargeKind::PercentOfPayment;
-        } else {
-            throw EBadArgument("LateChargeKind takes fixed or percent, not '" + std::string(value) +
-                               "'");
-        }
-        return true;
+    at -= std::size(kAmounts);
+    const auto code = std::get<std::int64_t>(value);
+    if (at == 0) {
+        info.lateChargeKind =
+            code == 0 ? LateChargeKind::FixedAmount : LateChargeKind::PercentOfPayment;
+        return;
     }
-    if (SameName(name, "InsuranceKind")) {
-        const std::string_view kinds[] = {"none", "CreditLife", "CreditDisability",
-                                          "CreditLifeDisability"};
-        const auto kind = std::find_if(std::begin(kinds), std::end(kinds),
-                                       [value](auto k) { return SameName(k, value); });
-        if (kind == std::end(kinds)) {
-            throw EBadArgument("InsuranceKind takes none, CreditLife, CreditDisability or "
-                               "CreditLifeDisability, not '" +
-                               std::string(value) + "'");
-        }
-        info.creditLife = *kind == kinds[1];
-        info.creditDisability = *kind == kinds[2];
-        info.creditLifeDisability = *kind == kinds[3];
-        return true;
-    }
-    return false;
-}
-
-std::vector<std::string> DisclosureArgumentHelp() {
-    std::vector<std::string> help;
-    for (const TextArgument& a : TextArguments()) {
-        help.push_back(std::string(a.name) + "\t--disclosure: " + std::string(a.help) + " (text)");
-    }
-    for (const SwitchArgument& s : kSwitches) {
-        help.push_back(std::string(s.name) + "\t--disclosure: " + std::string(s.help));
-    }
-    for (const AmountArgument& a : kAmounts) {
-        help.push_back(std::string(a.name) + "\t--disclosure: " + std::string(a.help));
-    }
-    help.push_back("LateChargeKind\t--disclosure: fixed (an amount) or percent (of the "
-                   "payment); fixed unless given");
-    help.push_back("InsuranceKind\t--disclosure: none, CreditLife, CreditDisability or "
-                   "CreditLifeDisability; CreditLife unless given");
-    return help;
+    info.creditLife = code == 1;
+    info.creditDisability = code == 2;
+    info.creditLifeDisability = code == 3;
 }
 
 std::string DisclosureSummaryText(const AprDisclosureFigures& figures, const DisclosureInfo& info,

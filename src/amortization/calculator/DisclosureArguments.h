@@ -2,6 +2,8 @@
 
 #include "amortization/calculator/AprDisclosure.h"
 #include "amortization/calculator/DisclosureInfo.h"
+#include "framework/buffer/ArgumentSpec.h"
+#include "framework/buffer/GivenArgument.h"
 #include "framework/masks/NumberConventions.h"
 
 #include <string>
@@ -13,12 +15,11 @@
 // LateCharge, ...), the borrower's with "Borrower" before them (BorrowerFirstName, ...).
 namespace quarvex::amortization {
 
-// Takes one argument into `info`: true when `name` is one of them (any case). Raises
-// framework::EBadArgument for a value it cannot use, and then `info` is unchanged.
-bool TakeDisclosureArgument(DisclosureInfo& info, std::string_view name, std::string_view value);
+// The arguments, declared with their ids from `firstId` on in a row.
+std::vector<framework::ArgumentSpec> DisclosureArguments(int firstId);
 
-// One line per argument for the --fields listing: name, tab, what it holds.
-std::vector<std::string> DisclosureArgumentHelp();
+// Takes the value of the `index`-th of them (its id less `firstId`) into `info`.
+void TakeDisclosureArgument(DisclosureInfo& info, int index, const framework::ArgumentValue& value);
 
 // The statement's figures as text lines ("\r\n" ends): the four boxes, then the payment
 // schedule and the late-charge sentence.

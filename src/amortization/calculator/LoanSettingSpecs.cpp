@@ -2,6 +2,7 @@
 
 #include "framework/settings/ChoiceNames.h"
 #include "framework/settings/DisplayListItems.h"
+#include "framework/text/SameName.h"
 
 #include <algorithm>
 #include <array>
@@ -13,13 +14,6 @@ namespace quarvex::amortization {
 namespace {
 
 namespace items = framework::list_items;
-
-bool SameText(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) ==
-               std::tolower(static_cast<unsigned char>(y));
-    });
-}
 
 template <auto Member> int Get(const AmortSettings& s) {
     return static_cast<int>(s.*Member);
@@ -78,15 +72,15 @@ std::optional<int> LoanSettingSpec::CodeOf(std::string_view text) const {
         return IsCode(code) ? std::optional<int>(code) : std::nullopt;
     }
     for (std::size_t i = 0; i < items.size(); ++i) {
-        if (SameText(items[i], text)) {
+        if (framework::SameName(items[i], text)) {
             return firstCode + static_cast<int>(i);
         }
     }
     if (storedAsBoolean) { // a truth value also reads as yes or no
-        if (SameText(text, "true") || SameText(text, "on")) {
+        if (framework::SameName(text, "true") || framework::SameName(text, "on")) {
             return 1;
         }
-        if (SameText(text, "false") || SameText(text, "off")) {
+        if (framework::SameName(text, "false") || framework::SameName(text, "off")) {
             return 0;
         }
     }

@@ -1,9 +1,9 @@
 #include "amortization/calculator/TcbAmort.h"
 
+#include "amortization/AmortCalcErrors.h"
 #include "amortization/AmortCodes.h"
 #include "amortization/CalculateSchedule.h"
 #include "amortization/EAmort.h"
-#include "amortization/calculator/AmortCalcErrors.h"
 #include "amortization/calculator/LoanSettingSpecs.h"
 #include "amortization/schedule/RunningTotals.h"
 #include "base/FinanceErrors.h"
@@ -58,6 +58,7 @@ void TcbAmort::InitData() {
     CalcBuffer::InitData();
     Data().Set(FirstPmtDate, Date{ProposedFirstPaymentDate(Context().clock.Today())});
     state_ = AmortCalcState{};
+    rowEdits_.clear();
     ClearResults();
 }
 
@@ -196,6 +197,7 @@ void TcbAmort::Calculate() {
     if (results.Unknown != engine::coLoan::kNone) {
         unknown_ = results.Unknown;
     }
+    ApplyRowEdits();
 }
 
 void TcbAmort::RequireResults() const {

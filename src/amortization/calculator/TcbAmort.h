@@ -8,6 +8,7 @@
 #include "amortization/calculator/AprPaymentGroups.h"
 #include "amortization/calculator/DisclosureInfo.h"
 #include "amortization/calculator/ScheduleReport.h"
+#include "amortization/editing/RowEdits.h"
 #include "amortization/schedule/FiscalYears.h"
 #include "amortization/schedule/TAmortSchedule.h"
 #include "finance/cashflow/CashFlowLists.h"
@@ -111,8 +112,9 @@ public:
     void SetYearEnding(int month);
 
     // Calc: solves and schedules the loan of the data record and the state; the solved value
-    // (and a Canadian loan's frequency and compounding) goes back into the record. On failure
-    // the record, the schedule and the results stay as they were.
+    // (and a Canadian loan's frequency and compounding) goes back into the record, then the
+    // row edits given apply (ApplyRowEdits). On failure the record, the schedule and the
+    // results stay as they were (a failing row edit leaves the loan as calculated).
     void Calculate() override;
     // Recalc: recalculates the rows as edited (their payments, extra payments, rates and
     // "Calculate Payment this Period" flags) with the record's loan; nothing is solved.
@@ -203,11 +205,20 @@ public:
     void SetExtraSchedulePages(ExtraPages pages) { extraPages_ = std::move(pages); }
 
     // The command line: every setting, the balloon period, interest-only payments, fees, year
-    // ending and switches as NAME=VALUE; --apr and --csv; JSON with results, APR and rows.
-    bool TakeArgument(std::string_view name, std::string_view value) override;
-    std::vector<std::string> ArgumentHelp() const override;
+    // ending and switches as NAME=VALUE, and the rows' edits Row.N.FIELD and Row.N-M.FIELD;
+    // --apr and --csv; JSON with results, APR and rows.
+    std::span<const framework::ArgumentSpec> Arguments() const override;
+    void TakeArgument(const framework::GivenArgument& argument) override;
+    // The row edits given wait for a schedule: Calculate applies them, in the order given, as
+    // Period Details and its copy buttons write them, and recalculates; after a loan is loaded
+    // this does. Nothing without row edits; ERangeCopy, with the window's text, for a row
+    // outside the schedule.
+    void ApplyRowEdits();
     std::string OutputFlagText(std::string_view flag) const override;
     framework::OutputMembers JsonMembers() const override;
+    // "results" and "apr" as the JSON gives them (each of the APR's figures without a value,
+    // and "aprError" saying why, when no APR can be derived), without the rows.
+    framework::OutputMembers SummaryMembers() const override;
 
     // The schedule database: the loan with every input, setting and first-period figure ...
     AmortLoanTerms LoanTerms() const;
@@ -238,6 +249,8 @@ private:
     ExtraPages extraPages_;
     // The command line's disclosure information (--disclosure).
     DisclosureInfo disclosure_;
+    // The command line's row edits, until a schedule takes them.
+    std::vector<editing::RowEdit> rowEdits_;
 };
 
 // The first payment date a new loan proposes on `today`: the first of the next month when

@@ -1,6 +1,6 @@
 // The APR of the amortization calculator's loan, its APR Detail and disclosure figures.
+#include "amortization/AmortCalcErrors.h"
 #include "amortization/AmortCodes.h"
-#include "amortization/calculator/AmortCalcErrors.h"
 #include "amortization/calculator/AprRefusals.h"
 #include "amortization/calculator/TcbAmort.h"
 #include "framework/masks/DatePicture.h"

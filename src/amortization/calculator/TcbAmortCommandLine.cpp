@@ -1,11 +1,12 @@
 // The amortization calculator on the command line: its settings as NAME=VALUE arguments, the
 // --apr and --csv switches and the members of its JSON.
-#include "amortization/calculator/ArgumentWords.h"
 #include "amortization/calculator/DisclosureArguments.h"
 #include "amortization/calculator/DisclosureReport.h"
 #include "amortization/calculator/LoanSettingSpecs.h"
 #include "amortization/calculator/TcbAmort.h"
 #include "amortization/calculator/TransRecColumns.h"
+#include "amortization/editing/Adjustable.h"
+#include "amortization/editing/EditableFields.h"
 #include "framework/dates/DateText.h"
 #include "platform/Clock.h"
 
@@ -14,6 +15,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 namespace quarvex::amortization {
 
@@ -23,28 +25,6 @@ using framework::EBadArgument;
 using framework::OutputMember;
 using framework::OutputMembers;
 using framework::OutputValue;
-
-constexpr std::array<std::string_view, 12> kMonths = {
-    "January", "February", "March",     "April",   "May",      "June",
-    "July",    "August",   "September", "October", "November", "December"};
-
-std::optional<long long> WholeNumber(std::string_view text) {
-    long long value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-long long CountIn(std::string_view name, std::string_view text, long long last) {
-    const auto value = WholeNumber(text);
-    if (!value || *value < 0 || *value > last) {
-        throw EBadArgument(std::string(name) + " takes a whole number from 0 to " +
-                           std::to_string(last) + ", not '" + std::string(text) + "'");
-    }
-    return *value;
-}
 
 std::string ListHelp(const LoanSettingSpec& setting) {
     std::string text;
@@ -61,84 +41,158 @@ OutputValue Day(dates::DayNumber date) {
 
 } // namespace
 
-bool TcbAmort::TakeArgument(std::string_view name, std::string_view value) {
-    if (TakeDisclosureArgument(disclosure_, name, value)) {
-        return true;
+namespace {
+
+// The ids of the arguments beside the settings (whose ids are their places in
+// LoanSettingSpecs) and before the disclosure's.
+enum Argument : int {
+    kBalloonPeriod = 100,
+    kIntOnlyPmts,
+    kOneTimeFees,
+    kYearEnding,
+    kForcePmtCalc,
+    kRecalcPmtAfterZero,
+    kOptimizePmts,
+    kRowEdit,
+};
+constexpr int kFirstDisclosureArgument = 200;
+
+framework::ValueRule SettingRule(const LoanSettingSpec& setting) {
+    if (setting.storedAsBoolean) {
+        return framework::SwitchRule(); // a truth value reads as yes or no
     }
-    AmortCalcState state = state_;
-    bool taken = true;
-    if (const auto setting =
-            std::find_if(LoanSettingSpecs().begin(), LoanSettingSpecs().end(),
-                         [name](const LoanSettingSpec& s) { return SameName(s.name, name); });
-        setting != LoanSettingSpecs().end()) {
-        const auto code = setting->CodeOf(value);
-        if (!code) {
-            throw EBadArgument(std::string(setting->name) + " takes one of " + ListHelp(*setting) +
-                               "; not '" + std::string(value) + "'");
-        }
-        setting->set(state.Settings, *code);
-    } else if (SameName(name, "BalloonPeriod")) {
-        state.BalloonPeriod = static_cast<std::uint16_t>(CountIn("BalloonPeriod", value, 65535));
-    } else if (SameName(name, "IntOnlyPmts")) {
-        state.IntOnlyPmts = static_cast<std::int32_t>(CountIn("IntOnlyPmts", value, 65535));
-    } else if (SameName(name, "OneTimeFees")) {
-        double fees = 0;
-        const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), fees);
-        if (error != std::errc() || end != value.data() + value.size() || !std::isfinite(fees) ||
-            fees < 0 || fees >= kLargestAmount) {
-            throw EBadArgument("OneTimeFees takes an amount of 0 or more, not '" +
-                               std::string(value) + "'");
-        }
-        state.OneTimeFees = fees;
-    } else if (SameName(name, "YearEnding")) {
-        const auto month = std::find_if(kMonths.begin(), kMonths.end(),
-                                        [value](auto m) { return SameName(m, value); });
-        if (month != kMonths.end()) {
-            state.YearEnding = static_cast<int>(month - kMonths.begin()) + 1;
-        } else {
-            const auto number = WholeNumber(value);
-            if (!number || *number < 1 || *number > 12) {
-                throw EBadArgument("YearEnding takes a month, 1 to 12 or its name, not '" +
-                                   std::string(value) + "'");
-            }
-            state.YearEnding = static_cast<int>(*number);
-        }
-    } else if (SameName(name, "ForcePmtCalc")) {
-        state.ForcePmtCalc = Switch("ForcePmtCalc", value);
-    } else if (SameName(name, "RecalcPmtAfterZero")) {
-        state.RecalcPmtAfterZero = Switch("RecalcPmtAfterZero", value);
-    } else if (SameName(name, "OptimizePmts")) {
-        state.OptimizePmts = Switch("OptimizePmts", value);
-    } else {
-        taken = false;
-    }
-    if (taken) {
-        SetState(state);
-    }
-    return taken;
+    return {.kind = framework::ValueRule::Kind::Word,
+            .words = {setting.items.begin(), setting.items.end()},
+            .firstCode = setting.firstCode};
 }
 
-std::vector<std::string> TcbAmort::ArgumentHelp() const {
-    std::vector<std::string> help;
-    for (const LoanSettingSpec& setting : LoanSettingSpecs()) {
-        help.push_back(std::string(setting.name) + "\t" + std::string(setting.storedName) + " " +
-                       ListHelp(setting) + " (code or text; " +
-                       std::to_string(setting.get(AmortSettings{})) + " unless given)");
+std::vector<framework::ArgumentSpec> Declarations() {
+    using framework::NamedArgument;
+    using Kind = framework::ValueRule::Kind;
+    std::vector<framework::ArgumentSpec> arguments;
+    for (std::size_t i = 0; i < LoanSettingSpecs().size(); ++i) {
+        const LoanSettingSpec& setting = LoanSettingSpecs()[i];
+        arguments.push_back(NamedArgument(
+            static_cast<int>(i), setting.name, SettingRule(setting),
+            std::string(setting.storedName) + " " + ListHelp(setting) + " (code or text; " +
+                std::to_string(setting.get(AmortSettings{})) + " unless given)"));
     }
-    help.push_back("BalloonPeriod\tthe payment that takes the whole balance; 0 for none");
-    help.push_back("IntOnlyPmts\tinitial payments of interest only");
-    help.push_back(
-        "OneTimeFees\ttotal of one-time fees (application, credit check...) for the APR");
-    help.push_back("YearEnding\tthe month the fiscal year ends with, 1-12 or its name; 12 unless "
-                   "given");
-    help.push_back("ForcePmtCalc\tyes to solve the payment whatever is entered; yes unless given");
-    help.push_back("RecalcPmtAfterZero\tyes to solve the payment again after a skipped one; yes "
-                   "unless given");
-    help.push_back("OptimizePmts\tyes to fit a solved payment to the cent; yes unless given");
-    for (std::string& line : DisclosureArgumentHelp()) {
-        help.push_back(std::move(line));
+    const framework::ValueRule count{.kind = Kind::WholeNumber, .lowest = 0, .highest = 65535};
+    arguments.push_back(NamedArgument(kBalloonPeriod, "BalloonPeriod", count,
+                                      "the payment that takes the whole balance; 0 for none"));
+    arguments.push_back(
+        NamedArgument(kIntOnlyPmts, "IntOnlyPmts", count, "initial payments of interest only"));
+    arguments.push_back(NamedArgument(
+        kOneTimeFees, "OneTimeFees",
+        framework::NumberRule(0, std::nextafter(kLargestAmount, 0.0), "an amount of 0 or more"),
+        "total of one-time fees (application, credit check...) for the APR"));
+    arguments.push_back(NamedArgument(
+        kYearEnding, "YearEnding", {.kind = Kind::Month, .what = "a month, 1 to 12 or its name"},
+        "the month the fiscal year ends with, 1-12 or its name; 12 unless given"));
+    arguments.push_back(
+        NamedArgument(kForcePmtCalc, "ForcePmtCalc", framework::SwitchRule(),
+                      "yes to solve the payment whatever is entered; yes unless given"));
+    arguments.push_back(
+        NamedArgument(kRecalcPmtAfterZero, "RecalcPmtAfterZero", framework::SwitchRule(),
+                      "yes to solve the payment again after a skipped one; yes unless given"));
+    arguments.push_back(NamedArgument(kOptimizePmts, "OptimizePmts", framework::SwitchRule(),
+                                      "yes to fit a solved payment to the cent; yes unless given"));
+    const framework::ValueRule amount = framework::NumberRule(0, editing::kLargestRowAmount);
+    const framework::ValueRule rate = framework::NumberRule(0, editing::kLargestRowRate);
+    arguments.push_back(framework::RowEditArgument(
+        kRowEdit, {editing::kRowFieldNames.begin(), editing::kRowFieldNames.end()},
+        {amount, amount, rate, rate, framework::SwitchRule(), amount},
+        "after the calculation, row N as typed into Period Details, or rows N to M as its copy "
+        "buttons write them (Row.N-M.FIELD); then the loan is recalculated"));
+    for (framework::ArgumentSpec& argument : DisclosureArguments(kFirstDisclosureArgument)) {
+        arguments.push_back(std::move(argument));
     }
-    return help;
+    return arguments;
+}
+
+editing::RowEdit RowEditOf(const framework::GivenArgument& argument) {
+    editing::RowEdit edit{.first = argument.at.at(0),
+                          .last = argument.at.at(1),
+                          .range = argument.range,
+                          .field = static_cast<editing::RowField>(argument.at.at(2))};
+    if (edit.field == editing::RowField::CalcPmt) {
+        edit.flag = std::get<bool>(argument.value);
+    } else if (editing::IsRate(edit.field)) {
+        // As typed into the row's rate field.
+        edit.rate = editing::TypedRate(static_cast<float>(std::get<double>(argument.value)));
+    } else {
+        edit.amount = std::get<double>(argument.value);
+    }
+    return edit;
+}
+
+} // namespace
+
+std::span<const framework::ArgumentSpec> TcbAmort::Arguments() const {
+    static const std::vector<framework::ArgumentSpec> arguments = Declarations();
+    return arguments;
+}
+
+void TcbAmort::TakeArgument(const framework::GivenArgument& argument) {
+    if (argument.id >= kFirstDisclosureArgument) {
+        TakeDisclosureArgument(disclosure_, argument.id - kFirstDisclosureArgument, argument.value);
+        return;
+    }
+    if (argument.id == kRowEdit) {
+        rowEdits_.push_back(RowEditOf(argument));
+        return;
+    }
+    AmortCalcState state = state_;
+    const auto whole = [&argument] {
+        return std::get<std::int64_t>(argument.value);
+    };
+    const auto on = [&argument] {
+        return std::get<bool>(argument.value);
+    };
+    if (static_cast<std::size_t>(argument.id) < LoanSettingSpecs().size()) {
+        const LoanSettingSpec& setting = LoanSettingSpecs()[static_cast<std::size_t>(argument.id)];
+        setting.set(state.Settings,
+                    setting.storedAsBoolean ? (on() ? 1 : 0) : static_cast<int>(whole()));
+    } else {
+        switch (argument.id) {
+        case kBalloonPeriod:
+            state.BalloonPeriod = static_cast<std::uint16_t>(whole());
+            break;
+        case kIntOnlyPmts:
+            state.IntOnlyPmts = static_cast<std::int32_t>(whole());
+            break;
+        case kOneTimeFees:
+            state.OneTimeFees = std::get<double>(argument.value);
+            break;
+        case kYearEnding:
+            state.YearEnding = static_cast<int>(whole());
+            break;
+        case kForcePmtCalc:
+            state.ForcePmtCalc = on();
+            break;
+        case kRecalcPmtAfterZero:
+            state.RecalcPmtAfterZero = on();
+            break;
+        case kOptimizePmts:
+            state.OptimizePmts = on();
+            break;
+        default:
+            CalcBuffer::TakeArgument(argument);
+        }
+    }
+    SetState(state);
+}
+
+void TcbAmort::ApplyRowEdits() {
+    if (rowEdits_.empty()) {
+        return;
+    }
+    const std::vector<editing::RowEdit> edits = std::exchange(rowEdits_, {});
+    editing::CheckAdjustable(HasResults(), Inputs().AmortMthd);
+    for (const editing::RowEdit& edit : edits) {
+        editing::ApplyRowEdit(schedule_, edit);
+    }
+    Recalc();
 }
 
 std::string TcbAmort::OutputFlagText(std::string_view flag) const {
@@ -214,6 +268,22 @@ OutputMembers TcbAmort::ResultMembers() const {
         {"BalloonInterest", r.BalloonInterest},
         {"StoppedAtLatestDate", r.StoppedAtLatestDate},
     };
+}
+
+OutputMembers TcbAmort::SummaryMembers() const {
+    OutputMembers members{{"results", ResultMembers()}};
+    try {
+        members.push_back({"apr", AprDetailMembers(AprDetailWith(ComputeApr()))});
+        members.push_back({"aprError", OutputValue()});
+    } catch (const Exception& error) {
+        OutputMembers none = AprDetailMembers(AprDetail{});
+        for (OutputMember& member : none) {
+            member.value = OutputValue();
+        }
+        members.push_back({"apr", std::move(none)});
+        members.push_back({"aprError", error.Message()});
+    }
+    return members;
 }
 
 OutputMembers TcbAmort::JsonMembers() const {

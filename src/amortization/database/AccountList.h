@@ -1,35 +1,24 @@
 #pragma once
 
-#include "amortization/database/AccountColumns.h"
-#include "platform/dbase/Cursor.h"
+#include "amortization/database/AccountOrder.h"
+#include "amortization/database/ListCursor.h"
 
-#include <array>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 namespace quarvex::amortization::database {
 
-class TAmortDatabase;
-
-// The columns the accounts can be ordered and searched by, in the order of the search list.
-enum class AccountColumn { AccountNo, LastName, FirstName, SSNumber, City, State };
-
-// "Account No", "Last Name", "First Name", "SS Number", "City", "State".
-inline constexpr std::array<std::string_view, 6> kAccountSearchList = {
-    "Account No", "Last Name", "First Name", "SS Number", "City", "State"};
-inline constexpr AccountColumn kDefaultAccountOrder = AccountColumn::LastName;
-
-// The index tag of a column ("ACCOUNTNO", "LASTNAME", ...).
-std::string_view AccountColumnTag(AccountColumn column);
+class ScheduleDatabase;
 
 // The accounts as the window's account page walks them, in the order of one column. The
 // search is incremental: each text moves to the first account whose column begins with it,
-// in capitals as the index keeps it, so that "smi" finds "Smith" and "O\"Neil" is a text like
-// any other. The database must outlive the list.
+// in capitals, so that "smi" finds "Smith" and "O\"Neil" is a text like any other. Moving
+// past either end stays on the last or first account. The database must outlive the list.
 class AccountList {
 public:
-    explicit AccountList(TAmortDatabase& database, AccountColumn order = kDefaultAccountOrder);
+    explicit AccountList(ScheduleDatabase& database, AccountColumn order = kDefaultAccountOrder);
 
     AccountColumn Order() const { return order_; }
     // Switches the order; the current account stays current.
@@ -48,16 +37,17 @@ public:
     bool Last() { return cursor_.Last(); }
     bool Next() { return cursor_.Next(); }
     bool Prior() { return cursor_.Prior(); }
-    std::optional<TAccountRec> Current();
-    // The current account's record number (0: none); GoToRecord goes to an account by it
-    // (false, not moving, when it is gone).
-    dbase::RecNo CurrentRecord() const { return cursor_.HasRecord() ? cursor_.Number() : 0; }
-    bool GoToRecord(dbase::RecNo record) { return cursor_.GoTo(record); }
+    // The current account as it is now (ListCursor.h).
+    std::optional<TAccountRec> Current() { return cursor_.Current(); }
+    // The current account's place in the order; none when there is no current account.
+    std::optional<ListKey> CurrentKey() const { return cursor_.CurrentKey(); }
+    // Makes a listed account current.
+    void Place(const Listed<TAccountRec>& account) { cursor_.Place(account); }
 
 private:
-    TAmortDatabase& database_;
-    dbase::Cursor cursor_;
+    ScheduleDatabase& database_;
     AccountColumn order_;
+    ListCursor<TAccountRec> cursor_;
 };
 
 } // namespace quarvex::amortization::database

@@ -16,6 +16,8 @@ inline constexpr std::string_view kAccountHasLoansText =
 inline constexpr std::string_view kDeleteAccountQuestion = "Delete this Account ";
 inline constexpr std::string_view kSaveChangesQuestion = "Save changes ";
 inline constexpr std::string_view kSearchErrorText = "Error";
+// Asked after the refusal to save over a loan another program saved since it was opened.
+inline constexpr std::string_view kSaveAsNewLoanQuestion = "Save your loan as a new loan instead?";
 
 // "Delete this loan?", preceded by the warning about the loan's other links when it has any.
 inline std::string DeleteLoanQuestion(int otherLinks) {

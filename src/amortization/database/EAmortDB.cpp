@@ -61,6 +61,13 @@ void RequirePrintableNumber(std::string_view number, std::string_view kind) {
     }
 }
 
+EStaleLoan::EStaleLoan(std::string_view loanNo, std::string_view savedAt)
+    : EAmortDB(kLoanSavedMeanwhile, "Loan " + std::string(loanNo) + " was saved again on " +
+                                        std::string(savedAt) +
+                                        ", after you opened it; saving now would overwrite "
+                                        "that save."),
+      savedAt_(savedAt) {}
+
 void RaiseDamagedLoan(std::string_view loanNo, std::string_view what) {
     throw EAmortDB(kDamagedLoanRecord, "The stored loan " + std::string(loanNo) +
                                            " cannot be loaded: " + std::string(what) + ".");

@@ -25,6 +25,9 @@ enum AmortDBErrorCode : int {
     kInvalidOrgDate = 311,           // a loan's origination date that no date field can hold
     kInvalidFirstPmtDate = 312,      // a loan's first payment date that no date field can hold
     kControlCharacterInNumber = 313, // an account or loan number with a line break, tab...
+    kLoanSavedMeanwhile = 314,       // a save over a loan another program saved after it was opened
+    kDatabaseNotEmpty = 315,         // a copy into a database that holds accounts or loans
+    kUnknownSchema = 316,            // server tables this program cannot use as they are
 };
 
 class EAmortDB : public Exception {
@@ -34,6 +37,17 @@ public:
 
 private:
     int code_;
+};
+
+// A save refused because another program saved the loan after this one opened it; the
+// message names the loan and when that save was made.
+class EStaleLoan : public EAmortDB {
+public:
+    EStaleLoan(std::string_view loanNo, std::string_view savedAt);
+    const std::string& SavedAt() const noexcept { return savedAt_; }
+
+private:
+    std::string savedAt_;
 };
 
 // The fixed text of a code: "Account No MUST be given ", "Loan No MUST be given ", "Invalid Due

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "amortization/database/LoanSummary.h"
 #include "amortization/database/RecordStamp.h"
+#include "amortization/database/TLoanProperties.h"
 #include "amortization/database/TLoanRec.h"
 #include "platform/dbase/Layout.h"
 #include "platform/dbase/Record.h"
@@ -9,21 +11,6 @@
 #include <string>
 
 namespace quarvex::amortization::database {
-
-// The property fields of a loan, edited on the window's loan page; a save of the calculation
-// leaves them as they are.
-struct TLoanProperties {
-    std::string Collateral;      // COLLATERIA, 25
-    std::string PropAddress;     // PROPADDRES, 40
-    std::string BlockNo;         // BLOCKNO, 8
-    std::string LotNo;           // LOTNO, 8
-    std::string PropCity;        // PROPCITY, 40
-    std::string PropState;       // PROPSTATE, 2
-    std::string PropZip;         // PROPZIP, 10
-    std::string PropCountry;     // PROPCNTRY, 40
-    std::string OtherCollateral; // OTHERCOLLA, 50
-    friend bool operator==(const TLoanProperties&, const TLoanProperties&) = default;
-};
 
 // The fields of Loans.DBF by their place in the table at hand.
 class LoanColumns {
@@ -48,5 +35,8 @@ public:
         totalDays, iPyr, frcePmtClc, recalcPm, optiPmts, recordDate, recordTime, collateria,
         propAddres, blockNo, lotNo, propCity, propState, propZip, propCntry, otherColla;
 };
+
+// The loan of a Loans.DBF record as the loan list shows it.
+LoanSummary ReadLoanSummary(const LoanColumns& fields, const dbase::Record& record);
 
 } // namespace quarvex::amortization::database

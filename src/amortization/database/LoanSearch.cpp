@@ -1,6 +1,5 @@
 #include "amortization/database/LoanSearch.h"
 
-#include "amortization/database/DateFields.h"
 #include "amortization/database/FieldValues.h"
 #include "framework/dates/DateText.h"
 
@@ -11,18 +10,6 @@
 namespace quarvex::amortization::database {
 
 namespace {
-
-dbase::Comparison ToComparison(LoanComparison comparison) {
-    switch (comparison) {
-    case LoanComparison::Greater:
-        return dbase::Comparison::Greater;
-    case LoanComparison::Less:
-        return dbase::Comparison::Less;
-    case LoanComparison::Equal:
-        break;
-    }
-    return dbase::Comparison::Equal;
-}
 
 // One or two digits (day, month) or two or four (year) between the slashes.
 std::optional<int> Digits(std::string_view text, std::size_t shortest, std::size_t longest) {
@@ -39,7 +26,7 @@ std::optional<int> Digits(std::string_view text, std::size_t shortest, std::size
     return value;
 }
 
-std::optional<dbase::Date> SearchDate(std::string_view text) {
+std::optional<dates::DayNumber> SearchDate(std::string_view text) {
     const std::size_t first = text.find('/');
     const std::size_t second = first == std::string_view::npos ? first : text.find('/', first + 1);
     if (second == std::string_view::npos) {
@@ -55,7 +42,11 @@ std::optional<dbase::Date> SearchDate(std::string_view text) {
     if (yearText.size() == 2) {
         year = dates::YearInWindow(*year);
     }
-    return ToFieldDate(dates::DMYToDayNumber(*day, *month, *year));
+    const dates::DayNumber date = dates::DMYToDayNumber(*day, *month, *year);
+    if (!dates::IsValidDayNumber(date)) {
+        return std::nullopt;
+    }
+    return date;
 }
 
 std::optional<double> SearchAmount(std::string_view text) {
@@ -74,32 +65,42 @@ std::optional<double> SearchAmount(std::string_view text) {
 
 } // namespace
 
-dbase::Query LoanSearchQuery(LoanSearchBy by, LoanComparison comparison, std::string_view text) {
+LoanCriterion ParseLoanSearch(LoanSearchBy by, LoanComparison comparison, std::string_view text) {
+    LoanCriterion criterion;
+    criterion.by = by;
+    criterion.comparison = comparison;
     const std::string trimmed = TrimmedKey(text);
-    const dbase::Comparison test = ToComparison(comparison);
     switch (by) {
     case LoanSearchBy::OrigDate: {
         const auto date = SearchDate(trimmed);
         if (!date) {
             throw ELoanSearch();
         }
-        return dbase::Query("ORGDATE", test, *date);
+        criterion.date = *date;
+        break;
     }
     case LoanSearchBy::Amount: {
         const auto amount = SearchAmount(trimmed);
         if (!amount) {
             throw ELoanSearch();
         }
-        return dbase::Query("PV", test, *amount);
-    }
-    case LoanSearchBy::LoanNo:
+        criterion.amount = *amount;
         break;
     }
-    // Loan numbers are whole numbers: " >" and " <" compare them as numbers ("9" < "10"),
-    // " =" is exact.
-    const dbase::TextOrder order =
-        comparison == LoanComparison::Equal ? dbase::TextOrder::Bytes : dbase::TextOrder::Numbers;
-    return dbase::Query("LOANNO", test, trimmed, dbase::LetterCase::Exact, order);
+    case LoanSearchBy::LoanNo:
+        criterion.loanNo = trimmed;
+        break;
+    }
+    return criterion;
+}
+
+std::optional<std::string> WholeNumberText(std::string_view text) {
+    const std::string trimmed = TrimmedKey(text);
+    if (trimmed.empty() || trimmed.find_first_not_of("0123456789") != std::string::npos) {
+        return std::nullopt;
+    }
+    const auto significant = trimmed.find_first_not_of('0');
+    return significant == std::string::npos ? std::string("0") : trimmed.substr(significant);
 }
 
 } // namespace quarvex::amortization::database

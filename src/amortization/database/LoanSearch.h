@@ -1,9 +1,11 @@
 #pragma once
 
 #include "base/Exception.h"
-#include "platform/dbase/Query.h"
+#include "framework/dates/Calendar.h"
 
 #include <array>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace quarvex::amortization::database {
@@ -23,15 +25,28 @@ public:
     ELoanSearch() : Exception("Error") {}
 };
 
-// The test of a loan search on the loan table's fields, with the text taken as a value of
-// the field's kind, never as part of an expression:
+// A loan search with its text read as a value of the field's kind, never as part of an
+// expression or a statement:
 // - Loan No.: the text without blanks around it; " =" is exact ("1" does not find "10"),
 //   " >" and " <" compare whole numbers as numbers ("9" < "10") and other texts in byte
 //   order.
 // - Origination date: "mm/dd/yyyy" or "mm/dd/yy" (years 80-99 are 1980-1999, 00-79
 //   2000-2079), month and day of one or two digits.
 // - Amount: a decimal number such as "1500", "-2.5", "100000.00".
-// A date or amount that does not parse throws ELoanSearch.
-dbase::Query LoanSearchQuery(LoanSearchBy by, LoanComparison comparison, std::string_view text);
+struct LoanCriterion {
+    LoanSearchBy by = LoanSearchBy::LoanNo;
+    LoanComparison comparison = LoanComparison::Equal;
+    std::string loanNo;
+    dates::DayNumber date = dates::kNoDate;
+    double amount = 0;
+};
+
+// The search of the three fields; ELoanSearch ("Error") for a date or amount that does not
+// parse.
+LoanCriterion ParseLoanSearch(LoanSearchBy by, LoanComparison comparison, std::string_view text);
+
+// A text of digits only, blanks around it ignored, without its leading zeros ("007" gives
+// "7", "0" gives "0"); nullopt for any other text. Such loan numbers compare as numbers.
+std::optional<std::string> WholeNumberText(std::string_view text);
 
 } // namespace quarvex::amortization::database

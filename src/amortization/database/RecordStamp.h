@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace quarvex::amortization::database {
 
@@ -12,6 +13,7 @@ namespace quarvex::amortization::database {
 struct RecordStamp {
     dates::DayNumber date = dates::kNoDate;
     int secondOfDay = 0; // 0 to 86399
+    friend bool operator==(const RecordStamp&, const RecordStamp&) = default;
 };
 
 // Where the stamps come from: the machine's local time unless a test fixes it.
@@ -22,6 +24,10 @@ RecordStamp SystemStamp();
 
 // "hh:mm:ss", 24-hour clock.
 std::string StampTimeText(int secondOfDay);
+// The second of the day of "hh:mm:ss"; 0 for a text that is not such a time.
+int StampSecondOf(std::string_view text);
+// "03/01/2024 14:05:09": when a record was written, as a message names it.
+std::string StampText(const RecordStamp& stamp);
 
 // The date of a stamp source as the table engine's clock (the update date of the headers).
 class StampClock : public Clock {

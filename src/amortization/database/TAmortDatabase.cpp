@@ -4,6 +4,7 @@
 #include "amortization/database/DateFields.h"
 #include "amortization/database/EAmortDB.h"
 #include "amortization/database/FieldValues.h"
+#include "amortization/database/StoredRows.h"
 #include "amortization/schedule/RunningTotals.h"
 #include "platform/dbase/Cursor.h"
 
@@ -41,22 +42,6 @@ dbase::DatabaseOptions TableOptions(const AmortDatabaseOptions& options, const C
     return tables;
 }
 
-// A loan's rows are stored numbered from 0 in the order they were written. A row that is not
-// there (marked deleted or removed by another program) or is there twice would make the loan
-// load as another loan, a payment short or long: it is refused, naming the row.
-void RequireEveryRow(const std::vector<TTransRec>& rows, std::string_view loanNo) {
-    std::int32_t expected = 0;
-    for (const TTransRec& row : rows) {
-        if (row.TransNo > expected) {
-            RaiseDamagedLoan(loanNo, "its row " + std::to_string(expected) + " is missing");
-        }
-        if (row.TransNo < expected) {
-            RaiseDamagedLoan(loanNo, "its row " + std::to_string(row.TransNo) + " is stored twice");
-        }
-        ++expected;
-    }
-}
-
 // A number no loan has yet when it is issued stays unique because a change holds the
 // folder's lock from the moment it reads the counter until it commits.
 constexpr std::string_view kProvisionalLoanNo = "1";
@@ -77,6 +62,10 @@ TAmortDatabase::TAmortDatabase(const std::filesystem::path& folder, AmortDatabas
 }
 
 TAmortDatabase::~TAmortDatabase() = default;
+
+std::string TAmortDatabase::Location() const {
+    return "the data folder " + Folder().string();
+}
 
 RecordStamp TAmortDatabase::Stamp() const {
     return options_.stamp();
@@ -99,18 +88,16 @@ TAmortDatabase::StagedLoan TAmortDatabase::StageLoan(const TLoanRec& loan,
     return staged;
 }
 
-void TAmortDatabase::WriteLoan(dbase::Transaction& change, const std::string& accountNo,
-                               const StagedLoan& staged, const RecordStamp& stamp) {
+dbase::Record TAmortDatabase::WriteLoan(dbase::Transaction& change, const std::string& accountNo,
+                                        const StagedLoan& staged, const RecordStamp& stamp) {
     const std::string& number = staged.loan.LoanNo;
     const std::vector<dbase::RecNo> existing = loans_->RecordsWithKey(kLoanNoTag, number);
+    // The property fields of the loan page stay as they are.
+    dbase::Record record = existing.empty() ? loans_->NewRecord() : loans_->Read(existing.front());
+    loanColumns_->Fill(record, staged.loan, stamp);
     if (existing.empty()) {
-        dbase::Record record = loans_->NewRecord();
-        loanColumns_->Fill(record, staged.loan, stamp);
         change.Append(*loans_, record);
     } else {
-        // The property fields of the loan page stay as they are.
-        dbase::Record record = loans_->Read(existing.front());
-        loanColumns_->Fill(record, staged.loan, stamp);
         change.Replace(*loans_, existing.front(), record);
     }
     for (const dbase::RecNo old : rows_->RecordsWithKey(kLoanNoTag, number)) {
@@ -122,6 +109,7 @@ void TAmortDatabase::WriteLoan(dbase::Transaction& change, const std::string& ac
     if (LinkRecords(accountNo, number).empty()) {
         AppendLink(change, accountNo, number, stamp);
     }
+    return record;
 }
 
 std::string TAmortDatabase::NextLoanNumber(dbase::Transaction& change) {
@@ -187,8 +175,9 @@ std::string TAmortDatabase::CreateLoan(std::string_view accountNo, const TLoanRe
     return number;
 }
 
-void TAmortDatabase::SaveLoan(std::string_view accountNo, const TLoanRec& loan,
-                              const TAmortSchedule& schedule) {
+LoanVersion TAmortDatabase::SaveLoan(std::string_view accountNo, const TLoanRec& loan,
+                                     const TAmortSchedule& schedule,
+                                     const std::optional<LoanVersion>& expected) {
     const std::string account = TrimmedKey(accountNo);
     if (account.empty()) {
         RaiseAmortDBError(kAccountNoRequired);
@@ -201,8 +190,12 @@ void TAmortDatabase::SaveLoan(std::string_view accountNo, const TLoanRec& loan,
     const StagedLoan staged = StageLoan(loan, schedule, stamp);
     dbase::Transaction change = database_.Begin();
     const std::string stored = RequireAccount(account);
-    WriteLoan(change, stored, staged, stamp);
+    if (expected) {
+        RequireVersion(staged.loan.LoanNo, *expected);
+    }
+    const dbase::Record written = WriteLoan(change, stored, staged, stamp);
     change.Commit();
+    return VersionOfRecord(written);
 }
 
 std::string TAmortDatabase::SaveNewLoan(std::string_view accountNo, const TLoanRec& loan,
@@ -258,7 +251,9 @@ LoadedLoan TAmortDatabase::LoadLoan(std::string_view loanNo) {
         RaiseLoanNotFound(number);
     }
     LoadedLoan loaded;
-    loaded.loan = loanColumns_->Read(loans_->Read(found.front()));
+    const dbase::Record record = loans_->Read(found.front());
+    loaded.loan = loanColumns_->Read(record);
+    loaded.version = VersionOfRecord(record);
     const std::vector<dbase::RecNo> rows = rows_->RecordsWithKey(kLoanNoTag, number);
     std::vector<TTransRec>& list = loaded.schedule.Records();
     list.reserve(rows.size());

@@ -26,10 +26,6 @@ std::string TAmortDatabase::NumberForNewAccount(const TAccountRec& account) {
     return AccountNumber(base, *next);
 }
 
-std::string TAmortDatabase::CreateAccount(const framework::TAccountDetails& details) {
-    return AddAccount(AccountFromDetails(details));
-}
-
 dbase::Record TAmortDatabase::StagedAccount(const TAccountRec& account,
                                             const RecordStamp& stamp) const {
     RequirePrintableNumber(account.AccountNo, "account");

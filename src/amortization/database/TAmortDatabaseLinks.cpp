@@ -2,6 +2,7 @@
 #include "amortization/database/DateFields.h"
 #include "amortization/database/EAmortDB.h"
 #include "amortization/database/FieldValues.h"
+#include "amortization/database/LinkKeys.h"
 #include "amortization/database/TAmortDatabase.h"
 
 #include <algorithm>
@@ -9,26 +10,6 @@
 
 // The links of accounts and loans.
 namespace quarvex::amortization::database {
-
-namespace {
-
-struct KeyPair {
-    std::string accountNo;
-    std::string loanNo;
-};
-
-KeyPair RequiredKeys(std::string_view accountNo, std::string_view loanNo) {
-    KeyPair keys{TrimmedKey(accountNo), TrimmedKey(loanNo)};
-    if (keys.accountNo.empty()) {
-        RaiseAmortDBError(kAccountNoRequired);
-    }
-    if (keys.loanNo.empty()) {
-        RaiseAmortDBError(kLoanNoRequired);
-    }
-    return keys;
-}
-
-} // namespace
 
 std::vector<dbase::RecNo> TAmortDatabase::LinkRecords(const std::string& accountNo,
                                                       const std::string& loanNo) {

@@ -8,17 +8,10 @@
 // TcbAmortDBAccounts.cpp; loans: TcbAmortDBLoans.cpp.)
 namespace quarvex::amortization::database {
 
-TcbAmortDB::TcbAmortDB(TAmortDatabase& database, AmortDbRequest request, Messages& messages)
+TcbAmortDB::TcbAmortDB(ScheduleDatabase& database, AmortDbRequest request, Messages& messages)
     : database_(database), request_(request), messages_(messages), accounts_(database),
-      accountRows_(database.Tables(), database.AccountsTable(),
-                   std::string(AccountColumnTag(accounts_.Order())),
-                   [&fields = database.AccountFields()](const dbase::Record& record) {
-                       return fields.Read(record);
-                   }),
-      loans_(database), loanRows_(database.Tables(), database.LoansTable(), {},
-                                  [&fields = database.LoanFields()](const dbase::Record& record) {
-                                      return ReadLoanSummary(fields, record);
-                                  }) {}
+      accountRows_(database.Accounts(accounts_.Order())), loans_(database),
+      loanRows_(database.Loans()) {}
 
 void TcbAmortDB::Open() {
     page_ = AmortDbPage::AccountInfo;
@@ -120,10 +113,9 @@ bool TcbAmortDB::Commit() {
         if (loanNo.empty()) {
             RaiseAmortDBError(kLoanNoRequired);
         }
-        TLoanRec loan = request_.loan;
-        loan.LoanNo = loanNo;
-        database_.SaveLoan(account->AccountNo, loan, request_.schedule);
-        request_.loan.LoanNo = loanNo;
+        if (!SaveOverCurrentLoan(account->AccountNo, loanNo)) {
+            return false;
+        }
     } else {
         if (loanNo.empty()) {
             messages_.Show(std::string(kNoLoanSelectedText), MessageIcon::Error,
@@ -134,8 +126,40 @@ bool TcbAmortDB::Commit() {
         LoadedLoan loaded = database_.LoadLoan(loanNo);
         request_.loan = std::move(loaded.loan);
         request_.schedule.Records() = std::move(loaded.schedule.Records());
+        if (request_.version != nullptr) {
+            *request_.version = std::move(loaded.version);
+        }
     }
     CopyAccountToDetails(*account, request_.details);
+    return true;
+}
+
+std::optional<LoanVersion> TcbAmortDB::OpenedVersion(const std::string& loanNo) const {
+    if (request_.version != nullptr && *request_.version &&
+        TrimmedKey(request_.loan.LoanNo) == loanNo) {
+        return *request_.version;
+    }
+    return loanVersionShown_;
+}
+
+bool TcbAmortDB::SaveOverCurrentLoan(const std::string& accountNo, const std::string& loanNo) {
+    TLoanRec loan = request_.loan;
+    loan.LoanNo = loanNo;
+    std::optional<LoanVersion> saved;
+    try {
+        saved = database_.SaveLoan(accountNo, loan, request_.schedule, OpenedVersion(loanNo));
+    } catch (const EStaleLoan& stale) {
+        if (!Ask(stale.Message() + "\r\r" + std::string(kSaveAsNewLoanQuestion),
+                 MessageButtons::YesNo)) {
+            return false;
+        }
+        loan.LoanNo = database_.SaveNewLoan(accountNo, request_.loan, request_.schedule);
+        saved = database_.VersionOf(loan.LoanNo);
+    }
+    request_.loan.LoanNo = loan.LoanNo;
+    if (request_.version != nullptr) {
+        *request_.version = saved;
+    }
     return true;
 }
 

@@ -2,10 +2,9 @@
 
 #include "amortization/database/AccountList.h"
 #include "amortization/database/AmortDbTexts.h"
-#include "amortization/database/LoanColumns.h"
 #include "amortization/database/LoanList.h"
-#include "amortization/database/TAmortDatabase.h"
-#include "amortization/database/TableRows.h"
+#include "amortization/database/PagedRows.h"
+#include "amortization/database/ScheduleDatabase.h"
 #include "platform/Messages.h"
 
 #include <optional>
@@ -23,12 +22,15 @@ enum class Move { First, Prior, Next, Last };
 
 // What the amortization calculator hands the window: the account details it prints for (read
 // to preselect the account, written with the account chosen), the loan record and the
-// schedule (saved from in save mode, filled by a load in get mode).
+// schedule (saved from in save mode, filled by a load in get mode), and where it keeps the
+// version of the loan it loaded (given: a save over that loan is refused once another
+// program saved it since; written by a get).
 struct AmortDbRequest {
     AmortDbMode mode = AmortDbMode::Save;
     framework::TAccountDetails& details;
     TLoanRec& loan;
     TAmortSchedule& schedule;
+    std::optional<LoanVersion>* version = nullptr;
 };
 
 // What the "Amort Database" window does, without the window: its three pages over the tables
@@ -46,10 +48,12 @@ struct AmortDbRequest {
 // In save mode a loan is current only when the user chose it (or it is the loan the
 // calculator last loaded or saved): a new calculation is never saved over a loan the window
 // merely happened to show first. Commit without a current loan fails with "Loan No MUST be
-// given ", as it always has.
+// given ", as it always has. Nor is a save made over a loan that another program saved after
+// it was opened (loaded by the calculator, or shown here): the user is told when that was and
+// asked whether to save the loan as a new one instead.
 class TcbAmortDB {
 public:
-    TcbAmortDB(TAmortDatabase& database, AmortDbRequest request, Messages& messages);
+    TcbAmortDB(ScheduleDatabase& database, AmortDbRequest request, Messages& messages);
 
     // The opening: the account of the details (or the first account); in save mode, for
     // details that name someone without an account number, the question "Create and account
@@ -80,8 +84,8 @@ public:
     // Every change of the search text: from the top, the first account whose column begins
     // with it (false, not moving, when none does).
     bool SearchAccounts(std::string_view text);
-    TableRows<TAccountRec>& AccountRows() { return accountRows_; }
-    std::optional<std::size_t> CurrentAccountRow() const;
+    PagedRows<TAccountRec>& AccountRows() { return accountRows_; }
+    std::optional<std::size_t> CurrentAccountRow();
     bool SelectAccountRow(std::size_t row);
     bool MoveAccount(Move move);
     std::optional<TAccountRec> CurrentAccount();
@@ -132,8 +136,8 @@ public:
     bool DeleteLoan();
 
     // --- "Loan List" ---
-    TableRows<LoanSummary>& LoanRows() { return loanRows_; }
-    std::optional<std::size_t> CurrentLoanListRow() const;
+    PagedRows<LoanSummary>& LoanRows() { return loanRows_; }
+    std::optional<std::size_t> CurrentLoanListRow();
     bool SelectLoanListRow(std::size_t row);
     bool MoveLoanList(Move move);
     // "Search" from the top and "Continue" after the current loan: true when a loan was
@@ -156,7 +160,8 @@ public:
     // details, then saves the request's loan and schedule over the current loan, or loads the
     // current loan into them. True when done (the window closes). In get mode without a
     // current loan "No Loan selected" is shown and false returned; in save mode it is
-    // EAmortDB 301.
+    // EAmortDB 301. A save refused as stale is made under a new loan number when the user
+    // answers Yes; No returns false, nothing saved.
     bool Commit();
 
     // A change under way on the page: "Save changes " asked (Yes posts, No drops it); false
@@ -173,14 +178,19 @@ private:
     std::string CurrentAccountNo();
     // Whether the user answered Yes.
     bool Ask(const std::string& question, MessageButtons buttons);
+    // The save of the request's loan over the current loan (Commit in save mode).
+    bool SaveOverCurrentLoan(const std::string& accountNo, const std::string& loanNo);
+    // The version a save over the loan must find: the one the calculator loaded, else the
+    // one shown here.
+    std::optional<LoanVersion> OpenedVersion(const std::string& loanNo) const;
 
-    TAmortDatabase& database_;
+    ScheduleDatabase& database_;
     AmortDbRequest request_;
     Messages& messages_;
     AmortDbPage page_ = AmortDbPage::AccountInfo;
 
     AccountList accounts_;
-    TableRows<TAccountRec> accountRows_;
+    PagedRows<TAccountRec> accountRows_;
     RecordState accountState_ = RecordState::Browse;
     TAccountRec accountShown_;
     bool userInputAccountNo_ = false;
@@ -189,9 +199,10 @@ private:
     std::optional<std::size_t> currentLink_;
     RecordState loanState_ = RecordState::Browse;
     TLoanProperties loanShown_;
+    std::optional<LoanVersion> loanVersionShown_;
 
     LoanList loans_;
-    TableRows<LoanSummary> loanRows_;
+    PagedRows<LoanSummary> loanRows_;
 };
 
 } // namespace quarvex::amortization::database

@@ -20,38 +20,39 @@ void TcbAmortDB::ShowCurrentAccount(const std::string& loanNo) {
     LoadLinks(loanNo);
 }
 
-std::optional<std::size_t> TcbAmortDB::CurrentAccountRow() const {
-    return accountRows_.RowOf(accounts_.CurrentRecord());
+std::optional<std::size_t> TcbAmortDB::CurrentAccountRow() {
+    return accountRows_.RowOf(accounts_.CurrentKey());
 }
 
 void TcbAmortDB::SetSearchColumn(AccountColumn column) {
     accounts_.SetOrder(column);
-    accountRows_.SetTag(std::string(AccountColumnTag(column)));
+    accountRows_.SetListing(database_.Accounts(column));
 }
 
 bool TcbAmortDB::SearchAccounts(std::string_view text) {
     if (!SettlePending()) {
         return false;
     }
-    const dbase::RecNo was = accounts_.CurrentRecord();
+    const std::optional<ListKey> was = accounts_.CurrentKey();
     const bool found = accounts_.Search(text);
-    if (accounts_.CurrentRecord() != was) {
+    if (accounts_.CurrentKey() != was) {
         ShowCurrentAccount(request_.loan.LoanNo);
     }
     return found;
 }
 
 bool TcbAmortDB::SelectAccountRow(std::size_t row) {
-    if (row >= accountRows_.Count()) {
+    const std::optional<Listed<TAccountRec>> listed = accountRows_.ListedAt(row);
+    if (!listed) {
         return false;
     }
-    const dbase::RecNo record = accountRows_.RecordAt(row);
-    if (record == accounts_.CurrentRecord() && accountState_ != RecordState::Insert) {
+    if (listed->at == accounts_.CurrentKey() && accountState_ != RecordState::Insert) {
         return true;
     }
-    if (!SettlePending() || !accounts_.GoToRecord(record)) {
+    if (!SettlePending()) {
         return false;
     }
+    accounts_.Place(*listed);
     ShowCurrentAccount(request_.loan.LoanNo);
     return true;
 }
@@ -60,7 +61,7 @@ bool TcbAmortDB::MoveAccount(Move move) {
     if (!SettlePending()) {
         return false;
     }
-    const dbase::RecNo was = accounts_.CurrentRecord();
+    const std::optional<ListKey> was = accounts_.CurrentKey();
     switch (move) {
     case Move::First:
         accounts_.First();
@@ -80,7 +81,7 @@ bool TcbAmortDB::MoveAccount(Move move) {
         accounts_.Last();
         break;
     }
-    if (accounts_.CurrentRecord() != was) {
+    if (accounts_.CurrentKey() != was) {
         ShowCurrentAccount(request_.loan.LoanNo);
     }
     return true;

@@ -29,6 +29,7 @@ void TcbAmortDB::ShowCurrentLoan() {
     const std::string loanNo = CurrentLoanNo();
     loanShown_ = loanNo.empty() ? TLoanProperties{}
                                 : database_.LoanProperties(loanNo).value_or(TLoanProperties{});
+    loanVersionShown_ = loanNo.empty() ? std::nullopt : database_.VersionOf(loanNo);
 }
 
 std::string TcbAmortDB::CurrentLoanNo() const {
@@ -130,12 +131,17 @@ bool TcbAmortDB::DeleteLoan() {
     return true;
 }
 
-std::optional<std::size_t> TcbAmortDB::CurrentLoanListRow() const {
-    return loanRows_.RowOf(loans_.CurrentRecord());
+std::optional<std::size_t> TcbAmortDB::CurrentLoanListRow() {
+    return loanRows_.RowOf(loans_.CurrentKey());
 }
 
 bool TcbAmortDB::SelectLoanListRow(std::size_t row) {
-    return row < loanRows_.Count() && loans_.GoToRecord(loanRows_.RecordAt(row));
+    const std::optional<Listed<LoanSummary>> listed = loanRows_.ListedAt(row);
+    if (!listed) {
+        return false;
+    }
+    loans_.Place(*listed);
+    return true;
 }
 
 bool TcbAmortDB::MoveLoanList(Move move) {

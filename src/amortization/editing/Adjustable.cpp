@@ -1,6 +1,6 @@
 #include "amortization/editing/Adjustable.h"
 
-#include "amortization/calculator/AmortCalcErrors.h"
+#include "amortization/AmortCalcErrors.h"
 #include "amortization/editing/EditingTexts.h"
 
 #include <string>

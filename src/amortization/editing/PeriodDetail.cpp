@@ -1,6 +1,6 @@
 #include "amortization/editing/PeriodDetail.h"
 
-#include "amortization/calculator/AmortCalcErrors.h"
+#include "amortization/AmortCalcErrors.h"
 #include "amortization/editing/EditingTexts.h"
 #include "framework/dates/DateArithmetic.h"
 

@@ -1,10 +1,7 @@
 #include "amortization/editing/RowEdits.h"
 
-#include "amortization/calculator/ArgumentWords.h"
 #include "amortization/editing/EditingTexts.h"
 #include "amortization/editing/PeriodDetail.h"
-#include "framework/buffer/CalcBuffer.h"
-#include "framework/buffer/RowArgument.h"
 
 #include <algorithm>
 #include <array>
@@ -14,23 +11,10 @@ namespace quarvex::amortization::editing {
 
 namespace {
 
-using framework::EBadArgument;
-
-// The fields an argument may edit, in the order of RowField.
-constexpr std::array<std::string_view, 6> kFieldNames = {"Pmt",       "ExtraPmt", "Rate",
-                                                         "AccrualRt", "CalcPmt",  "Advance"};
-
-constexpr double kLargestRowAmount = 999999999.99; // "$###,###,###.##"
-constexpr double kLargestRowRate = 99.9999;        // "##.####"
-
 void CheckRow(int row, int lastRow, std::string_view outsideMessage) {
     if (row < 0 || row > lastRow) {
         throw ERangeCopy(std::string(outsideMessage));
     }
-}
-
-bool IsRate(RowField field) {
-    return field == RowField::Rate || field == RowField::AccrualRt;
 }
 
 // A single row, as typed into Period Details on that row.
@@ -94,28 +78,6 @@ void CopyOverRange(PeriodDetail& detail, const RowEdit& edit) {
 }
 
 } // namespace
-
-std::optional<RowEdit> ParseRowEdit(std::string_view name, std::string_view value) {
-    const auto argument = framework::ParseRowArgument(name, kFieldNames);
-    if (!argument) {
-        return std::nullopt;
-    }
-    RowEdit edit;
-    edit.first = argument->first;
-    edit.last = argument->last;
-    edit.range = argument->range;
-    edit.field = static_cast<RowField>(argument->field);
-    if (edit.field == RowField::CalcPmt) {
-        edit.flag = Switch(name, value);
-    } else if (IsRate(edit.field)) {
-        // As typed into the row's rate field.
-        edit.rate = TypedRate(
-            static_cast<float>(framework::RowArgumentNumber(name, value, 0, kLargestRowRate)));
-    } else {
-        edit.amount = framework::RowArgumentNumber(name, value, 0, kLargestRowAmount);
-    }
-    return edit;
-}
 
 void ApplyRowEdit(TAmortSchedule& schedule, const RowEdit& edit) {
     const std::string_view outside = IsRate(edit.field) ? kDetailRateOutside : kDetailAmountOutside;

@@ -2,15 +2,25 @@
 
 #include "amortization/schedule/TAmortSchedule.h"
 
-#include <optional>
-#include <string>
+#include <array>
 #include <string_view>
 
-// Row edits written as arguments, "Row.N.FIELD=VALUE" or "Row.N-M.FIELD=VALUE": the command
+// Row edits given as arguments, "Row.N.FIELD=VALUE" or "Row.N-M.FIELD=VALUE": the command
 // line's way of doing what Period Details and its copy buttons do.
 namespace quarvex::amortization::editing {
 
 enum class RowField { Pmt, ExtraPmt, Rate, AccrualRt, CalcPmt, Advance };
+// The fields' names in the order of RowField, as the arguments name them.
+inline constexpr std::array<std::string_view, 6> kRowFieldNames = {
+    "Pmt", "ExtraPmt", "Rate", "AccrualRt", "CalcPmt", "Advance"};
+// What the fields take: an amount from 0 to the largest "$###,###,###.##" shows, a rate from 0
+// to the largest "##.####" shows; CalcPmt yes or no.
+inline constexpr double kLargestRowAmount = 999999999.99;
+inline constexpr double kLargestRowRate = 99.9999;
+
+inline bool IsRate(RowField field) {
+    return field == RowField::Rate || field == RowField::AccrualRt;
+}
 
 struct RowEdit {
     int first = 0;
@@ -21,11 +31,6 @@ struct RowEdit {
     long double rate = 0; // Rate, AccrualRt
     bool flag = false;    // CalcPmt
 };
-
-// The edit of an argument, or nullopt when the name does not start with "Row." (any case).
-// Raises framework::EBadArgument for a malformed name or a value the field cannot hold: an
-// amount from 0 to 999,999,999.99, a rate from 0 to 99.9999, CalcPmt yes or no.
-std::optional<RowEdit> ParseRowEdit(std::string_view name, std::string_view value);
 
 // Applies an edit as the window writes it: a payment typed clears the row's "Calculate
 // Payment this Period"; a rate typed into a row that accrues at its rate changes both; a

@@ -6,7 +6,6 @@
 #include "calculators/series/TcbSchedule.h"
 #include "finance/cashflow/ScheduleRows.h"
 #include "framework/buffer/DataFileLoad.h"
-#include "framework/buffer/RowArgument.h"
 #include "framework/codec/RecordReader.h"
 #include "framework/codec/RecordWriter.h"
 #include "framework/dates/DateText.h"
@@ -91,24 +90,14 @@ public:
 
     // Row.N.FIELD=VALUE (one row) and Row.N-M.FIELD=VALUE (a range), applied after the
     // calculation.
-    bool TakeArgument(std::string_view name, std::string_view value) override {
-        const auto argument = framework::ParseRowArgument(name, FieldNames());
-        if (!argument) {
-            return TcbSchedule::TakeArgument(name, value);
-        }
-        const bool rate = argument->field == 1;
-        const double largest = rate ? kLargestRowRate : kLargestRowAmount;
-        edits_.push_back({*argument, framework::RowArgumentNumber(name, value, -largest, largest)});
-        return true;
+    std::span<const framework::ArgumentSpec> Arguments() const override {
+        static const framework::ArgumentSpec arguments[] = {RowArgument()};
+        return arguments;
     }
 
-    std::vector<std::string> ArgumentHelp() const override {
-        std::string fields(Shape().amountName);
-        if (Shape().HasRate()) {
-            fields += " or " + std::string(Shape().rateName);
-        }
-        return {"Row.N.FIELD\tafter the calculation, row N's " + fields + " (as typed into it)",
-                "Row.N-M.FIELD\trows N to M's " + fields + " (as a range copy writes them)"};
+    void TakeArgument(const framework::GivenArgument& argument) override {
+        edits_.push_back({argument.at.at(0), argument.at.at(1), argument.range,
+                          argument.at.at(2) == 1, std::get<double>(argument.value)});
     }
 
     framework::OutputMembers JsonMembers() const override {
@@ -243,21 +232,35 @@ private:
     static const RowShape<Row>& Shape() { return ShapeOf<Row>(); }
 
     struct Edit {
-        framework::RowArgument argument;
+        int first = 0;
+        int last = 0;
+        bool range = false; // N-M
+        bool rate = false;  // the rate; the amount otherwise
         double value = 0;
     };
 
-    static std::span<const std::string_view> FieldNames() {
-        static const std::string_view names[] = {Shape().amountName, Shape().rateName};
-        return {names, Shape().HasRate() ? 2u : 1u};
+    static framework::ArgumentSpec RowArgument() {
+        std::string fields(Shape().amountName);
+        std::vector<std::string_view> names = {Shape().amountName};
+        std::vector<framework::ValueRule> values = {
+            framework::NumberRule(-kLargestRowAmount, kLargestRowAmount)};
+        if (Shape().HasRate()) {
+            fields += " or " + std::string(Shape().rateName);
+            names.push_back(Shape().rateName);
+            values.push_back(framework::NumberRule(-kLargestRowRate, kLargestRowRate));
+        }
+        return framework::RowEditArgument(0, std::move(names), std::move(values),
+                                          "after the calculation, row N's " + fields +
+                                              " (as typed into it), or rows N to M's as "
+                                              "Row.N-M.FIELD (as a range copy writes them)");
     }
 
     // A row typed into, or a range copied into as the copy buttons copy (the value the same
     // in every row).
     static void ApplyEdit(std::vector<Row>& rows, const Edit& edit) {
         RowsCopy<Row> copy(rows);
-        const framework::RowArgument& at = edit.argument;
-        const bool rate = at.field == 1;
+        const Edit& at = edit;
+        const bool rate = at.rate;
         if (at.range) {
             if (rate) {
                 copy.CopyRate({static_cast<long double>(edit.value), at.first, at.last});

@@ -126,8 +126,8 @@ void CalcBuffer::IgnoreStored(std::string_view name, std::string reason) {
     ignored_.push_back({std::string(name), std::move(reason)});
 }
 
-bool CalcBuffer::TakeArgument(std::string_view, std::string_view) {
-    return false;
+void CalcBuffer::TakeArgument(const GivenArgument& argument) {
+    throw EBadArgument(std::string(spec_.stem) + " takes no argument '" + argument.name + "'");
 }
 
 std::string CalcBuffer::OutputFlagText(std::string_view) const {

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "base/Exception.h"
+#include "framework/buffer/ArgumentSpec.h"
 #include "framework/buffer/BufferContext.h"
 #include "framework/buffer/CalculatorSpec.h"
 #include "framework/buffer/DataRecord.h"
+#include "framework/buffer/GivenArgument.h"
 #include "framework/buffer/OptionsRecord.h"
 #include "framework/buffer/OutputValue.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -99,11 +102,12 @@ public:
     // call date moves the call date). Nothing by default.
     virtual void FormFieldLeft(DataRecord& form, std::size_t field) const;
 
-    // Command-line arguments that are not a field of the table (a list of cash flows): true when
-    // the calculator took it; raises EBadArgument for a value it cannot use.
-    virtual bool TakeArgument(std::string_view name, std::string_view value);
-    // One line per such argument for the --fields listing: name, tab, what it holds.
-    virtual std::vector<std::string> ArgumentHelp() const { return {}; }
+    // The arguments the calculator takes beyond the fields of its table (a list of cash flows,
+    // a row edit), declared as data for every front end to read; none by default.
+    virtual std::span<const ArgumentSpec> Arguments() const { return {}; }
+    // One of them, read against its declaration. Raises EBadArgument, naming the argument, for
+    // what only the calculator's present state refuses (a line beyond the lines it has).
+    virtual void TakeArgument(const GivenArgument& argument);
 
     // The text of one of the output switches the calculator's table declares (outputFlags),
     // after a calculation ("\r\n" line ends, as copied). Empty by default.
@@ -111,6 +115,11 @@ public:
     // Results beyond the fields for the command line's JSON, after a calculation: each member
     // joins the JSON object after the fields. None by default.
     virtual OutputMembers JsonMembers() const { return {}; }
+    // The results beyond the fields that a run of many cases reports beside them: figures, not
+    // lists of rows, with the values JsonMembers gives them. The same names in the same order
+    // whether or not a calculation succeeded (no value where there is none), so that the
+    // columns are known before the first case. None by default.
+    virtual OutputMembers SummaryMembers() const { return {}; }
 
     // Calculators that save and load their inputs as files name the kind of file here.
     struct FileKind {

@@ -28,6 +28,7 @@ void ApplicationValues::LoadAtStartup(RegIni& store, const EnvironmentLookup& en
     defaultDataFolder_ = ResolveDefaultDataFolder(environment, currentDirectory);
     store.SetCurSubKey(keys::kRootKey);
     SetDataPath(store.ReadText(keys::kDataPathValue, defaultDataFolder_));
+    SetScheduleDatabase(store.ReadText(keys::kScheduleDatabaseValue, ""));
     SetPreparedBy(store.ReadText(keys::kPreparedByValue, keys::kPreparedByHint));
     const int twiceMonthly = store.ReadInteger(RowOf(GlobalSetting::TwiceMonthlyDays).valueName, 0);
     twiceMonthlyDays_ = IsTwiceMonthlyCode(twiceMonthly) ? twiceMonthly : 0;
@@ -45,6 +46,18 @@ void ApplicationValues::SetPreparedBy(std::string_view text) {
 
 void ApplicationValues::SetDataPath(std::string_view text) {
     dataPath_ = CutToCharacters(text, settings_keys::kDataPathMaxLength);
+}
+
+void ApplicationValues::SetScheduleDatabase(std::string_view text) {
+    scheduleDatabase_ = CutToCharacters(text, settings_keys::kScheduleDatabaseMaxLength);
+}
+
+void ApplicationValues::StoreScheduleDatabase(RegIni& store, std::string_view text) {
+    SetScheduleDatabase(text);
+    store.SetCurSubKey(settings_keys::kRootKey);
+    RegIni::Batch batch(store);
+    store.WriteText(settings_keys::kScheduleDatabaseValue, scheduleDatabase_);
+    batch.Commit();
 }
 
 void ApplicationValues::SetTwiceMonthlyDays(int code) {

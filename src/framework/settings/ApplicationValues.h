@@ -23,8 +23,9 @@ public:
     ApplicationValues();
 
     // Reads everything at start-up: the default data folder (see ResolveDefaultDataFolder),
-    // then from the program's key "Data Path:" (default: that folder), "Prepared By:"
-    // (default: the hint text) and the twice-monthly choice of the global settings.
+    // then from the program's key "Data Path:" (default: that folder), "Schedule Database:"
+    // (default: empty), "Prepared By:" (default: the hint text) and the twice-monthly choice
+    // of the global settings.
     // Values that do not fit (an unknown twice-monthly choice) keep their defaults.
     void LoadAtStartup(RegIni& store, const EnvironmentLookup& environment,
                        const std::filesystem::path& currentDirectory);
@@ -38,6 +39,13 @@ public:
 
     const std::string& DataPath() const { return dataPath_; }
     void SetDataPath(std::string_view text); // cut to 255 characters
+
+    // The schedule database chosen in Preferences: empty for the data folder's tables, else a
+    // PostgreSQL connection string or URI. Read at start-up from "Schedule Database:".
+    const std::string& ScheduleDatabase() const { return scheduleDatabase_; }
+    void SetScheduleDatabase(std::string_view text); // cut to 1024 characters
+    // Sets it and writes it into the program's key, at once.
+    void StoreScheduleDatabase(RegIni& store, std::string_view text);
 
     // An index into TwiceMonthlyList.
     int TwiceMonthlyDays() const { return twiceMonthlyDays_; }
@@ -54,6 +62,7 @@ public:
 private:
     std::string preparedBy_;
     std::string dataPath_;
+    std::string scheduleDatabase_;
     int twiceMonthlyDays_ = 0;
     std::string defaultDataFolder_;
     std::optional<TAccountDetails> accountDetails_;

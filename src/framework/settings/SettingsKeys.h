@@ -18,11 +18,15 @@ inline constexpr std::string_view kVersionAbsent = "-1";
 inline constexpr std::string_view kPreparedByValue = "Prepared By:";
 inline constexpr std::string_view kPreparedByHint = "{Options}{Preferences} 3rd Page to set.";
 inline constexpr std::string_view kDataPathValue = "Data Path:";
+// The schedule database: empty for the data folder's tables, else a PostgreSQL connection
+// string (never with a password).
+inline constexpr std::string_view kScheduleDatabaseValue = "Schedule Database:";
 
 // The folder a calculator last saved to or loaded from, in the calculator's key.
 inline constexpr std::string_view kDataFolderValue = "Data";
 
 inline constexpr std::size_t kPreparedByMaxLength = 40;
 inline constexpr std::size_t kDataPathMaxLength = 255;
+inline constexpr std::size_t kScheduleDatabaseMaxLength = 1024;
 
 } // namespace quarvex::framework::settings_keys

@@ -4,14 +4,6 @@
 
 namespace quarvex::framework {
 
-namespace {
-
-char FoldChar(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-} // namespace
-
 RegKeyPath SplitKeyPath(std::string_view path) {
     RegKeyPath parts;
     std::size_t start = 0;
@@ -41,14 +33,8 @@ std::string JoinKeyPath(const RegKeyPath& path) {
 
 std::string FoldCase(std::string_view name) {
     std::string folded(name);
-    std::transform(folded.begin(), folded.end(), folded.begin(), FoldChar);
+    std::transform(folded.begin(), folded.end(), folded.begin(), FoldAsciiCase);
     return folded;
-}
-
-bool SameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return FoldChar(x) == FoldChar(y);
-           });
 }
 
 } // namespace quarvex::framework

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/text/SameName.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,9 +19,8 @@ RegKeyPath SplitKeyPath(std::string_view path);
 // The backslash-separated spelling of a path.
 std::string JoinKeyPath(const RegKeyPath& path);
 
-// Key and value names compare without regard to ASCII case: this is the lookup form.
+// Key and value names compare without regard to ASCII case (SameName): this is the lookup
+// form.
 std::string FoldCase(std::string_view name);
-
-bool SameName(std::string_view a, std::string_view b);
 
 } // namespace quarvex::framework

@@ -3,7 +3,7 @@
 #include "base/Exception.h"
 
 // The errors of the table engine. Values that cannot be stored raise codec::ENotStorable and
-// files that cannot be read or written codec::EFileAccess (framework/codec/CodecErrors.h);
+// files that cannot be read or written codec::EFileAccess (base/CodecErrors.h);
 // the classes here cover what is particular to tables.
 namespace quarvex::dbase {
 

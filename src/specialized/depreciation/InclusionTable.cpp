@@ -4,7 +4,9 @@
 #include "framework/codec/RecordReader.h"
 
 #include <algorithm>
+#include <dlfcn.h>
 #include <filesystem>
+#include <link.h>
 
 namespace quarvex::engines {
 
@@ -45,6 +47,19 @@ std::optional<InclusionTable> ParseInclusionTable(std::span<const std::uint8_t> 
 }
 
 std::string ProgramFolder() {
+    // Loaded into another program (the Python module into python3), the code's own file is
+    // the one auto.bin lies beside; the program itself has no name in its link map.
+    Dl_info info{};
+    link_map* loaded = nullptr;
+    if (dladdr1(reinterpret_cast<void*>(&ProgramFolder), &info, reinterpret_cast<void**>(&loaded),
+                RTLD_DL_LINKMAP) != 0 &&
+        loaded != nullptr && loaded->l_name != nullptr && loaded->l_name[0] != '\0') {
+        std::error_code error;
+        const auto library = std::filesystem::absolute(loaded->l_name, error);
+        if (!error) {
+            return library.parent_path().string() + "/";
+        }
+    }
     std::error_code error;
     const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
     return error ? std::string() : program.parent_path().string() + "/";

@@ -34,7 +34,8 @@ struct InclusionTable {
 // The table in a file's bytes; nothing when they are not 1824 bytes of finite numbers.
 std::optional<InclusionTable> ParseInclusionTable(std::span<const std::uint8_t> bytes);
 
-// The folder of the running program, with its trailing separator.
+// The folder of the running program, or of the library its code was loaded from (the Python
+// module), with its trailing separator.
 std::string ProgramFolder();
 
 } // namespace quarvex::engines

@@ -1,6 +1,6 @@
 #include "ui/amortization/AprDetailWindow.h"
 
-#include "amortization/calculator/AmortCalcErrors.h"
+#include "amortization/AmortCalcErrors.h"
 #include "amortization/calculator/AprFlows.h"
 #include "amortization/calculator/TcbAmort.h"
 #include "framework/settings/SettingsKeys.h"

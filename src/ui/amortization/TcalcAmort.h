@@ -1,6 +1,7 @@
 #pragma once
 
 #include "amortization/calculator/TcbAmort.h"
+#include "amortization/database/StoredLoan.h"
 #include "amortization/database/TLoanRec.h"
 #include "amortization/editing/PaymentValues.h"
 #include "amortization/editing/RateValues.h"
@@ -182,6 +183,8 @@ private:
     bool ScheduleIsSaved() const;
     // The loan record exchanged with the database: kept after a load, dropped after a save.
     std::optional<amortization::database::TLoanRec> loan_;
+    // The version of the loan loaded: a save over it is refused once another program saved it.
+    std::optional<amortization::database::LoanVersion> loanVersion_;
     // The copied text of the loan as last saved or loaded: what is shown since is unsaved
     // when it differs.
     std::string savedLoanText_;

@@ -18,9 +18,10 @@ namespace database = amortization::database;
 
 namespace {
 
-// The folder of the tables: the program's "Data Path:" (the current folder when it is empty).
-std::filesystem::path DatabaseFolder(const framework::ApplicationValues& values) {
-    return std::filesystem::path(values.DataPath().empty() ? std::string(".") : values.DataPath());
+// The database chosen in Preferences: a server, or the tables of the program's "Data Path:"
+// (the current folder when it is empty).
+database::DatabaseLocation DatabaseLocation(const framework::ApplicationValues& values) {
+    return database::ChooseLocation(values.ScheduleDatabase(), values.DataPath());
 }
 
 } // namespace
@@ -59,9 +60,11 @@ void TcalcAmort::Save() {
         database::LoanRecOf(Amort().LoanTerms(), loan_ ? loan_->LoanNo : std::string());
     amortization::TAmortSchedule rows;
     rows.Records() = Amort().Schedule().Records();
-    const database::AmortDbRequest request{database::AmortDbMode::Save, RunAccount(), loan, rows};
-    if (RunAmortDatabase(ui_, DatabaseFolder(Amort().Context().application), request, this)) {
+    const database::AmortDbRequest request{database::AmortDbMode::Save, RunAccount(), loan, rows,
+                                           &loanVersion_};
+    if (RunAmortDatabase(ui_, DatabaseLocation(Amort().Context().application), request, this)) {
         loan_.reset();
+        loanVersion_.reset();
         savedLoanText_ = Amort().CopyText();
     }
 }
@@ -80,14 +83,17 @@ void TcalcAmort::Load() {
     }
     database::TLoanRec loan = loan_.value_or(database::TLoanRec{});
     amortization::TAmortSchedule rows;
-    const database::AmortDbRequest request{database::AmortDbMode::Get, RunAccount(), loan, rows};
-    if (!RunAmortDatabase(ui_, DatabaseFolder(Amort().Context().application), request, this)) {
+    std::optional<database::LoanVersion> version;
+    const database::AmortDbRequest request{database::AmortDbMode::Get, RunAccount(), loan, rows,
+                                           &version};
+    if (!RunAmortDatabase(ui_, DatabaseLocation(Amort().Context().application), request, this)) {
         return;
     }
     // Checked whole before the window's loan changes; a loan no calculation can take is
     // refused with the window as it was.
     MutableAmort().LoadSavedLoan(database::LoanTermsOf(loan), std::move(rows));
     loan_ = loan;
+    loanVersion_ = version;
     controller_->AdoptCalculation();
     Refresh();
     edits_.Clear(); // the loaded rows are the loan's own

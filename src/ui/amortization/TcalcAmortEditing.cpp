@@ -1,6 +1,6 @@
 // The amortization window's schedule editing: Period Details, the payment and rate lists and
 // the summary.
-#include "amortization/calculator/AmortCalcErrors.h"
+#include "amortization/AmortCalcErrors.h"
 #include "amortization/editing/Adjustable.h"
 #include "amortization/editing/EditingTexts.h"
 #include "amortization/summary/ScheduleSummary.h"

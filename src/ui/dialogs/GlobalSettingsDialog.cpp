@@ -7,6 +7,7 @@
 #include "platform/Help.h"
 #include "platform/Messages.h"
 #include "ui/dialogs/PageAccelerators.h"
+#include "ui/dialogs/ScheduleDatabaseBox.h"
 #include "ui/platform/QtText.h"
 #include "ui/platform/UiContext.h"
 
@@ -96,6 +97,7 @@ TfrmGlobals::TfrmGlobals(UiContext& ui, framework::ApplicationValues& values, QW
     settings_->SetPublisherValues();
     settings_->LoadFromRegistry(ui_.buffers.store, values_.DefaultDataFolder());
     ShowSettings();
+    scheduleDatabase_->Show(values_.ScheduleDatabase());
     ShowPage(1);
     values_.RefreshFromSettings(*settings_);
     if (auto* first = editors_.front()->Control()) {
@@ -133,6 +135,10 @@ void TfrmGlobals::BuildPages() {
         }
         editors_.push_back(std::move(editor));
     }
+    // The schedule database goes with the data folder, on the last page.
+    QGridLayout* last = grids.back();
+    scheduleDatabase_ = new ScheduleDatabaseBox(pages_->widget(kPageCount - 1));
+    last->addWidget(scheduleDatabase_, last->rowCount(), 0, 1, 3);
     for (QGridLayout* grid : grids) {
         grid->setRowStretch(grid->rowCount(), 1);
     }
@@ -217,6 +223,7 @@ void TfrmGlobals::ArrangeCaptions() {
 void TfrmGlobals::RestoreDefaults() {
     settings_->SetPublisherValues();
     ShowSettings();
+    scheduleDatabase_->Show({});
 }
 
 int TfrmGlobals::HelpContextOfFocus() const {
@@ -253,8 +260,19 @@ bool TfrmGlobals::StoreSettings() {
             return false;
         }
     }
+    std::string fault;
+    const std::optional<std::string> database = scheduleDatabase_->Chosen(fault);
+    if (!database) {
+        ShowPage(kPageCount);
+        priorButton_->setEnabled(true);
+        nextButton_->setEnabled(false);
+        scheduleDatabase_->ServerField()->setFocus();
+        ui_.buffers.messages.Show(fault, MessageIcon::Error, MessageButtons::Ok);
+        return false;
+    }
     try {
         settings_->SaveToRegistry(ui_.buffers.store);
+        values_.StoreScheduleDatabase(ui_.buffers.store, *database);
     } catch (const std::exception& error) {
         ui_.buffers.messages.Show(framework::ErrorText(error), MessageIcon::Error,
                                   MessageButtons::Ok);

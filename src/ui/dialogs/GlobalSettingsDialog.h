@@ -19,13 +19,15 @@ class ApplicationValues;
 
 namespace quarvex::ui {
 
+class ScheduleDatabaseBox;
 struct UiContext;
 
 // The "Global Settings" dialog: the 34 program-wide defaults on three pages, generated from
-// the settings table. Modeless; each use of "Preferences" makes a new one, which deletes
-// itself when closed. Closing it ("Close", Esc or the title bar) stores every setting and
-// refreshes the application values it carries (prepared-by name, data folder, twice-monthly
-// days). "Defaults" shows the publisher's values without storing them.
+// the settings table, and on the third page the choice of the schedule database. Modeless;
+// each use of "Preferences" makes a new one, which deletes itself when closed. Closing it
+// ("Close", Esc or the title bar) stores every setting and refreshes the application values
+// it carries (prepared-by name, data folder, twice-monthly days, schedule database).
+// "Defaults" shows the publisher's values without storing them.
 class TfrmGlobals : public QDialog {
     Q_OBJECT
 public:
@@ -39,6 +41,7 @@ public:
     void RestoreDefaults();
     // The help topic of the field with the focus: the data folder's own, or the dialog's.
     int HelpContextOfFocus() const;
+    ScheduleDatabaseBox* ScheduleDatabase() const { return scheduleDatabase_; }
 
     // Closing runs through here: the settings are stored first, and a dialog whose settings
     // cannot be stored (a number the row cannot take, an unwritable settings file) says why
@@ -66,6 +69,7 @@ private:
     QPushButton* priorButton_ = nullptr;
     QPushButton* nextButton_ = nullptr;
     QToolButton* folderButton_ = nullptr;
+    ScheduleDatabaseBox* scheduleDatabase_ = nullptr;
 };
 
 } // namespace quarvex::ui

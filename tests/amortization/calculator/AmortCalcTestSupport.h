@@ -1,6 +1,7 @@
 #pragma once
 
 #include "amortization/calculator/TcbAmort.h"
+#include "cli/arguments/ArgumentGrammar.h"
 #include "framework/dates/Calendar.h"
 #include "framework/dates/DateText.h"
 #include "support/BufferFixture.h"
@@ -37,11 +38,21 @@ struct AmortFixture : quarvex::testing::BufferFixture {
             const auto equals = word.find('=');
             const std::string name = word.substr(0, equals);
             const std::string value = word.substr(equals + 1);
-            if (buffer.TakeArgument(name, value)) {
-                continue;
+            if (!TakeArgument(buffer, name, value)) {
+                SetField(buffer, name, value);
             }
-            SetField(buffer, name, value);
         }
+    }
+
+    // NAME=VALUE when NAME is one of the calculator's own arguments (a setting), read as the
+    // command line reads it; false for a field.
+    static bool TakeArgument(TcbAmort& buffer, const std::string& name, const std::string& value) {
+        const cli::NameTarget target = cli::ReadName(cli::VocabularyOf(buffer), name);
+        if (target.argument == nullptr) {
+            return false;
+        }
+        cli::Apply(buffer, cli::ReadValue(target, value));
+        return true;
     }
 
     static void SetField(TcbAmort& buffer, const std::string& name, const std::string& value) {

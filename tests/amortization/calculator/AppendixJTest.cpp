@@ -2,7 +2,6 @@
 // command line (AppendixJExamples.h).
 #include "AmortCalcTestSupport.h"
 #include "AppendixJExamples.h"
-#include "amortization/editing/RowEdits.h"
 #include "cli/CalcCommand.h"
 
 #include <gtest/gtest.h>
@@ -24,16 +23,21 @@ TEST(AppendixJ, TheTwelveExamplesThroughTheCalculator) {
         AmortFixture f;
         for (const std::string& word : AppendixJLoanWords(e)) {
             const auto [name, value] = Split(word);
-            if (!f.buffer.TakeArgument(name, value)) {
+            if (!AmortFixture::TakeArgument(f.buffer, name, value)) {
                 AmortFixture::SetField(f.buffer, name, value);
             }
         }
         f.buffer.Calculate();
-        for (const std::string& word : AppendixJEditWords(e)) {
+        const auto edits = AppendixJEditWords(e);
+        for (const std::string& word : edits) {
             const auto [name, value] = Split(word);
-            editing::ApplyRowEdit(f.buffer.EditableSchedule(), *editing::ParseRowEdit(name, value));
+            ASSERT_TRUE(AmortFixture::TakeArgument(f.buffer, name, value)) << word;
         }
-        f.buffer.Recalc();
+        if (edits.empty()) {
+            f.buffer.Recalc();
+        } else {
+            f.buffer.ApplyRowEdits(); // and recalculates
+        }
 
         // The rows pay the regulation's payments, the typed ones included.
         const auto& flows = f.buffer.BuildAprFlows();

@@ -1,5 +1,5 @@
 #include "AmortCalcTestSupport.h"
-#include "amortization/calculator/AmortCalcErrors.h"
+#include "amortization/AmortCalcErrors.h"
 #include "amortization/calculator/AprFlows.h"
 #include "amortization/calculator/AprRefusals.h"
 #include "amortization/editing/RowEdits.h"
@@ -403,10 +403,9 @@ TEST(Apr, NoAprForPaymentsThatLeaveABalanceUnpaid) {
         const std::string edit = c.edit;
         if (!edit.empty()) {
             const auto equals = edit.find('=');
-            editing::ApplyRowEdit(
-                f.buffer.EditableSchedule(),
-                *editing::ParseRowEdit(edit.substr(0, equals), edit.substr(equals + 1)));
-            f.buffer.Recalc();
+            ASSERT_TRUE(AmortFixture::TakeArgument(f.buffer, edit.substr(0, equals),
+                                                   edit.substr(equals + 1)));
+            f.buffer.ApplyRowEdits(); // and recalculates
         }
         const std::function<void()> asks[] = {
             [&] { f.buffer.DeriveApr(); },

@@ -1,6 +1,6 @@
 #include "AmortCalcTestSupport.h"
+#include "amortization/AmortCalcErrors.h"
 #include "amortization/EAmort.h"
-#include "amortization/calculator/AmortCalcErrors.h"
 #include "amortization/calculator/LoanSettingSpecs.h"
 #include "amortization/methods/coRules78Amort.h"
 #include "finance/coLoan.h"

@@ -84,20 +84,6 @@ TEST_F(SaveLoadTest, NewNumbersPassOverNumbersInUse) {
     EXPECT_EQ(Db().NewLoanNumber(), "3");
 }
 
-TEST_F(SaveLoadTest, NewLoanRecordHoldsAmountPaymentsAndPointsAndIsLinked) {
-    const CalculatedLoan calculated = Calculate("pv=25000 n=48 points=1.5");
-    const std::string number = Db().CreateLoan(account_, calculated.Record());
-    const auto links = Db().LinksOf(account_);
-    ASSERT_EQ(links.size(), 1u);
-    EXPECT_EQ(links[0].LoanNo, number);
-    EXPECT_TRUE(links[0].LoanFound);
-    EXPECT_EQ(links[0].Principal, 25000);
-    EXPECT_EQ(links[0].NumPmts, 48);
-    const LoadedLoan loaded = Db().LoadLoan(number);
-    EXPECT_EQ(loaded.loan.Points, 1.5f);
-    EXPECT_TRUE(loaded.schedule.Records().empty());
-}
-
 TEST_F(SaveLoadTest, LoadRestoresEveryFieldAndEverySettingAsSaved) {
     const CalculatedLoan calculated = Calculate(
         "pv=150000 n=360 rate=6.375 points=1.25 pointspaid=3 org=3/17/2024 first=5/1/2024 "

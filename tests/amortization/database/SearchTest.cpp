@@ -96,49 +96,7 @@ protected:
         const CalculatedLoan loan = Calculate(words);
         Db().SaveLoan(account, loan.Record(number), loan.schedule);
     }
-    // The numbers a search and its Continues find.
-    std::vector<std::string> Found(LoanSearchBy by, LoanComparison comparison,
-                                   const std::string& text) {
-        LoanList list(Db());
-        std::vector<std::string> found;
-        for (bool more = list.Search(by, comparison, text); more; more = list.Continue()) {
-            found.push_back(list.Current()->LoanNo);
-        }
-        return found;
-    }
 };
-
-TEST_F(LoanSearchTest, SearchAndContinueFindEveryMatchInTheOrderStored) {
-    using S = std::vector<std::string>;
-    struct Case {
-        LoanSearchBy by;
-        LoanComparison comparison;
-        std::string text;
-        S found;
-    };
-    const std::vector<Case> cases = {
-        {LoanSearchBy::LoanNo, LoanComparison::Equal, "1", S{"1"}},
-        {LoanSearchBy::LoanNo, LoanComparison::Equal, " 10 ", S{"10"}},
-        {LoanSearchBy::LoanNo, LoanComparison::Greater, "1", S{"2", "10", "11"}},
-        {LoanSearchBy::LoanNo, LoanComparison::Greater, "9", S{"10", "11"}},
-        {LoanSearchBy::LoanNo, LoanComparison::Less, "10", S{"1", "2"}},
-        {LoanSearchBy::LoanNo, LoanComparison::Less, "2", S{"1"}},
-        {LoanSearchBy::LoanNo, LoanComparison::Equal, "1\" .OR. \"", S{}},
-        {LoanSearchBy::OrigDate, LoanComparison::Equal, "01/15/2024", S{"1", "11"}},
-        {LoanSearchBy::OrigDate, LoanComparison::Equal, "1/15/24", S{"1", "11"}},
-        {LoanSearchBy::OrigDate, LoanComparison::Greater, "3/1/2024", S{"10"}},
-        {LoanSearchBy::OrigDate, LoanComparison::Less, "3/1/2024", S{"1", "11"}},
-        {LoanSearchBy::Amount, LoanComparison::Equal, "10000", S{"1", "10"}},
-        {LoanSearchBy::Amount, LoanComparison::Equal, "25000.50", S{"2"}},
-        {LoanSearchBy::Amount, LoanComparison::Greater, "9999.99", S{"1", "2", "10"}},
-        {LoanSearchBy::Amount, LoanComparison::Less, " 10000 ", S{"11"}},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(Found(c.by, c.comparison, c.text), c.found)
-            << kLoanSearchByList[static_cast<int>(c.by)]
-            << kLoanComparisonList[static_cast<int>(c.comparison)] << " '" << c.text << "'";
-    }
-}
 
 // The texts went into dBASE expressions: a quote broke them, and the amount was spliced in
 // raw. A date or amount that does not parse shows "Error".

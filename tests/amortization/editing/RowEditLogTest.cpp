@@ -8,13 +8,18 @@ namespace quarvex::amortization::testing {
 namespace {
 
 using editing::RowEditLog;
+using editing::RowField;
+
+// Row N's extra payment typed in (Row.N.ExtraPmt=AMOUNT).
+editing::RowEdit ExtraPayment(int row, double amount) {
+    return {.first = row, .last = row, .field = RowField::ExtraPmt, .amount = amount};
+}
 
 // An edit as the window's dialogs make it, noted in the log as the window notes it: the rows
 // before and after the dialog.
-void EditAndNote(EditedLoan& loan, RowEditLog& log, const std::string& field,
-                 const std::string& value) {
+void EditAndNote(EditedLoan& loan, RowEditLog& log, const editing::RowEdit& edit) {
     const TAmortSchedule before = loan.schedule;
-    editing::ApplyRowEdit(loan.schedule, *editing::ParseRowEdit(field, value));
+    editing::ApplyRowEdit(loan.schedule, edit);
     log.Note(before, loan.schedule);
     loan.Recalculate();
 }
@@ -47,32 +52,33 @@ void ExpectSameRows(const TAmortSchedule& actual, const TAmortSchedule& expected
 TEST(RowEditLogTest, EditsCarriedIntoCorrectedInputsMatchTheEditsTypedAgain) {
     struct Case {
         const char* what;
-        std::vector<std::pair<std::string, std::string>> edits;
+        std::vector<editing::RowEdit> edits;
         const char* corrected;
     };
     const Case cases[] = {
         {"an extra payment of 5 000, the amount raised",
-         {{"Row.24.ExtraPmt", "5000"}},
+         {ExtraPayment(24, 5000)},
          "pv=210000 n=360 rate=6"},
         {"an extra payment, the rate corrected",
-         {{"Row.5.ExtraPmt", "1500"}},
+         {ExtraPayment(5, 1500)},
          "pv=200000 n=360 rate=6.25"},
         {"a typed payment and a rate change",
-         {{"Row.10.Pmt", "1500"}, {"Row.30.Rate", "5"}},
+         {{.first = 10, .last = 10, .field = RowField::Pmt, .amount = 1500},
+          {.first = 30, .last = 30, .field = RowField::Rate, .rate = 5}},
          "pv=190000 n=360 rate=6"},
     };
     for (const Case& c : cases) {
         EditedLoan loan = CalculatedLoan("pv=200000 n=360 rate=6");
         RowEditLog log;
-        for (const auto& [field, value] : c.edits) {
-            EditAndNote(loan, log, field, value);
+        for (const editing::RowEdit& edit : c.edits) {
+            EditAndNote(loan, log, edit);
         }
         ASSERT_FALSE(log.Empty()) << c.what;
         const EditedLoan carried = Corrected(c.corrected, &log);
 
         EditedLoan typedAgain = CalculatedLoan(c.corrected);
-        for (const auto& [field, value] : c.edits) {
-            editing::ApplyRowEdit(typedAgain.schedule, *editing::ParseRowEdit(field, value));
+        for (const editing::RowEdit& edit : c.edits) {
+            editing::ApplyRowEdit(typedAgain.schedule, edit);
         }
         typedAgain.Recalculate();
         SCOPED_TRACE(c.what);
@@ -83,7 +89,7 @@ TEST(RowEditLogTest, EditsCarriedIntoCorrectedInputsMatchTheEditsTypedAgain) {
 TEST(RowEditLogTest, AnExtraPaymentOfTheCorrectedLoanIsKeptAndShortensIt) {
     EditedLoan loan = CalculatedLoan("pv=200000 n=360 rate=6");
     RowEditLog log;
-    EditAndNote(loan, log, "Row.24.ExtraPmt", "5000");
+    EditAndNote(loan, log, ExtraPayment(24, 5000));
     const EditedLoan plain = Corrected("pv=210000 n=360 rate=6", nullptr);
     const EditedLoan carried = Corrected("pv=210000 n=360 rate=6", &log);
     EXPECT_DOUBLE_EQ(carried.schedule[24].ExtraPmt, 5000);
@@ -100,7 +106,7 @@ TEST(RowEditLogTest, OnlyWhatADialogChangedIsNoted) {
 
     // The recalculation after the edit changes every later balance and the last payment;
     // none of that is an edit, so the fresh schedule takes row 24 alone.
-    EditAndNote(loan, log, "Row.24.ExtraPmt", "5000");
+    EditAndNote(loan, log, ExtraPayment(24, 5000));
     EditedLoan fresh = CalculatedLoan("pv=200000 n=360 rate=6.5");
     EXPECT_EQ(log.ApplyTo(fresh.schedule), 1u);
 }
@@ -108,7 +114,7 @@ TEST(RowEditLogTest, OnlyWhatADialogChangedIsNoted) {
 TEST(RowEditLogTest, AnEditOfARowTheCorrectedLoanLacksIsLeftOut) {
     EditedLoan loan = CalculatedLoan("pv=200000 n=360 rate=6");
     RowEditLog log;
-    EditAndNote(loan, log, "Row.300.ExtraPmt", "2000");
+    EditAndNote(loan, log, ExtraPayment(300, 2000));
     EditedLoan shorter = CalculatedLoan("pv=200000 n=240 rate=6");
     EXPECT_EQ(log.ApplyTo(shorter.schedule), 0u);
     log.Clear();

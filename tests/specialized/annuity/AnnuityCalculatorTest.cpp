@@ -1,6 +1,7 @@
 // The annuity payout calculator: its results and status, the row edits worked out again, and
 // its file (*.aty).
 #include "calculators/series/SeriesFixture.h"
+#include "cli/arguments/ArgumentGrammar.h"
 #include "framework/dates/Calendar.h"
 #include "specialized/annuity/calculator/TcbAnnuity.h"
 
@@ -63,9 +64,9 @@ TEST_F(AnnuityTest, EditedWithdrawalsAreWorkedOutAgainAndKeptByCalc) {
 
 TEST_F(AnnuityTest, RowArgumentsEditAfterTheCalculation) {
     Fill(100000, 1000, 0);
-    EXPECT_TRUE(buffer.TakeArgument("Row.1-10.Withdrawal", "2000"));
-    EXPECT_TRUE(buffer.TakeArgument("row.3.rate", "12"));
-    EXPECT_THROW(buffer.TakeArgument("Row.3.Deposit", "1"), framework::EBadArgument);
+    cli::GiveArgument(buffer, "Row.1-10.Withdrawal", "2000");
+    cli::GiveArgument(buffer, "row.3.rate", "12");
+    EXPECT_THROW(cli::GiveArgument(buffer, "Row.3.Deposit", "1"), framework::EBadArgument);
     buffer.Calculate();
     EXPECT_EQ(buffer.Rows()[2].PeriodRate, 12);
     EXPECT_GT(buffer.Rows()[2].PeriodInterest, 0);

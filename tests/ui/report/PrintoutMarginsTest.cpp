@@ -4,7 +4,7 @@
 #include "amortization/calculator/DisclosureReport.h"
 #include "amortization/calculator/TcbAmort.h"
 #include "catalog/Catalog.h"
-#include "cli/ArgumentInput.h"
+#include "cli/arguments/ArgumentGrammar.h"
 #include "framework/settings/ApplicationValues.h"
 #include "support/BufferFixture.h"
 #include "support/CalculatorQuestions.h"
@@ -77,8 +77,7 @@ TEST(PrintoutMargins, NoPrintoutInksTheTopOrBottomHalfInch) {
         for (const std::string& argument : testing::CalculatorQuestions().at(stem).arguments) {
             if (argument.rfind("--", 0) != 0) {
                 const auto equals = argument.find('=');
-                cli::ApplyArgument(*buffer, argument.substr(0, equals),
-                                   argument.substr(equals + 1));
+                cli::GiveArgument(*buffer, argument.substr(0, equals), argument.substr(equals + 1));
             }
         }
         buffer->Calculate();
@@ -114,7 +113,7 @@ TEST(PrintoutMargins, EveryPageOfALongScheduleKeepsThem) {
     amort.InitData();
     for (const char* argument : {"PV=150000", "NumPmts=360", "Rate=6"}) {
         const std::string text(argument);
-        cli::ApplyArgument(amort, text.substr(0, text.find('=')), text.substr(text.find('=') + 1));
+        cli::GiveArgument(amort, text.substr(0, text.find('=')), text.substr(text.find('=') + 1));
     }
     amort.Calculate();
     ASSERT_TRUE(amort.Print());

@@ -2,8 +2,8 @@
 // same question, read back from the PDF files; the schedule printouts ask for the "Account
 // Information" first, and its answer is the run's, as the disclosure statement's borrower is.
 #include "catalog/Catalog.h"
-#include "cli/ArgumentInput.h"
 #include "cli/CliRun.h"
+#include "cli/arguments/ArgumentGrammar.h"
 #include "framework/settings/ApplicationValues.h"
 #include "support/CalculatorQuestions.h"
 #include "support/PdfText.h"
@@ -114,8 +114,7 @@ protected:
         for (const std::string& argument : Question(entry).arguments) {
             if (argument.rfind("--", 0) != 0) {
                 const auto equals = argument.find('=');
-                cli::ApplyArgument(*shared, argument.substr(0, equals),
-                                   argument.substr(equals + 1));
+                cli::GiveArgument(*shared, argument.substr(0, equals), argument.substr(equals + 1));
             }
         }
         shared->SaveLast();

@@ -4,10 +4,8 @@
 #include "fieldkit/ChoiceCodes.h"
 #include "fieldkit/FieldKit.h"
 #include "finance/EngineTypes.h"
-#include "framework/buffer/FieldRange.h"
 #include "framework/dates/DateArithmetic.h"
 #include "framework/settings/DisplayListItems.h"
-#include "framework/store/RegKeyPath.h"
 #include "platform/Clock.h"
 
 #include <charconv>
@@ -278,28 +276,20 @@ void TcbBonds::FormFieldLeft(DataRecord& form, std::size_t field) const {
     }
 }
 
-bool TcbBonds::TakeArgument(std::string_view name, std::string_view value) {
-    if (!framework::SameName(name, "ParValue")) {
-        return false;
-    }
-    double amount = 0;
-    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), amount);
-    if (error != std::errc() || end != value.data() + value.size() || !std::isfinite(amount)) {
-        throw framework::EBadArgument("ParValue takes an amount, not '" + std::string(value) + "'");
-    }
-    const framework::LocalDefaultSpec& option = Spec().localDefaults[ParValue];
-    const framework::FieldSpec money = calculators::kit::Money(option.control, option.prompt, 0);
-    if (const auto outside = framework::OutsideFieldRange(money, amount)) {
-        throw framework::EBadArgument("ParValue is out of range, '" + std::string(value) +
-                                      "': " + *outside);
-    }
-    Options().localDefaults[ParValue] = amount;
-    return true;
+std::span<const framework::ArgumentSpec> TcbBonds::Arguments() const {
+    static const framework::FieldSpec money = [] {
+        const framework::LocalDefaultSpec& option = Definition().localDefaults[ParValue];
+        return calculators::kit::Money(option.control, option.prompt, 0);
+    }();
+    static const framework::ArgumentSpec arguments[] = {framework::NamedArgument(
+        0, "ParValue", framework::FieldRule(money, "an amount"),
+        "the par value repaid at maturity (option \"Par Value?:\", 100 unless --settings reads "
+        "another)")};
+    return arguments;
 }
 
-std::vector<std::string> TcbBonds::ArgumentHelp() const {
-    return {"ParValue\tthe par value repaid at maturity (option \"Par Value?:\", 100 unless "
-            "--settings reads another)"};
+void TcbBonds::TakeArgument(const framework::GivenArgument& argument) {
+    Options().localDefaults[ParValue] = std::get<FieldValue>(argument.value);
 }
 
 } // namespace quarvex::engines

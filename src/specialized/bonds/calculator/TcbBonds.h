@@ -57,8 +57,8 @@ public:
     void FormFieldLeft(framework::DataRecord& form, std::size_t field) const override;
 
     // ParValue=AMOUNT on the command line: the par value of the options page.
-    bool TakeArgument(std::string_view name, std::string_view value) override;
-    std::vector<std::string> ArgumentHelp() const override;
+    std::span<const framework::ArgumentSpec> Arguments() const override;
+    void TakeArgument(const framework::GivenArgument& argument) override;
 
     // The par value the bond is priced for (the option "Par Value?:").
     double ParValueOption() const;

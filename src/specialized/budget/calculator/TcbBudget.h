@@ -116,9 +116,11 @@ public:
     // field can show, and another quarvex::Exception for a file that is no budget or prompts file.
     TBudgetFile ReadContents(std::span<const std::uint8_t> bytes) const;
 
-    // The command line's arguments beyond the fields shown (BudgetArguments.cpp).
-    bool TakeArgument(std::string_view name, std::string_view value) override;
-    std::vector<std::string> ArgumentHelp() const override;
+    // The command line's arguments beyond the fields shown (BudgetArguments.cpp): the month
+    // and type shown, any month's amounts, the initial cash, the categories' names and what the
+    // monthly budget prints.
+    std::span<const framework::ArgumentSpec> Arguments() const override;
+    void TakeArgument(const framework::GivenArgument& argument) override;
 
 private:
     void Take(TBudgetFile file);

@@ -4,12 +4,9 @@
 #include "framework/buffer/FieldRange.h"
 #include "framework/buffer/FieldStorage.h"
 #include "framework/settings/ApplicationValues.h"
-#include "framework/store/RegKeyPath.h"
 #include "platform/Messages.h"
 #include "platform/WholeFile.h"
 
-#include <charconv>
-#include <cmath>
 #include <filesystem>
 
 namespace quarvex::engines {
@@ -18,55 +15,7 @@ namespace {
 
 using framework::DataRecord;
 using framework::FieldSpec;
-using framework::FieldType;
 using framework::FieldValue;
-
-// A line's place in a command-line name ("3" of "Line.3.Qty"): 1 to `count`.
-std::optional<std::size_t> LineNumber(std::string_view text, std::size_t count) {
-    std::size_t number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size() || number < 1 || number > count) {
-        return std::nullopt;
-    }
-    return number;
-}
-
-// VALUE of a line's column: a plain number of the column's type.
-FieldValue ColumnValue(const FieldSpec& column, std::string_view argument, std::string_view text) {
-    double number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    const bool whole = column.type == FieldType::Int16 || column.type == FieldType::Int32;
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(number) ||
-        (whole && number != std::trunc(number))) {
-        throw framework::EBadArgument(std::string(argument) + " takes " +
-                                      framework::WhatTheFieldTakes(column.type, column.list) +
-                                      ", not '" + std::string(text) + "'");
-    }
-    const FieldValue value = [&]() -> FieldValue {
-        switch (column.type) {
-        case FieldType::Int16:
-            return static_cast<std::int16_t>(std::clamp(number, -32768.0, 32767.0));
-        case FieldType::Int32:
-            return static_cast<std::int32_t>(std::clamp(number, -2147483648.0, 2147483647.0));
-        case FieldType::Extended:
-            return static_cast<long double>(number);
-        case FieldType::Single:
-            return static_cast<float>(number);
-        default:
-            return number;
-        }
-    }();
-    if (whole && framework::AsDouble(value) != number) {
-        throw framework::EBadArgument(std::string(argument) + " takes " +
-                                      framework::WhatTheFieldTakes(column.type, column.list) +
-                                      ", not '" + std::string(text) + "'");
-    }
-    if (const auto outside = framework::OutsideFieldRange(column, value)) {
-        throw framework::EBadArgument(std::string(argument) + " is out of range, '" +
-                                      std::string(text) + "': " + *outside);
-    }
-    return value;
-}
 
 framework::OutputValue JsonValue(const FieldValue& value) {
     return std::visit(
@@ -143,60 +92,39 @@ void TcbBusiness::RequireHoldableLines(const DataRecord& record) const {
     }
 }
 
-bool TcbBusiness::TakeArgument(std::string_view name, std::string_view value) {
-    const std::string_view prefix = setup_.lineArgument;
-    const auto columns = LineColumns();
-    if (prefix.empty() || columns.empty() || name.size() <= prefix.size() + 1 ||
-        !framework::SameName(name.substr(0, prefix.size()), prefix) || name[prefix.size()] != '.') {
-        return false;
+framework::ArgumentSpec TcbBusiness::LineArgument(std::string_view prefix, std::size_t lines,
+                                                  std::span<const FieldSpec> columns,
+                                                  std::string help) {
+    using Part = framework::NamePart;
+    framework::ArgumentSpec argument{
+        .name = {{.kind = Part::Kind::Word, .text = prefix},
+                 {.kind = Part::Kind::Number, .text = "N", .highest = static_cast<int>(lines)}},
+        .help = std::move(help)};
+    if (columns.size() == 1) {
+        argument.value = framework::FieldRule(columns.front());
+        return argument;
     }
-    std::string_view rest = name.substr(prefix.size() + 1);
-    std::string_view columnName;
-    if (columns.size() > 1) {
-        const auto dot = rest.find('.');
-        if (dot == std::string_view::npos) {
-            return false;
-        }
-        columnName = rest.substr(dot + 1);
-        rest = rest.substr(0, dot);
+    Part column{.kind = Part::Kind::Key, .text = "COLUMN", .keysAre = "a line has"};
+    for (const FieldSpec& spec : columns) {
+        column.keys.push_back(spec.Name());
+        column.keyValues.push_back(framework::FieldRule(spec));
+        column.keyHelp.push_back(framework::Caption(spec.prompt) + " of line N, 1 to " +
+                                 std::to_string(lines));
     }
-    std::vector<framework::RecordLine>& lines = Data().Lines();
-    const auto number = LineNumber(rest, lines.size());
-    if (!number) {
-        throw framework::EBadArgument(std::string(name) + ": " + std::string(prefix) +
-                                      " takes a number from 1 to " + std::to_string(lines.size()));
-    }
-    std::size_t column = 0;
-    if (columns.size() > 1) {
-        while (column < columns.size() &&
-               !framework::SameName(columns[column].Name(), columnName)) {
-            ++column;
-        }
-        if (column == columns.size()) {
-            std::string names;
-            for (const FieldSpec& spec : columns) {
-                names += (names.empty() ? "" : ", ") + std::string(spec.Name());
-            }
-            throw framework::EBadArgument(std::string(name) + ": a line has " + names);
-        }
-    }
-    lines[*number - 1].values.at(column) = ColumnValue(columns[column], name, value);
-    return true;
+    argument.name.push_back(std::move(column));
+    return argument;
 }
 
-std::vector<std::string> TcbBusiness::ArgumentHelp() const {
-    std::vector<std::string> help;
-    const auto columns = LineColumns();
-    const std::string count = std::to_string(Data().Lines().size());
-    for (const FieldSpec& column : columns) {
-        std::string name = std::string(setup_.lineArgument) + ".N";
-        if (columns.size() > 1) {
-            name += "." + std::string(column.Name());
-        }
-        help.push_back(name + "\t" + framework::Caption(column.prompt) + " of line N, 1 to " +
-                       count);
+void TcbBusiness::TakeArgument(const framework::GivenArgument& argument) {
+    std::vector<framework::RecordLine>& lines = Data().Lines();
+    const auto line = static_cast<std::size_t>(argument.at.at(0));
+    if (line < 1 || line > lines.size()) {
+        throw framework::EBadArgument(argument.name + ": " + std::string(setup_.lineArgument) +
+                                      " takes a number from 1 to " + std::to_string(lines.size()));
     }
-    return help;
+    const std::size_t column =
+        argument.at.size() > 1 ? static_cast<std::size_t>(argument.at[1]) : 0;
+    lines[line - 1].values.at(column) = std::get<FieldValue>(argument.value);
 }
 
 framework::OutputMembers TcbBusiness::JsonMembers() const {

@@ -39,14 +39,22 @@ public:
     // The lines a calculation takes and the copy lists; all of them unless said otherwise.
     virtual std::size_t LinesInUse() const { return Data().Lines().size(); }
 
-    bool TakeArgument(std::string_view name, std::string_view value) override;
-    std::vector<std::string> ArgumentHelp() const override;
+    // A value of a line: Line.N.COLUMN (Year.N where a line has one column), declared by
+    // LineArgument; N beyond the lines the calculator has is refused here.
+    void TakeArgument(const framework::GivenArgument& argument) override;
     // "lines": the lines in use, each with its caption and values.
     framework::OutputMembers JsonMembers() const override;
 
 protected:
     TcbBusiness(const framework::CalculatorSpec& spec, framework::BufferContext& context,
                 Setup setup);
+
+    // The argument of the lines' values: `prefix`.N.COLUMN with N from 1 to `lines` and COLUMN
+    // one of the columns' names, each taking what its column takes (`prefix`.N for a single
+    // column); `help` says what the lines are.
+    static framework::ArgumentSpec LineArgument(std::string_view prefix, std::size_t lines,
+                                                std::span<const framework::FieldSpec> columns,
+                                                std::string help);
 
     // Raises when a line of `record` holds what its column cannot: EDamagedFile for a value of
     // another type, codec::EValueOutOfRange for one beyond the column's mask.

@@ -69,6 +69,15 @@ std::span<const framework::FieldSpec> TcbCostLines::Columns() {
     return columns;
 }
 
+std::span<const framework::ArgumentSpec> TcbCostLines::Arguments() const {
+    static const framework::ArgumentSpec arguments[] = {
+        LineArgument("Line", kLines, Columns(),
+                     "line N's quantity (Qty), unit cost (Cost) or selling price (Price), N "
+                     "from 1 to " +
+                         std::to_string(kLines))};
+    return arguments;
+}
+
 void TcbCostLines::InitData() {
     TcbBusiness::InitData();
     const auto columns = Columns();

@@ -41,6 +41,8 @@ public:
     // Quantity (Qty), unit cost (Cost) and selling price (Price) of a line.
     static std::span<const framework::FieldSpec> Columns();
     std::span<const framework::FieldSpec> LineColumns() const override { return Columns(); }
+    // Line.N.Qty, Line.N.Cost and Line.N.Price.
+    std::span<const framework::ArgumentSpec> Arguments() const override;
     // The lines down to the first whose quantity is 0.
     std::size_t LinesInUse() const override;
     // All fifty lines as the engines take them.

@@ -199,9 +199,12 @@ bool TcbPurPwr::Print() const {
     });
 }
 
-std::vector<std::string> TcbPurPwr::ArgumentHelp() const {
-    return {"Year.N\tthe inflation rate (%) of the Nth year from FirstYear, 1 to " +
-            std::to_string(Data().Lines().size()) + "; give FirstYear and LastYear before"};
+std::span<const framework::ArgumentSpec> TcbPurPwr::Arguments() const {
+    static const framework::ArgumentSpec arguments[] = {
+        LineArgument("Year", kMaxYears, Columns(),
+                     "the inflation rate (%) of the Nth year from FirstYear, to the year of "
+                     "LastYear; give FirstYear and LastYear before")};
+    return arguments;
 }
 
 } // namespace quarvex::engines

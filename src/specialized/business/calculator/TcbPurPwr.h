@@ -44,7 +44,8 @@ public:
 
     std::string CopyText() const override;
     bool Print() const override;
-    std::vector<std::string> ArgumentHelp() const override;
+    // Year.N: the inflation rate of the Nth year from the first.
+    std::span<const framework::ArgumentSpec> Arguments() const override;
     std::vector<std::uint8_t> FileBytes() const override;
 
 protected:

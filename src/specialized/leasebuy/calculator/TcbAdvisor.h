@@ -28,6 +28,8 @@ public:
     // narrow enough for a memo line to fit the page, on as many pages as it takes.
     bool Print() const override;
     framework::OutputMembers JsonMembers() const override;
+    // The advisor's figures (ResultMembers), without its narrative.
+    framework::OutputMembers SummaryMembers() const override { return ResultMembers(); }
 
     void WriteDataFile(const std::string& path) const override;
     // Leaves the inputs as they are for a file ReadFile refuses, and says why

@@ -175,10 +175,21 @@ void TfrmAmortDb::ShowButtons() {
     Button("btnCancel")->setEnabled(!list);
 }
 
-bool RunAmortDatabase(UiContext& ui, const std::filesystem::path& folder,
+bool RunAmortDatabase(UiContext& ui, const amortization::database::DatabaseLocation& location,
                       amortization::database::AmortDbRequest request, QWidget* parent) {
-    amortization::database::TAmortDatabase database(folder);
-    amortization::database::TcbAmortDB buffer(database, request, ui.buffers.messages);
+    std::unique_ptr<amortization::database::ScheduleDatabase> database;
+    {
+        // Connecting to a server may take its time (at most the connect timeout).
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        try {
+            database = amortization::database::OpenScheduleDatabase(location);
+        } catch (...) {
+            QApplication::restoreOverrideCursor();
+            throw;
+        }
+        QApplication::restoreOverrideCursor();
+    }
+    amortization::database::TcbAmortDB buffer(*database, request, ui.buffers.messages);
     {
         const MessageOwner owner(parent);
         RunGuarded(ui.buffers.messages, [&buffer] { buffer.Open(); });

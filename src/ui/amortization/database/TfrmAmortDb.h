@@ -1,12 +1,12 @@
 #pragma once
 
+#include "amortization/database/DatabaseLocation.h"
 #include "amortization/database/TcbAmortDB.h"
 #include "ui/amortization/database/DbNavigator.h"
 #include "ui/amortization/database/EntryField.h"
 
 #include <QDialog>
 
-#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -133,10 +133,10 @@ private:
     DbNavigator* listNav_ = nullptr;
 };
 
-// Opens the schedule database in `folder` and runs the window modally on the request; true
-// when it closed with Save or Get done. The tables that cannot be opened fail with the table
-// engine's message before the window shows.
-bool RunAmortDatabase(UiContext& ui, const std::filesystem::path& folder,
+// Opens the schedule database at `location` and runs the window modally on the request; true
+// when it closed with Save or Get done. A database that cannot be opened (tables that cannot
+// be read, a server that cannot be reached) fails with its message before the window shows.
+bool RunAmortDatabase(UiContext& ui, const amortization::database::DatabaseLocation& location,
                       amortization::database::AmortDbRequest request, QWidget* parent);
 
 } // namespace quarvex::ui
