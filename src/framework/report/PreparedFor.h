@@ -29,7 +29,7 @@ struct PageHeading {
     std::string title;
     std::string preparedForName;
     std::string preparedBy;
-    std::string preparedOn; // "mm/dd/yy"
+    std::string preparedOn;             // "mm/dd/yy"
     std::string pageCaption = "Page: "; // before the page number
 };
 
