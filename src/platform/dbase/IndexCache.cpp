@@ -4,13 +4,10 @@
 #include "platform/dbase/FileIo.h"
 #include "platform/dbase/IndexCacheCodec.h"
 
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
-#include <system_error>
 #include <unistd.h>
 
 namespace quarvex::dbase {
