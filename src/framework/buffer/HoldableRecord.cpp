@@ -5,6 +5,8 @@
 #include "framework/buffer/FieldStorage.h"
 #include "framework/dates/Calendar.h"
 
+#include <cmath>
+
 namespace quarvex::framework {
 
 void RequireHoldable(const DataRecord& record, HoldableRules rules) {
@@ -12,6 +14,11 @@ void RequireHoldable(const DataRecord& record, HoldableRules rules) {
         const FieldSpec& spec = record.Spec(i);
         const FieldValue& value = record.Value(i);
         if (rules.inputsOnly && spec.IsResult()) {
+            // A result is worked out again, so any figure will do, but one that is not a
+            // number could never be written back: the file is damaged.
+            if (!std::isfinite(AsDouble(value))) {
+                throw codec::EDamagedFile();
+            }
             continue;
         }
         const auto* date = std::get_if<Date>(&value);

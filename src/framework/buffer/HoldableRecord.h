@@ -6,7 +6,8 @@ namespace quarvex::framework {
 
 // Which fields of a record read from a file are checked, and how strictly.
 struct HoldableRules {
-    bool inputsOnly = false;   // results are worked out again: a file's are not checked
+    bool inputsOnly = false;   // results are worked out again: only their numbers' finiteness
+                               // is checked
     bool daysRequired = false; // a date field must hold a day, not "no date"
 };
 

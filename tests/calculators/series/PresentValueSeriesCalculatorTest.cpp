@@ -5,6 +5,7 @@
 #include "framework/dates/Calendar.h"
 
 #include <cmath>
+#include <limits>
 
 namespace quarvex::calculators::series {
 namespace {
@@ -149,6 +150,11 @@ TEST_F(PVTest, AFileOfAnotherKindOrShortOfRowsChangesNothing) {
     testing::PutDouble(amount, 20, -1e12);
     Bytes rowAmount = good;
     testing::PutDouble(rowAmount, 60 + 4 * 48 + 12, 1e15);
+    // Results are worked out again, but one that is not a number could not be saved again.
+    Bytes presentValue = good;
+    testing::PutDouble(presentValue, 44, std::numeric_limits<double>::infinity());
+    Bytes totalYears = good;
+    testing::PutDouble(totalYears, 52, std::numeric_limits<double>::quiet_NaN());
     ExpectEachRefused({
         {"another kind", fv},
         {"a missing row", shortOfRows},
@@ -158,6 +164,8 @@ TEST_F(PVTest, AFileOfAnotherKindOrShortOfRowsChangesNothing) {
         {"a row's date", rowDate},
         {"an amount", amount, "Periodic Amount?:"},
         {"a row's amount", rowAmount, "Adjusted Amount"},
+        {"a present value", presentValue},
+        {"total years", totalYears},
     });
 }
 
