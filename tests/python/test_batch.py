@@ -112,6 +112,28 @@ def test_typed_columns_are_the_texts_the_command_line_takes():
     pandas.testing.assert_frame_equal(quarvex.batch("amort", typed), expected)
 
 
+def test_columns_of_numbers_are_read_as_python_writes_each_number():
+    # Every form repr gives a real (exponents, a trailing .0, many digits), whole numbers of
+    # other widths, single-precision rates and a nullable column with a missing cell (which
+    # leaves the field at its opening value): each case is the case of its cells' texts.
+    typed = pandas.DataFrame({
+        "PV": [1e16, 2.5e-05, 100000.0, 123456.789, 1e15, 0.1],
+        "NumPmts": numpy.array([36, 36, 360, 12, 36, 36], dtype=numpy.uint16),
+        "Rate": numpy.array([10, 10, 7.25, 5.5, 10, 10], dtype=numpy.float32),
+        "Pmt": pandas.array([0, 0, None, 0, 0, 0], dtype="Int64"),
+    })
+    texts = pandas.DataFrame({
+        name: [None if pandas.isna(cell) else repr(cell) if isinstance(cell, float) else str(cell)
+               for cell in typed[name].tolist()]
+        for name in typed.columns
+    })
+    result = quarvex.batch("loan", typed)
+    pandas.testing.assert_frame_equal(result, quarvex.batch("loan", texts))
+    assert [("1e+16" in error, "2.5e-05" in error) for error in result.loc[0:1, "error"]] == [
+        (True, False), (False, True)]
+    assert result.loc[2, "status"] == "ok"
+
+
 def test_ids_are_carried_and_the_index_kept():
     with_ids = LOANS.assign(id=[f"L{i}" for i in range(len(LOANS))])
     assert quarvex.batch("loan", with_ids)["id"].tolist() == ["L0", "L1", "L2", "L3", "L4"]

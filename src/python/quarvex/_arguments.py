@@ -8,6 +8,8 @@ import numbers
 from collections.abc import Iterable, Mapping, Sequence
 from typing import Any, Optional
 
+import pandas
+
 from ._errors import Error
 
 # What the calculators take: numbers, list entries by text or index, dates, texts, and for the
@@ -17,7 +19,7 @@ Value = Any
 
 def is_missing(value: Value) -> bool:
     """True for a value that stands for "not given": None, NaN, pandas' NA and NaT."""
-    if value is None:
+    if value is None or value is pandas.NA:  # NA is neither true nor false: asked first
         return True
     if isinstance(value, numbers.Real) and not isinstance(value, numbers.Integral):
         return math.isnan(float(value))

@@ -2,7 +2,7 @@
 
 from __future__ import annotations
 
-from typing import Optional
+from typing import Optional, Union
 
 import numpy
 import pandas
@@ -11,21 +11,27 @@ from ._arguments import argument_text, is_missing
 from ._errors import Error
 
 # A column's arguments: each cell's text, or None when the cell is missing (the field keeps
-# the publisher's value) or cannot be used; and the rows of the cells that cannot be, with why.
-Texts = list[Optional[str]]
+# the publisher's value) or cannot be used; or, for a column of plain numbers, the numbers
+# themselves, which the compiled part writes as str and repr would. And the rows of the cells
+# that cannot be used, with why.
+Texts = Union[list[Optional[str]], numpy.ndarray]
 Refused = dict[int, str]
 
 
 def column_texts(name: str, column: pandas.Series) -> tuple[Texts, Refused]:
     """The texts of a column's cells as ``argument_text`` writes them. A column of plain
-    numbers is written at once, any other cell by cell."""
+    numbers crosses whole as an array, any other is written cell by cell."""
     kind = column.dtype.kind
-    if kind in "iu":
-        return list(map(str, column.to_numpy().tolist())), {}
+    if column.hasnans:  # missing cells (NaN, None, pandas' NA): cell by cell
+        kind = "O"
+    if kind == "i":
+        return column.to_numpy(dtype=numpy.int64), {}
+    if kind == "u":
+        return column.to_numpy(dtype=numpy.uint64), {}
     if kind == "f":
-        values = column.to_numpy()
+        values = column.to_numpy(dtype=numpy.float64)
         if numpy.isfinite(values).all():
-            return list(map(repr, values.tolist())), {}
+            return values, {}
     # pandas' own cells: a datetime64 column gives Timestamps (numpy would give nanoseconds).
     texts: Texts = []
     refused: Refused = {}

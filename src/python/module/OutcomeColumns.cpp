@@ -1,0 +1,217 @@
+#include "python/module/OutcomeColumns.h"
+
+#include "python/module/FieldValues.h"
+
+#include <pybind11/numpy.h>
+
+#include <limits>
+
+namespace py = pybind11;
+
+namespace quarvex::python {
+
+namespace {
+
+using framework::OutputMember;
+using framework::OutputMembers;
+using framework::OutputValue;
+
+constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+
+bool IsNumeric(framework::FieldType type) {
+    switch (type) {
+    case framework::FieldType::Double:
+    case framework::FieldType::Single:
+    case framework::FieldType::Extended:
+    case framework::FieldType::Int16:
+    case framework::FieldType::Int32:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Fields whose values the threads keep as numbers: the numeric ones, and lists by their index.
+bool KeptAsNumber(framework::FieldType type) {
+    return type == framework::FieldType::Choice || IsNumeric(type);
+}
+
+// A real as the JSON document writes it, a count or a list's index as it is.
+double NumberOf(const framework::FieldValue& value) {
+    return std::visit(
+        [](const auto& v) -> double {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_floating_point_v<T>) {
+                return RealValue(v);
+            } else {
+                return framework::AsDouble(v);
+            }
+        },
+        value);
+}
+
+// The results beside the fields, nested names joined with dots as the batch's header joins them.
+void FlattenResults(const OutputMembers& members, const std::string& prefix,
+                    std::vector<std::string>& names, std::vector<const OutputValue*>& values) {
+    for (const OutputMember& member : members) {
+        if (const auto* nested = std::get_if<OutputValue::Members>(&member.value.value)) {
+            FlattenResults(*nested, prefix + member.name + ".", names, values);
+        } else {
+            names.push_back(prefix + member.name);
+            values.push_back(&member.value);
+        }
+    }
+}
+
+// A numpy array of objects filled cell by cell: pandas takes it as a column as it is, where a
+// list would be copied into such an array first.
+class ObjectColumn {
+public:
+    explicit ObjectColumn(py::ssize_t count)
+        : array_(py::dtype("object"), {count}, {}),
+          cells_(static_cast<PyObject**>(array_.mutable_data())) {
+        for (py::ssize_t row = 0; row < count; ++row) {
+            Set(row, py::none());
+        }
+    }
+    void Set(py::ssize_t row, const py::handle& value) {
+        PyObject* old = cells_[row];
+        cells_[row] = value.inc_ref().ptr();
+        Py_XDECREF(old);
+    }
+    const py::array& Array() const { return array_; }
+
+private:
+    py::array array_;
+    PyObject** cells_;
+};
+
+} // namespace
+
+OutcomeColumns::OutcomeColumns(const cli::CaseRunner& runner, std::size_t cases)
+    : runner_(runner), outcomes_(cases) {
+    for (const framework::FieldSpec& field : runner.Spec().fields) {
+        numbers_.emplace_back(KeptAsNumber(field.type) ? cases : 0, kNone);
+    }
+}
+
+void OutcomeColumns::Take(std::size_t row, cli::CaseOutcome outcome) {
+    if (outcome.ok) {
+        bool allNumbers = true;
+        for (std::size_t field = 0; field < numbers_.size(); ++field) {
+            if (numbers_[field].empty()) {
+                allNumbers = false;
+            } else {
+                numbers_[field][row] = NumberOf(outcome.fields.at(field));
+            }
+        }
+        // What the columns will not read again is let go now: a batch keeps every case.
+        if (allNumbers) {
+            outcome.fields = {};
+        }
+    }
+    outcome.notes = {};
+    outcomes_[row] = std::move(outcome);
+}
+
+py::tuple OutcomeColumns::FieldColumn(std::size_t index) const {
+    const framework::FieldSpec& field = runner_.Spec().fields[index];
+    const std::vector<double>& numbers = numbers_[index];
+    const auto count = static_cast<py::ssize_t>(outcomes_.size());
+    if (IsNumeric(field.type) && field.type != framework::FieldType::Int16 &&
+        field.type != framework::FieldType::Int32) {
+        return py::make_tuple("real", py::array_t<double>(count, numbers.data()));
+    }
+    if (IsNumeric(field.type)) {
+        py::array_t<std::int64_t> counts(count);
+        py::array_t<bool> missing(count);
+        auto whole = counts.mutable_unchecked<1>();
+        auto none = missing.mutable_unchecked<1>();
+        for (py::ssize_t row = 0; row < count; ++row) {
+            const bool refused = !outcomes_[static_cast<std::size_t>(row)].ok;
+            whole(row) =
+                refused ? 0 : static_cast<std::int64_t>(numbers[static_cast<std::size_t>(row)]);
+            none(row) = refused;
+        }
+        return py::make_tuple("count", py::make_tuple(counts, missing));
+    }
+    // A list's entries made once, each cell the same text object.
+    std::vector<py::object> entries;
+    for (const std::string_view entry : field.list) {
+        entries.push_back(py::str(std::string(entry)));
+    }
+    ObjectColumn texts(count);
+    for (py::ssize_t row = 0; row < count; ++row) {
+        const cli::CaseOutcome& outcome = outcomes_[static_cast<std::size_t>(row)];
+        if (!outcome.ok) {
+            continue; // None
+        }
+        if (numbers.empty()) {
+            texts.Set(row, PyField(field, outcome.fields.at(index)));
+            continue;
+        }
+        // A list's entry from its index, read where the threads left it.
+        const auto choice = static_cast<int>(numbers[static_cast<std::size_t>(row)]);
+        if (choice >= 0 && static_cast<std::size_t>(choice) < entries.size()) {
+            texts.Set(row, entries[static_cast<std::size_t>(choice)]);
+        } else {
+            texts.Set(row, PyField(field, framework::Choice{choice}));
+        }
+    }
+    return py::make_tuple("text", texts.Array());
+}
+
+py::dict OutcomeColumns::Columns() const {
+    const auto& fields = runner_.Spec().fields;
+    std::vector<std::string> resultNames;
+    std::vector<const OutputValue*> noValues; // the shape's results have none
+    FlattenResults(runner_.ResultsShape(), "", resultNames, noValues);
+
+    const auto count = static_cast<py::ssize_t>(outcomes_.size());
+    const bool rowsAsked = runner_.Options().rows;
+    std::vector<py::list> resultColumns;
+    for (std::size_t i = 0; i < resultNames.size(); ++i) {
+        resultColumns.emplace_back(count);
+    }
+    // The texts most cells share, made once.
+    const py::str ok("ok"), error("error"), nothing("");
+    ObjectColumn status(count), errors(count);
+    py::list rows(rowsAsked ? count : 0);
+    for (py::ssize_t row = 0; row < count; ++row) {
+        const cli::CaseOutcome& outcome = outcomes_[static_cast<std::size_t>(row)];
+        status.Set(row, outcome.ok ? ok : error);
+        errors.Set(row, outcome.error.empty() ? nothing : py::str(outcome.error));
+        if (rowsAsked) {
+            rows[row] = py::str(outcome.rows);
+        }
+        if (resultNames.empty()) {
+            continue;
+        }
+        std::vector<std::string> names;
+        std::vector<const OutputValue*> values;
+        if (outcome.ok) {
+            FlattenResults(outcome.results, "", names, values);
+        }
+        for (std::size_t i = 0; i < resultNames.size(); ++i) {
+            resultColumns[i][row] =
+                i < values.size() ? PyResult(*values[i]) : py::object(py::none());
+        }
+    }
+    py::dict columns;
+    py::list fieldColumns, results;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        fieldColumns.append(py::make_tuple(std::string(fields[i].Name()), FieldColumn(i)));
+    }
+    for (std::size_t i = 0; i < resultNames.size(); ++i) {
+        results.append(py::make_tuple(resultNames[i], resultColumns[i]));
+    }
+    columns["fields"] = fieldColumns;
+    columns["results"] = results;
+    columns["status"] = status.Array();
+    columns["error"] = errors.Array();
+    columns["rows_header"] = runner_.RowsHeader();
+    columns["rows"] = rows;
+    return columns;
+}
+
+} // namespace quarvex::python
