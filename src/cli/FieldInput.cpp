@@ -5,8 +5,7 @@
 #include "framework/buffer/NumberText.h"
 #include "framework/buffer/ValueConversion.h"
 #include "framework/dates/DateText.h"
-#include "framework/masks/MaskErrors.h"
-#include "framework/masks/NumericPicture.h"
+#include "framework/masks/KnownPictures.h"
 #include "framework/text/SameName.h"
 
 #include <algorithm>
@@ -59,11 +58,8 @@ std::optional<int> ShownDecimals(const framework::FieldSpec& field) {
         field.type == FieldType::Int32) {
         return std::nullopt;
     }
-    try {
-        return masks::NumericPicture(field.designMask).Decimals();
-    } catch (const masks::EBadPicture&) {
-        return std::nullopt;
-    }
+    const masks::NumericPicture* picture = masks::KnownNumericPicture(field.designMask);
+    return picture == nullptr ? std::nullopt : std::optional(picture->Decimals());
 }
 
 // Whether the number is one its field shows exactly: written with the field's decimals, it

@@ -1,9 +1,8 @@
 #include "framework/buffer/FieldRange.h"
 
 #include "framework/buffer/FieldValueType.h"
-#include "framework/masks/MaskErrors.h"
+#include "framework/masks/KnownPictures.h"
 #include "framework/masks/NumberConventions.h"
-#include "framework/masks/NumericPicture.h"
 
 #include "framework/codec/EValueOutOfRange.h"
 
@@ -24,20 +23,19 @@ std::optional<masks::ValueType> NumericTypeOf(FieldType type) {
     return entry;
 }
 
-// The field's number picture and the type it carries; nothing for a field without one.
-std::optional<std::pair<masks::NumericPicture, masks::ValueType>>
+// The field's number picture and the type it carries; nothing for a field without one (or
+// whose mask is not a number picture of its type: the type's own range is all there is).
+std::optional<std::pair<const masks::NumericPicture*, masks::ValueType>>
 PictureOf(const FieldSpec& field) {
     const auto type = NumericTypeOf(field.type);
     if (!type || field.designMask.empty()) {
         return std::nullopt;
     }
-    try {
-        masks::NumericPicture picture(field.designMask);
-        picture.CheckSuits(*type);
-        return std::make_pair(std::move(picture), *type);
-    } catch (const masks::EBadPicture&) {
-        return std::nullopt; // not a number picture: the type's own range is all there is
+    const masks::NumericPicture* picture = masks::KnownNumericPicture(field.designMask);
+    if (picture == nullptr || !picture->Suits(*type)) {
+        return std::nullopt;
     }
+    return std::make_pair(picture, *type);
 }
 
 } // namespace
@@ -47,15 +45,15 @@ std::optional<masks::NumberRange> FieldRangeOf(const FieldSpec& field) {
     if (!picture) {
         return std::nullopt;
     }
-    return picture->first.Range(picture->second);
+    return picture->first->Range(picture->second);
 }
 
 std::optional<std::string> OutsideFieldRange(const FieldSpec& field, const FieldValue& value) {
     const auto picture = PictureOf(field);
-    if (!picture || picture->first.Shows(AsDouble(value), picture->second)) {
+    if (!picture || picture->first->Shows(AsDouble(value), picture->second)) {
         return std::nullopt;
     }
-    return picture->first.RangeMessage(picture->second, masks::NumberConventions{});
+    return picture->first->RangeMessage(picture->second, masks::NumberConventions{});
 }
 
 void RequireInFieldRange(const FieldSpec& field, const FieldValue& value, std::string_view place) {

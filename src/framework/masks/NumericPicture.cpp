@@ -122,6 +122,12 @@ NumericPicture::NumericPicture(std::string_view picture) : picture_(picture) {
         const int fromLeft = wholeDigits_ - 1 - k;
         separatorLeftOf_.push_back(fromLeft > 0 && separatorRightOf[fromLeft - 1]);
     }
+    largestShown_ = std::pow(10.0, wholeDigits_) - std::pow(10.0, -decimals_);
+    halfStep_ = 0.5 * std::pow(10.0, -decimals_);
+}
+
+bool NumericPicture::Suits(ValueType type) const {
+    return IsNumeric(type) && !(IsWholeNumber(type) && decimals_ > 0);
 }
 
 void NumericPicture::CheckSuits(ValueType type) const {
@@ -219,8 +225,7 @@ std::string NumericPicture::RangeMessage(ValueType type,
 
 NumberRange NumericPicture::Range(ValueType type) const {
     const NumberRange typeRange = RangeOf(type);
-    const double largest = std::pow(10.0, wholeDigits_) - std::pow(10.0, -decimals_);
-    const double highest = std::min(largest, typeRange.highest);
+    const double highest = std::min(largestShown_, typeRange.highest);
     const double lowest =
         allowsSign_ && typeRange.lowest < 0 ? std::max(-highest, typeRange.lowest) : 0.0;
     return {lowest, highest};
@@ -228,8 +233,7 @@ NumberRange NumericPicture::Range(ValueType type) const {
 
 bool NumericPicture::Shows(double value, ValueType type) const {
     const NumberRange range = Range(type);
-    const double half = 0.5 * std::pow(10.0, -decimals_);
-    return value > range.lowest - half && value < range.highest + half;
+    return value > range.lowest - halfStep_ && value < range.highest + halfStep_;
 }
 
 NumericPicture::Reading NumericPicture::Read(std::string_view text, ValueType type,

@@ -37,8 +37,9 @@ public:
     bool AllowsSign() const { return allowsSign_; }
     CurrencyPlace Currency() const { return currency_; }
 
-    // Throws EBadPicture when the picture cannot carry values of `type`: a type that is not
-    // numeric, or a whole-number type with decimal positions.
+    // Whether the picture can carry values of `type`: a numeric type, and a whole-number type
+    // only without decimal positions. CheckSuits throws EBadPicture, saying why, where not.
+    bool Suits(ValueType type) const;
     void CheckSuits(ValueType type) const;
 
     // The value rounded to the picture's decimals (halves away from zero) and written in the
@@ -97,6 +98,8 @@ private:
     bool allowsSign_ = false;
     CurrencyPlace currency_ = CurrencyPlace::None;
     std::vector<bool> separatorLeftOf_; // by whole digit, counted from the right from 0
+    double largestShown_ = 0;           // 999.99 for "###.##"
+    double halfStep_ = 0;               // half the last decimal's unit: 0.005 for "###.##"
 };
 
 } // namespace quarvex::masks
