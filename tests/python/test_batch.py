@@ -114,24 +114,32 @@ def test_typed_columns_are_the_texts_the_command_line_takes():
 
 def test_columns_of_numbers_are_read_as_python_writes_each_number():
     # Every form repr gives a real (exponents, a trailing .0, many digits), whole numbers of
-    # other widths, single-precision rates and a nullable column with a missing cell (which
-    # leaves the field at its opening value): each case is the case of its cells' texts.
+    # other widths, single-precision rates by their own digits (7.3, not 7.300000190734863) and
+    # a nullable column with a missing cell (the field keeps its opening value): each case is
+    # the case of the texts written out here.
     typed = pandas.DataFrame({
-        "PV": [1e16, 2.5e-05, 100000.0, 123456.789, 1e15, 0.1],
+        "PV": [1e16, 2.5e-05, 100000.0, 123456.78, 1e15, 0.1],
         "NumPmts": numpy.array([36, 36, 360, 12, 36, 36], dtype=numpy.uint16),
-        "Rate": numpy.array([10, 10, 7.25, 5.5, 10, 10], dtype=numpy.float32),
+        "Rate": numpy.array([10, 10, 7.3, 5.55, 10, 10], dtype=numpy.float32),
         "Pmt": pandas.array([0, 0, None, 0, 0, 0], dtype="Int64"),
     })
     texts = pandas.DataFrame({
-        name: [None if pandas.isna(cell) else repr(cell) if isinstance(cell, float) else str(cell)
-               for cell in typed[name].tolist()]
-        for name in typed.columns
+        "PV": ["1e+16", "2.5e-05", "100000.0", "123456.78", "1000000000000000.0", "0.1"],
+        "NumPmts": ["36", "36", "360", "12", "36", "36"],
+        "Rate": ["10.0", "10.0", "7.3", "5.55", "10.0", "10.0"],
+        "Pmt": ["0", "0", None, "0", "0", "0"],
     })
     result = quarvex.batch("loan", typed)
     pandas.testing.assert_frame_equal(result, quarvex.batch("loan", texts))
-    assert [("1e+16" in error, "2.5e-05" in error) for error in result.loc[0:1, "error"]] == [
-        (True, False), (False, True)]
-    assert result.loc[2, "status"] == "ok"
+    assert ["1e+16" in error for error in result["error"]] == [True] + [False] * 5
+    assert "2.5e-05" in result.loc[1, "error"]
+    assert result["status"].tolist() == ["error", "error", "ok", "ok", "error", "ok"]
+    # A single-precision rate alone, and in a column with a missing cell, read the same way.
+    single = pandas.DataFrame({"PV": [10000.0] * 2, "NumPmts": [36] * 2, "Pmt": [0.0] * 2,
+                               "Rate": numpy.array([7.3, numpy.nan], dtype=numpy.float32)})
+    assert quarvex.batch("loan", single).loc[0, "Rate"] == pytest.approx(7.3)
+    calculated = quarvex.calculate("loan", PV=10000, NumPmts=36, Rate=numpy.float32(7.3))
+    assert calculated["fields"]["Pmt"] == 310.14  # 10 000 over 36 months at 7.3 %
 
 
 def test_ids_are_carried_and_the_index_kept():

@@ -23,9 +23,10 @@ namespace {
 
 using Cells = std::vector<std::optional<std::string>>;
 // A column of cases' cells: their texts (none where the field keeps its value), or a numpy
-// array of numbers, each written as Python writes it when its case runs (on the case's thread).
-using Column =
-    std::variant<Cells, std::vector<double>, std::vector<std::int64_t>, std::vector<std::uint64_t>>;
+// array of numbers, each written as Python writes it when its case runs (on the case's thread),
+// a single-precision one with its own precision's digits.
+using Column = std::variant<Cells, std::vector<double>, std::vector<float>,
+                            std::vector<std::int64_t>, std::vector<std::uint64_t>>;
 
 template <class Number> std::vector<Number> NumbersOf(const py::array& array) {
     const auto typed =
@@ -43,6 +44,9 @@ Column ReadColumn(const py::handle& column) {
     const auto array = py::reinterpret_borrow<py::array>(column);
     switch (array.dtype().kind()) {
     case 'f':
+        if (array.itemsize() == sizeof(float)) {
+            return NumbersOf<float>(array);
+        }
         return NumbersOf<double>(array);
     case 'i':
         return NumbersOf<std::int64_t>(array);
@@ -64,7 +68,7 @@ std::optional<std::string> CellText(const Column& column, std::size_t row) {
             using T = std::decay_t<decltype(cells)>;
             if constexpr (std::is_same_v<T, Cells>) {
                 return cells[row];
-            } else if constexpr (std::is_same_v<T, std::vector<double>>) {
+            } else if constexpr (std::is_floating_point_v<typename T::value_type>) {
                 return FloatText(cells[row]);
             } else {
                 return IntegerText(cells[row]);

@@ -72,4 +72,19 @@ std::string FloatText(double value) {
     return out;
 }
 
+std::string FloatText(float value) {
+    if (!std::isfinite(value)) {
+        return FloatText(static_cast<double>(value));
+    }
+    // Its shortest digits, read as the double nearest them: at most nine digits, so repr
+    // writes them back as they are.
+    std::array<char, 32> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value,
+                                   std::chars_format::scientific)
+                         .ptr;
+    double nearest = 0;
+    std::from_chars(digits.data(), end, nearest);
+    return FloatText(nearest);
+}
+
 } // namespace quarvex::python

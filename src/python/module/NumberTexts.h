@@ -17,5 +17,8 @@ std::string IntegerText(std::uint64_t value);
 // for a decimal exponent from -4 to 15, otherwise in exponent notation with a sign and at least two
 // exponent digits ("1e+16", "1.5e-05").
 std::string FloatText(double value);
+// A single-precision number by its own shortest digits ("7.3" for the float nearest 7.3), laid
+// out as repr lays out a double: repr(float(str(numpy.float32(value)))).
+std::string FloatText(float value);
 
 } // namespace quarvex::python

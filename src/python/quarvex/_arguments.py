@@ -8,6 +8,7 @@ import numbers
 from collections.abc import Iterable, Mapping, Sequence
 from typing import Any, Optional
 
+import numpy
 import pandas
 
 from ._errors import Error
@@ -40,7 +41,9 @@ def argument_text(name: str, value: Value) -> str:
     if isinstance(value, numbers.Integral):
         return str(int(value))
     if isinstance(value, numbers.Real):
-        number = float(value)
+        # A single-precision number by its own shortest digits (7.3, not 7.300000190734863),
+        # as the program writes its single-precision rates.
+        number = float(str(value)) if isinstance(value, numpy.float32) else float(value)
         if not math.isfinite(number):
             raise Error(f"{name} takes a finite number, not {value!r}")
         # The shortest text that reads back as the same number.

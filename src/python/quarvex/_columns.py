@@ -28,14 +28,15 @@ def column_texts(name: str, column: pandas.Series) -> tuple[Texts, Refused]:
         return column.to_numpy(dtype=numpy.int64), {}
     if kind == "u":
         return column.to_numpy(dtype=numpy.uint64), {}
+    single = column.dtype == numpy.float32  # written with its own precision's digits
     if kind == "f":
-        values = column.to_numpy(dtype=numpy.float64)
+        values = column.to_numpy(dtype=numpy.float32 if single else numpy.float64)
         if numpy.isfinite(values).all():
             return values, {}
     # pandas' own cells: a datetime64 column gives Timestamps (numpy would give nanoseconds).
     texts: Texts = []
     refused: Refused = {}
-    for row, value in enumerate(column.tolist()):
+    for row, value in enumerate(column.to_numpy() if single else column.tolist()):
         try:
             texts.append(None if is_missing(value) else argument_text(name, value))
         except Error as bad:
