@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <utility>
 
 namespace quarvex::amortization::testing {
 namespace {
@@ -124,6 +126,27 @@ TEST(InitRow, ANewRowTakesTheEnginesValues) {
     EXPECT_TRUE(row.PmtNoYr.empty() && row.UserID.empty() && row.ClientRef.empty() &&
                 row.Comment.empty());
     EXPECT_LE(sizeof(TTransRec), 1024u);
+}
+
+// The texts a user keeps with a row are held apart from it: a copied row must still own its
+// own, and a row moved from must not leave the other sharing them.
+TEST(TransRec, ACopiedRowKeepsItsOwnTexts) {
+    TTransRec row;
+    row.Comment = std::string("refinanced with the bank");
+    row.ClientRef = "C-1042";
+    TTransRec copy = row;
+    copy.Comment = "paid late";
+    copy.UserID = "JD";
+    EXPECT_EQ(row.Comment, "refinanced with the bank");
+    EXPECT_TRUE(row.UserID.empty());
+    EXPECT_EQ(copy.ClientRef, "C-1042");
+    row = copy;
+    copy.ClientRef = "";
+    EXPECT_EQ(row.ClientRef, "C-1042");
+    EXPECT_TRUE(copy.ClientRef.empty());
+    const TTransRec moved = std::move(row);
+    EXPECT_EQ(moved.Comment, "paid late");
+    EXPECT_EQ(moved.UserID.Text() + moved.ClientRef.Text(), "JDC-1042");
 }
 
 TEST(RowLabel, TheSameTextAsThePeriodLabel) {

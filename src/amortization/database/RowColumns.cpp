@@ -76,9 +76,9 @@ void RowColumns::Fill(dbase::Record& record, std::string_view loanNo, const TTra
     record.SetInteger(pmtFreq_, row.PmtFreq);
     record.SetInteger(cmpFreq_, row.CmpFreq);
     record.SetInteger(transType_, row.TransType);
-    record.SetText(userId_, row.UserID);
-    record.SetText(clientRef_, row.ClientRef);
-    record.SetText(comment_, row.Comment);
+    record.SetText(userId_, row.UserID.Text());
+    record.SetText(clientRef_, row.ClientRef.Text());
+    record.SetText(comment_, row.Comment.Text());
     record.SetDate(recDate_, ToFieldDate(stamp.date));
     record.SetText(recTime_, StampTimeText(stamp.secondOfDay));
 }

@@ -11,11 +11,13 @@ namespace {
 
 namespace limits = framework::account_limits;
 
-template <class R>
-ServerColumn<R> Text(std::string_view name, std::string R::*field, std::size_t width) {
+// A text, a std::string or a row's RowText.
+template <class R, class T>
+ServerColumn<R> Text(std::string_view name, T R::*field, std::size_t width) {
     return {name,
             [field, width](const R& record, std::string_view label) {
-                return std::optional<std::string>(CheckedText(record.*field, width, label));
+                const std::string& text = record.*field;
+                return std::optional<std::string>(CheckedText(text, width, label));
             },
             [field](R& record, const FieldReader& reader, int column) {
                 record.*field = reader.Text(column);

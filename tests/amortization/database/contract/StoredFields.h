@@ -112,9 +112,9 @@ inline std::vector<std::string> StoredFields(const TTransRec& r) {
             "CmpFreq " + to_string(r.CmpFreq),
             "Actual " + to_string(r.Actual),
             "TransType " + to_string(r.TransType),
-            "UserID " + r.UserID,
-            "ClientRef " + r.ClientRef,
-            "Comment " + r.Comment};
+            "UserID " + r.UserID.Text(),
+            "ClientRef " + r.ClientRef.Text(),
+            "Comment " + r.Comment.Text()};
 }
 
 } // namespace quarvex::amortization::database::testing
