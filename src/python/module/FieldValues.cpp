@@ -61,23 +61,4 @@ py::object PyField(const framework::FieldSpec& field, const framework::FieldValu
         value);
 }
 
-py::object PyResult(const framework::OutputValue& output) {
-    return std::visit(
-        [](const auto& v) -> py::object {
-            using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, bool>) {
-                return py::bool_(v);
-            } else if constexpr (std::is_same_v<T, std::int64_t>) {
-                return py::int_(v);
-            } else if constexpr (std::is_same_v<T, std::string>) {
-                return py::str(v);
-            } else if constexpr (std::is_same_v<T, double> || std::is_same_v<T, long double>) {
-                return PyReal(v);
-            } else {
-                return py::none();
-            }
-        },
-        output.value);
-}
-
 } // namespace quarvex::python

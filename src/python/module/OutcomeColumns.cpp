@@ -4,7 +4,9 @@
 
 #include <pybind11/numpy.h>
 
+#include <cmath>
 #include <limits>
+#include <unordered_map>
 
 namespace py = pybind11;
 
@@ -31,12 +33,14 @@ bool IsNumeric(framework::FieldType type) {
     }
 }
 
-// Fields whose values the threads keep as numbers: the numeric ones, and lists by their index.
+// Fields whose values the threads keep as numbers: the numeric ones, lists by their index and
+// dates by their day number.
 bool KeptAsNumber(framework::FieldType type) {
-    return type == framework::FieldType::Choice || IsNumeric(type);
+    return type == framework::FieldType::Choice || type == framework::FieldType::Date ||
+           IsNumeric(type);
 }
 
-// A real as the JSON document writes it, a count or a list's index as it is.
+// A real as the JSON document writes it, a count, a list's index or a day number as it is.
 double NumberOf(const framework::FieldValue& value) {
     return std::visit(
         [](const auto& v) -> double {
@@ -93,6 +97,9 @@ OutcomeColumns::OutcomeColumns(const cli::CaseRunner& runner, std::size_t cases)
     for (const framework::FieldSpec& field : runner.Spec().fields) {
         numbers_.emplace_back(KeptAsNumber(field.type) ? cases : 0, kNone);
     }
+    std::vector<const OutputValue*> noValues; // the shape's results have none
+    FlattenResults(runner.ResultsShape(), "", resultNames_, noValues);
+    results_.assign(resultNames_.size(), std::vector<ResultCell>(cases));
 }
 
 void OutcomeColumns::Take(std::size_t row, cli::CaseOutcome outcome) {
@@ -109,6 +116,27 @@ void OutcomeColumns::Take(std::size_t row, cli::CaseOutcome outcome) {
         if (allNumbers) {
             outcome.fields = {};
         }
+        std::vector<std::string> names;
+        std::vector<const OutputValue*> values;
+        FlattenResults(outcome.results, "", names, values);
+        for (std::size_t i = 0; i < results_.size() && i < values.size(); ++i) {
+            results_[i][row] = std::visit(
+                [](const auto& v) -> ResultCell {
+                    using T = std::decay_t<decltype(v)>;
+                    if constexpr (std::is_same_v<T, double> || std::is_same_v<T, long double>) {
+                        const double read = RealValue(v);
+                        return std::isnan(read) ? ResultCell{} : ResultCell{read};
+                    } else if constexpr (std::is_same_v<T, bool> ||
+                                         std::is_same_v<T, std::int64_t> ||
+                                         std::is_same_v<T, std::string>) {
+                        return v;
+                    } else {
+                        return {};
+                    }
+                },
+                values[i]->value);
+        }
+        outcome.results = {};
     }
     outcome.notes = {};
     outcomes_[row] = std::move(outcome);
@@ -140,6 +168,7 @@ py::tuple OutcomeColumns::FieldColumn(std::size_t index) const {
     for (const std::string_view entry : field.list) {
         entries.push_back(py::str(std::string(entry)));
     }
+    std::unordered_map<std::int32_t, py::object> days;
     ObjectColumn texts(count);
     for (py::ssize_t row = 0; row < count; ++row) {
         const cli::CaseOutcome& outcome = outcomes_[static_cast<std::size_t>(row)];
@@ -150,29 +179,72 @@ py::tuple OutcomeColumns::FieldColumn(std::size_t index) const {
             texts.Set(row, PyField(field, outcome.fields.at(index)));
             continue;
         }
-        // A list's entry from its index, read where the threads left it.
-        const auto choice = static_cast<int>(numbers[static_cast<std::size_t>(row)]);
-        if (choice >= 0 && static_cast<std::size_t>(choice) < entries.size()) {
-            texts.Set(row, entries[static_cast<std::size_t>(choice)]);
+        // A list's entry from its index, or a date from its day, read where the threads left
+        // them; a date's text made once for the cases that share it.
+        const auto number = static_cast<std::int32_t>(numbers[static_cast<std::size_t>(row)]);
+        if (field.type == framework::FieldType::Date) {
+            auto [day, made] = days.try_emplace(number);
+            if (made) {
+                day->second = PyField(field, framework::Date{number});
+            }
+            texts.Set(row, day->second);
+        } else if (number >= 0 && static_cast<std::size_t>(number) < entries.size()) {
+            texts.Set(row, entries[static_cast<std::size_t>(number)]);
         } else {
-            texts.Set(row, PyField(field, framework::Choice{choice}));
+            texts.Set(row, PyField(field, framework::Choice{number}));
         }
     }
     return py::make_tuple("text", texts.Array());
 }
 
+py::tuple OutcomeColumns::ResultColumn(std::size_t result) const {
+    const std::vector<ResultCell>& cells = results_[result];
+    const auto count = static_cast<py::ssize_t>(cells.size());
+    bool anyNumber = false;
+    bool onlyNumbers = true;
+    for (const ResultCell& cell : cells) {
+        const bool number =
+            std::holds_alternative<std::int64_t>(cell) || std::holds_alternative<double>(cell);
+        anyNumber = anyNumber || number;
+        onlyNumbers = onlyNumbers && (number || std::holds_alternative<std::monostate>(cell));
+    }
+    if (anyNumber && onlyNumbers) {
+        py::array_t<double> reals(count);
+        auto out = reals.mutable_unchecked<1>();
+        for (py::ssize_t row = 0; row < count; ++row) {
+            const ResultCell& cell = cells[static_cast<std::size_t>(row)];
+            const auto* whole = std::get_if<std::int64_t>(&cell);
+            const auto* real = std::get_if<double>(&cell);
+            out(row) = whole != nullptr  ? static_cast<double>(*whole)
+                       : real != nullptr ? *real
+                                         : kNone;
+        }
+        return py::make_tuple("real", reals);
+    }
+    ObjectColumn objects(count);
+    for (py::ssize_t row = 0; row < count; ++row) {
+        std::visit(
+            [&](const auto& v) {
+                using T = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<T, bool>) {
+                    objects.Set(row, py::bool_(v));
+                } else if constexpr (std::is_same_v<T, std::int64_t>) {
+                    objects.Set(row, py::int_(v));
+                } else if constexpr (std::is_same_v<T, double>) {
+                    objects.Set(row, py::float_(v));
+                } else if constexpr (std::is_same_v<T, std::string>) {
+                    objects.Set(row, py::str(v));
+                }
+            },
+            cells[static_cast<std::size_t>(row)]);
+    }
+    return py::make_tuple("object", objects.Array());
+}
+
 py::dict OutcomeColumns::Columns() const {
     const auto& fields = runner_.Spec().fields;
-    std::vector<std::string> resultNames;
-    std::vector<const OutputValue*> noValues; // the shape's results have none
-    FlattenResults(runner_.ResultsShape(), "", resultNames, noValues);
-
     const auto count = static_cast<py::ssize_t>(outcomes_.size());
     const bool rowsAsked = runner_.Options().rows;
-    std::vector<py::list> resultColumns;
-    for (std::size_t i = 0; i < resultNames.size(); ++i) {
-        resultColumns.emplace_back(count);
-    }
     // The texts most cells share, made once.
     const py::str ok("ok"), error("error"), nothing("");
     ObjectColumn status(count), errors(count);
@@ -184,26 +256,14 @@ py::dict OutcomeColumns::Columns() const {
         if (rowsAsked) {
             rows[row] = py::str(outcome.rows);
         }
-        if (resultNames.empty()) {
-            continue;
-        }
-        std::vector<std::string> names;
-        std::vector<const OutputValue*> values;
-        if (outcome.ok) {
-            FlattenResults(outcome.results, "", names, values);
-        }
-        for (std::size_t i = 0; i < resultNames.size(); ++i) {
-            resultColumns[i][row] =
-                i < values.size() ? PyResult(*values[i]) : py::object(py::none());
-        }
     }
     py::dict columns;
     py::list fieldColumns, results;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         fieldColumns.append(py::make_tuple(std::string(fields[i].Name()), FieldColumn(i)));
     }
-    for (std::size_t i = 0; i < resultNames.size(); ++i) {
-        results.append(py::make_tuple(resultNames[i], resultColumns[i]));
+    for (std::size_t i = 0; i < resultNames_.size(); ++i) {
+        results.append(py::make_tuple(resultNames_[i], ResultColumn(i)));
     }
     columns["fields"] = fieldColumns;
     columns["results"] = results;

@@ -137,13 +137,11 @@ def _field_series(kind: str, column: Any, index: pandas.Index) -> pandas.Series:
     return pandas.Series(column, index=index, dtype=object)
 
 
-def _result_series(column: list[Any], index: pandas.Index) -> pandas.Series:
-    """A result's column: floats when its values are numbers (NaN where a case has none),
-    else its values as they are."""
-    present = [value for value in column if value is not None]
-    numbers = all(isinstance(value, (int, float)) and not isinstance(value, bool)
-                  for value in present)
-    return pandas.Series(column, index=index, dtype="float64" if numbers and present else object)
+def _result_series(column: tuple[str, Any], index: pandas.Index) -> pandas.Series:
+    """A result's column as the case runner hands it over: floats when every value it has is a
+    number (NaN where a case has none), else its values as they are."""
+    kind, values = column
+    return pandas.Series(values, index=index, dtype="float64" if kind == "real" else object)
 
 
 @contextmanager
