@@ -21,6 +21,8 @@ void DataRecord::Reset() {
     prompts_.clear();
     series_.clear();
     lines_.clear();
+    values_.reserve(fields_.size());
+    prompts_.reserve(fields_.size());
     for (const FieldSpec& field : fields_) {
         values_.push_back(HoldsType(field.publisherValue, field.type) ? field.publisherValue
                                                                       : ZeroValue(field.type));
