@@ -134,10 +134,13 @@ def test_columns_of_numbers_are_read_as_python_writes_each_number():
     assert ["1e+16" in error for error in result["error"]] == [True] + [False] * 5
     assert "2.5e-05" in result.loc[1, "error"]
     assert result["status"].tolist() == ["error", "error", "ok", "ok", "error", "ok"]
-    # A single-precision rate alone, and in a column with a missing cell, read the same way.
-    single = pandas.DataFrame({"PV": [10000.0] * 2, "NumPmts": [36] * 2, "Pmt": [0.0] * 2,
-                               "Rate": numpy.array([7.3, numpy.nan], dtype=numpy.float32)})
-    assert quarvex.batch("loan", single).loc[0, "Rate"] == pytest.approx(7.3)
+    # Single-precision rates in columns with a missing cell (numpy's and pandas' own) and alone
+    # are read the same way.
+    for rates in (numpy.array([7.3, numpy.nan], dtype=numpy.float32),
+                  pandas.array([7.3, None], dtype="Float32")):
+        single = pandas.DataFrame({"PV": [10000.0] * 2, "NumPmts": [36] * 2, "Pmt": [0.0] * 2,
+                                   "Rate": rates})
+        assert quarvex.batch("loan", single).loc[0, "Pmt"] == 310.14
     calculated = quarvex.calculate("loan", PV=10000, NumPmts=36, Rate=numpy.float32(7.3))
     assert calculated["fields"]["Pmt"] == 310.14  # 10 000 over 36 months at 7.3 %
 

@@ -28,7 +28,8 @@ def column_texts(name: str, column: pandas.Series) -> tuple[Texts, Refused]:
         return column.to_numpy(dtype=numpy.int64), {}
     if kind == "u":
         return column.to_numpy(dtype=numpy.uint64), {}
-    single = column.dtype == numpy.float32  # written with its own precision's digits
+    # Single precision (numpy's float32, pandas' Float32) is written with its own digits.
+    single = column.dtype.kind == "f" and column.dtype.itemsize == 4
     if kind == "f":
         values = column.to_numpy(dtype=numpy.float32 if single else numpy.float64)
         if numpy.isfinite(values).all():
@@ -36,7 +37,8 @@ def column_texts(name: str, column: pandas.Series) -> tuple[Texts, Refused]:
     # pandas' own cells: a datetime64 column gives Timestamps (numpy would give nanoseconds).
     texts: Texts = []
     refused: Refused = {}
-    for row, value in enumerate(column.to_numpy() if single else column.tolist()):
+    cells = column.to_numpy(numpy.float32, na_value=numpy.nan) if single else column.tolist()
+    for row, value in enumerate(cells):
         try:
             texts.append(None if is_missing(value) else argument_text(name, value))
         except Error as bad:
