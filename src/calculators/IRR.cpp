@@ -2,6 +2,7 @@
 
 #include "base/CodecErrors.h"
 #include "calculators/CashFlowFields.h"
+#include "fieldkit/ChoiceCodes.h"
 #include "fieldkit/FieldKit.h"
 #include "framework/dates/Calendar.h"
 #include "framework/masks/NumberFormat.h"
@@ -247,7 +248,7 @@ void TcbIRR::WriteHeaderFields(codec::RecordWriter& writer) const {
     writer.WriteZeros(2);
     writer.WriteDouble(static_cast<double>(data.Get<long double>(IRR)));
     writer.WriteInt32(data.Get<framework::Date>(StartDate).day);
-    writer.WriteInt16(static_cast<std::int16_t>(data.Get<framework::Choice>(PYR).index));
+    WriteChoiceIndex(writer, data, PYR);
     writer.WriteZeros(2);
 }
 

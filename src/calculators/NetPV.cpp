@@ -2,6 +2,7 @@
 
 #include "base/CodecErrors.h"
 #include "calculators/CashFlowFields.h"
+#include "fieldkit/ChoiceCodes.h"
 #include "fieldkit/FieldKit.h"
 #include "framework/dates/Calendar.h"
 
@@ -111,7 +112,7 @@ void TcbNetPV::Calculate() {
 void TcbNetPV::WriteHeaderFields(codec::RecordWriter& writer) const {
     const framework::DataRecord& data = Data();
     writer.WriteZeros(1);
-    writer.WriteInt16(static_cast<std::int16_t>(data.Get<framework::Choice>(PYR).index));
+    WriteChoiceIndex(writer, data, PYR);
     writer.WriteZeros(2);
     writer.WriteInt32(data.Get<framework::Date>(StartDate).day);
     writer.WriteInt16(data.Get<std::int16_t>(NumPmts));

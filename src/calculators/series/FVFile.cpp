@@ -2,26 +2,18 @@
 // inputs and results), then NumPmts rows of 92 bytes.
 #include "calculators/series/SeriesFields.h"
 #include "calculators/series/TcbFV.h"
+#include "fieldkit/ChoiceCodes.h"
 #include "framework/codec/FileHeader.h"
 
 namespace quarvex::calculators::series {
 
 namespace {
 
-using framework::Choice;
 using framework::Date;
 using F = TcbFV;
 
 const codec::FileHeader kHeader{"FV", 1, 0};
 constexpr std::size_t kDayCapacity = 15;
-
-void WriteIndex(codec::RecordWriter& writer, const framework::DataRecord& data, std::size_t field) {
-    writer.WriteInt16(static_cast<std::int16_t>(data.Get<Choice>(field).index));
-}
-
-void ReadIndex(codec::RecordReader& reader, framework::DataRecord& into, std::size_t field) {
-    into.Set(field, Choice{reader.ReadInt16()});
-}
 
 } // namespace
 
@@ -47,13 +39,13 @@ void TcbFV::WriteHeader(codec::RecordWriter& writer) const {
     writer.WriteSingle(data.Get<float>(MarginalTaxRate));
     writer.WriteSingle(data.Get<float>(InflationRate));
     writer.WriteInt32(data.Get<Date>(StartingDate).day);
-    WriteIndex(writer, data, PmtMthd);
-    WriteIndex(writer, data, PYR);
-    WriteIndex(writer, data, CmpPYR);
+    WriteChoiceIndex(writer, data, PmtMthd);
+    WriteChoiceIndex(writer, data, PYR);
+    WriteChoiceIndex(writer, data, CmpPYR);
     writer.WriteZeros(2);
     writer.WriteDouble(data.Get<double>(Deposit));
     writer.WriteSingle(data.Get<float>(Rate));
-    WriteIndex(writer, data, RateBasis);
+    WriteChoiceIndex(writer, data, RateBasis);
     writer.WriteShortString(data.Get<std::string>(StartingDay), kDayCapacity);
     writer.WriteZeros(2);
     writer.WriteDouble(data.Get<double>(FV));
@@ -77,13 +69,13 @@ framework::DataRecord TcbFV::ParseFile(std::span<const std::uint8_t> bytes) cons
     record.Set(MarginalTaxRate, reader.ReadSingle());
     record.Set(InflationRate, reader.ReadSingle());
     record.Set(StartingDate, Date{reader.ReadInt32()});
-    ReadIndex(reader, record, PmtMthd);
-    ReadIndex(reader, record, PYR);
-    ReadIndex(reader, record, CmpPYR);
+    ReadChoiceIndex(reader, record, PmtMthd);
+    ReadChoiceIndex(reader, record, PYR);
+    ReadChoiceIndex(reader, record, CmpPYR);
     reader.Skip(2);
     record.Set(Deposit, reader.ReadDouble());
     record.Set(Rate, reader.ReadSingle());
-    ReadIndex(reader, record, RateBasis);
+    ReadChoiceIndex(reader, record, RateBasis);
     record.Set(StartingDay, reader.ReadShortString(kDayCapacity));
     reader.Skip(2);
     record.Set(FV, reader.ReadDouble());

@@ -2,13 +2,13 @@
 // inputs and results but the total of the cash flows), then NumPmts rows of 48 bytes.
 #include "calculators/series/SeriesFields.h"
 #include "calculators/series/TcbPVSeries.h"
+#include "fieldkit/ChoiceCodes.h"
 #include "framework/codec/FileHeader.h"
 
 namespace quarvex::calculators::series {
 
 namespace {
 
-using framework::Choice;
 using framework::Date;
 
 const codec::FileHeader kHeader{"PVS", 1, 0};
@@ -35,8 +35,8 @@ void TcbPVSeries::WriteHeader(codec::RecordWriter& writer) const {
     writer.WriteInt16(data.Get<std::int16_t>(NumPmts));
     writer.WriteZeros(2);
     writer.WriteInt32(data.Get<Date>(StartDate).day);
-    writer.WriteInt16(static_cast<std::int16_t>(data.Get<Choice>(PYR).index));
-    writer.WriteInt16(static_cast<std::int16_t>(data.Get<Choice>(CmpPYR).index));
+    WriteChoiceIndex(writer, data, PYR);
+    WriteChoiceIndex(writer, data, CmpPYR);
     writer.WriteSingle(data.Get<float>(Rate));
     writer.WriteDouble(data.Get<double>(PV));
     writer.WriteDouble(static_cast<double>(data.Get<float>(TotalYears)));
@@ -51,8 +51,8 @@ framework::DataRecord TcbPVSeries::ParseFile(std::span<const std::uint8_t> bytes
     record.Set(NumPmts, reader.ReadInt16());
     reader.Skip(2);
     record.Set(StartDate, Date{reader.ReadInt32()});
-    record.Set(PYR, Choice{reader.ReadInt16()});
-    record.Set(CmpPYR, Choice{reader.ReadInt16()});
+    ReadChoiceIndex(reader, record, PYR);
+    ReadChoiceIndex(reader, record, CmpPYR);
     record.Set(Rate, reader.ReadSingle());
     record.Set(PV, reader.ReadDouble());
     record.Set(TotalYears, static_cast<float>(reader.ReadDouble()));

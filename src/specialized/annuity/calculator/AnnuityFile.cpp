@@ -1,5 +1,6 @@
 // The annuity file (*.aty): a block of 116 bytes (the signature "aty", version 1.0, the inputs,
 // the results and the number of rows), then the rows, 68 bytes each.
+#include "fieldkit/ChoiceCodes.h"
 #include "framework/codec/FileHeader.h"
 #include "framework/settings/ChoiceNames.h"
 #include "specialized/annuity/calculator/TcbAnnuity.h"
@@ -8,6 +9,8 @@ namespace quarvex::engines {
 
 namespace {
 
+using calculators::ReadChoiceIndex;
+using calculators::WriteChoiceIndex;
 using framework::Choice;
 using framework::Date;
 
@@ -15,10 +18,6 @@ const codec::FileHeader kHeader{"aty", 1, 0};
 constexpr std::size_t kUnused = 12;
 constexpr std::size_t kDayCapacity = 10;
 constexpr std::size_t kRowCountAt = 112;
-
-void WriteIndex(codec::RecordWriter& writer, const framework::DataRecord& data, std::size_t field) {
-    writer.WriteInt16(static_cast<std::int16_t>(data.Get<Choice>(field).index));
-}
 
 } // namespace
 
@@ -33,9 +32,9 @@ void TcbAnnuity::WriteHeader(codec::RecordWriter& writer) const {
     writer.WriteDouble(data.Get<double>(PV));
     writer.WriteDouble(data.Get<double>(Withdrawal));
     writer.WriteInt32(data.Get<Date>(StartDate).day);
-    WriteIndex(writer, data, PmtMthd);
-    WriteIndex(writer, data, PYR);
-    WriteIndex(writer, data, CmpPYR);
+    WriteChoiceIndex(writer, data, PmtMthd);
+    WriteChoiceIndex(writer, data, PYR);
+    WriteChoiceIndex(writer, data, CmpPYR);
     writer.WriteZeros(2);
     writer.WriteSingle(data.Get<float>(InflationRate));
     writer.WriteSingle(data.Get<float>(Rate));
@@ -58,9 +57,9 @@ framework::DataRecord TcbAnnuity::ParseFile(std::span<const std::uint8_t> bytes)
     record.Set(PV, reader.ReadDouble());
     record.Set(Withdrawal, reader.ReadDouble());
     record.Set(StartDate, Date{reader.ReadInt32()});
-    record.Set(PmtMthd, Choice{reader.ReadInt16()});
-    record.Set(PYR, Choice{reader.ReadInt16()});
-    record.Set(CmpPYR, Choice{reader.ReadInt16()});
+    ReadChoiceIndex(reader, record, PmtMthd);
+    ReadChoiceIndex(reader, record, PYR);
+    ReadChoiceIndex(reader, record, CmpPYR);
     reader.Skip(2);
     record.Set(InflationRate, reader.ReadSingle());
     record.Set(Rate, reader.ReadSingle());

@@ -1,5 +1,6 @@
 #include "specialized/depreciation/calculator/TcbMACRS.h"
 
+#include "fieldkit/ChoiceCodes.h"
 #include "fieldkit/FieldKit.h"
 #include "fieldkit/PercentageFields.h"
 #include "framework/codec/FileHeader.h"
@@ -14,7 +15,9 @@ namespace {
 constexpr int kWidth = 24;
 constexpr const char* kSignature = "MACRS";
 
-using framework::Choice;
+using calculators::CodeOf;
+using calculators::ReadChoiceIndex;
+using calculators::WriteChoiceIndex;
 
 framework::FieldSpec BusinessUseField() {
     return fields::Percent("oedBusinessUse", "Bus&iness Use? (%):", 0, 100);
@@ -28,10 +31,6 @@ framework::FieldSpec MethodField() {
 framework::FieldSpec ConventionField() {
     return calculators::kit::List("cbxConvention",
                                   "IRS Con&vention?:", framework::list_items::kIrsConvention, 0, 0);
-}
-
-std::int16_t StoredIndex(const framework::DataRecord& data, std::size_t field) {
-    return static_cast<std::int16_t>(data.Get<Choice>(field).index);
 }
 
 } // namespace
@@ -87,8 +86,7 @@ void TcbMACRS::Calculate() {
     try {
         engine_.Init(data.Get<double>(BookValue), day, data.Get<float>(RecoveryPeriod),
                      data.Get<double>(Section179), data.Get<std::int16_t>(BusinessUse),
-                     static_cast<std::uint8_t>(data.Get<Choice>(Method).index),
-                     static_cast<std::uint8_t>(data.Get<Choice>(Convention).index), schedule_);
+                     CodeOf(data, Method), CodeOf(data, Convention), schedule_);
     } catch (const ERecoveryPeriod& error) {
         throw framework::ECalculationDeclined(error.Message());
     }
@@ -106,8 +104,8 @@ std::vector<std::uint8_t> TcbMACRS::FileBytes() const {
     writer.WriteInt32(data.Get<framework::Date>(InService).day);
     writer.WriteSingle(data.Get<float>(RecoveryPeriod));
     writer.WriteDouble(data.Get<double>(Section179));
-    writer.WriteInt16(StoredIndex(data, Method));
-    writer.WriteInt16(StoredIndex(data, Convention));
+    WriteChoiceIndex(writer, data, Method);
+    WriteChoiceIndex(writer, data, Convention);
     return writer.Take();
 }
 
@@ -122,8 +120,8 @@ framework::DataRecord TcbMACRS::ParseFile(std::span<const std::uint8_t> bytes) c
     record.Set(InService, framework::Date{reader.ReadInt32()});
     record.Set(RecoveryPeriod, reader.ReadSingle());
     record.Set(Section179, reader.ReadDouble());
-    record.Set(Method, Choice{reader.ReadInt16()});
-    record.Set(Convention, Choice{reader.ReadInt16()});
+    ReadChoiceIndex(reader, record, Method);
+    ReadChoiceIndex(reader, record, Convention);
     return record;
 }
 
