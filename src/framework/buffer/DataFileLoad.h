@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/buffer/BufferContext.h"
+#include "framework/buffer/DataRecord.h"
 
 #include <cstdint>
 #include <functional>
@@ -42,6 +43,19 @@ auto ParseDataFile(const BufferContext& context, const std::string& path, FileUs
     ParseDataFileBytes(context, path, use,
                        [&](std::span<const std::uint8_t> bytes) { parsed = parse(bytes); });
     return parsed;
+}
+
+// A file whose values `read` makes a record of (checking them), taken into `into`: false, and
+// nothing changed, when the file was refused.
+template <class Read>
+bool TakeDataFileValues(const BufferContext& context, DataRecord& into, const std::string& path,
+                        FileUse use, Read read) {
+    const auto record = ParseDataFile(context, path, use, read);
+    if (!record) {
+        return false;
+    }
+    into.CopyValuesFrom(*record);
+    return true;
 }
 
 } // namespace quarvex::framework

@@ -96,14 +96,9 @@ void TcbDepreciation::WriteDataFile(const std::string& path) const {
 }
 
 bool TcbDepreciation::ReadDataFile(const std::string& path) {
-    const auto record = framework::ParseDataFile(
-        Context(), path, framework::FileUse::Chosen,
+    return framework::TakeDataFileValues(
+        Context(), Data(), path, framework::FileUse::Chosen,
         [this](std::span<const std::uint8_t> bytes) { return ReadFile(bytes); });
-    if (!record) {
-        return false;
-    }
-    Data().CopyValuesFrom(*record);
-    return true;
 }
 
 DataRecord TcbDepreciation::ReadFile(std::span<const std::uint8_t> bytes) const {

@@ -74,14 +74,9 @@ void TcbAdvisor::WriteDataFile(const std::string& path) const {
 }
 
 bool TcbAdvisor::ReadDataFile(const std::string& path) {
-    const auto record = framework::ParseDataFile(
-        Context(), path, framework::FileUse::Chosen,
+    return framework::TakeDataFileValues(
+        Context(), Data(), path, framework::FileUse::Chosen,
         [this](std::span<const std::uint8_t> bytes) { return ReadFile(bytes); });
-    if (!record) {
-        return false;
-    }
-    Data().CopyValuesFrom(*record);
-    return true;
 }
 
 } // namespace quarvex::engines
