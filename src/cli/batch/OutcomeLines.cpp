@@ -1,5 +1,6 @@
 #include "cli/batch/OutcomeLines.h"
 
+#include "cli/FlatResults.h"
 #include "cli/Json.h"
 #include "cli/JsonFields.h"
 #include "cli/batch/CsvRecords.h"
@@ -12,17 +13,6 @@ namespace {
 using framework::OutputMember;
 using framework::OutputMembers;
 using framework::OutputValue;
-
-void FlattenNames(const OutputMembers& members, const std::string& prefix,
-                  std::vector<std::string>& names) {
-    for (const OutputMember& member : members) {
-        if (const auto* nested = std::get_if<OutputValue::Members>(&member.value.value)) {
-            FlattenNames(*nested, prefix + member.name + ".", names);
-        } else {
-            names.push_back(prefix + member.name);
-        }
-    }
-}
 
 // A number as JSON writes it, or nothing where JSON writes null.
 template <class Real> std::string CsvNumber(Real value) {
@@ -70,22 +60,16 @@ std::string CsvOutputValue(const OutputValue& output) {
 }
 
 void AppendCsvResults(std::string& out, const OutputMembers& members) {
-    for (const OutputMember& member : members) {
-        if (const auto* nested = std::get_if<OutputValue::Members>(&member.value.value)) {
-            AppendCsvResults(out, *nested);
-        } else {
-            out += ',';
-            out += CsvCell(CsvOutputValue(member.value));
-        }
-    }
+    ForEachResult(members, [&out](const OutputValue& value) {
+        out += ',';
+        out += CsvCell(CsvOutputValue(value));
+    });
 }
 
 } // namespace
 
 OutcomeLines::OutcomeLines(const CaseRunner& runner, Format format)
-    : runner_(runner), format_(format) {
-    FlattenNames(runner.ResultsShape(), "", resultNames_);
-}
+    : runner_(runner), format_(format), resultNames_(FlatResultNames(runner.ResultsShape())) {}
 
 std::string OutcomeLines::Header() const {
     if (format_ != Format::Csv) {

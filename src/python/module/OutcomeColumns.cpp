@@ -1,5 +1,6 @@
 #include "python/module/OutcomeColumns.h"
 
+#include "cli/FlatResults.h"
 #include "python/module/FieldValues.h"
 
 #include <pybind11/numpy.h>
@@ -14,8 +15,6 @@ namespace quarvex::python {
 
 namespace {
 
-using framework::OutputMember;
-using framework::OutputMembers;
 using framework::OutputValue;
 
 constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
@@ -54,19 +53,6 @@ double NumberOf(const framework::FieldValue& value) {
         value);
 }
 
-// The results beside the fields, nested names joined with dots as the batch's header joins them.
-void FlattenResults(const OutputMembers& members, const std::string& prefix,
-                    std::vector<std::string>& names, std::vector<const OutputValue*>& values) {
-    for (const OutputMember& member : members) {
-        if (const auto* nested = std::get_if<OutputValue::Members>(&member.value.value)) {
-            FlattenResults(*nested, prefix + member.name + ".", names, values);
-        } else {
-            names.push_back(prefix + member.name);
-            values.push_back(&member.value);
-        }
-    }
-}
-
 // A numpy array of objects filled cell by cell: pandas takes it as a column as it is, where a
 // list would be copied into such an array first.
 class ObjectColumn {
@@ -97,8 +83,7 @@ OutcomeColumns::OutcomeColumns(const cli::CaseRunner& runner, std::size_t cases)
     for (const framework::FieldSpec& field : runner.Spec().fields) {
         numbers_.emplace_back(KeptAsNumber(field.type) ? cases : 0, kNone);
     }
-    std::vector<const OutputValue*> noValues; // the shape's results have none
-    FlattenResults(runner.ResultsShape(), "", resultNames_, noValues);
+    resultNames_ = cli::FlatResultNames(runner.ResultsShape());
     results_.assign(resultNames_.size(), std::vector<ResultCell>(cases));
 }
 
@@ -116,26 +101,26 @@ void OutcomeColumns::Take(std::size_t row, cli::CaseOutcome outcome) {
         if (allNumbers) {
             outcome.fields = {};
         }
-        std::vector<std::string> names;
-        std::vector<const OutputValue*> values;
-        FlattenResults(outcome.results, "", names, values);
-        for (std::size_t i = 0; i < results_.size() && i < values.size(); ++i) {
-            results_[i][row] = std::visit(
-                [](const auto& v) -> ResultCell {
-                    using T = std::decay_t<decltype(v)>;
-                    if constexpr (std::is_same_v<T, double> || std::is_same_v<T, long double>) {
-                        const double read = RealValue(v);
-                        return std::isnan(read) ? ResultCell{} : ResultCell{read};
-                    } else if constexpr (std::is_same_v<T, bool> ||
-                                         std::is_same_v<T, std::int64_t> ||
-                                         std::is_same_v<T, std::string>) {
-                        return v;
-                    } else {
-                        return {};
-                    }
-                },
-                values[i]->value);
-        }
+        std::size_t result = 0;
+        cli::ForEachResult(outcome.results, [&](const OutputValue& value) {
+            if (result < results_.size()) {
+                results_[result++][row] = std::visit(
+                    [](const auto& v) -> ResultCell {
+                        using T = std::decay_t<decltype(v)>;
+                        if constexpr (std::is_same_v<T, double> || std::is_same_v<T, long double>) {
+                            const double read = RealValue(v);
+                            return std::isnan(read) ? ResultCell{} : ResultCell{read};
+                        } else if constexpr (std::is_same_v<T, bool> ||
+                                             std::is_same_v<T, std::int64_t> ||
+                                             std::is_same_v<T, std::string>) {
+                            return v;
+                        } else {
+                            return {};
+                        }
+                    },
+                    value.value);
+            }
+        });
         outcome.results = {};
     }
     outcome.notes = {};
