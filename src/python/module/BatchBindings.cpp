@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <string_view>
 #include <thread>
 
 namespace py = pybind11;
@@ -61,17 +62,19 @@ std::size_t CellCount(const Column& column) {
     return std::visit([](const auto& cells) { return cells.size(); }, column);
 }
 
-// The text of NAME=VALUE for a case's cell, or none.
-std::optional<std::string> CellText(const Column& column, std::size_t row) {
+// The text of NAME=VALUE for a case's cell, or none: a text cell as it is, a number written
+// into `written`.
+std::optional<std::string_view> CellText(const Column& column, std::size_t row,
+                                         std::string& written) {
     return std::visit(
-        [row](const auto& cells) -> std::optional<std::string> {
+        [row, &written](const auto& cells) -> std::optional<std::string_view> {
             using T = std::decay_t<decltype(cells)>;
             if constexpr (std::is_same_v<T, Cells>) {
-                return cells[row];
+                return cells[row] ? std::optional<std::string_view>(*cells[row]) : std::nullopt;
             } else if constexpr (std::is_floating_point_v<typename T::value_type>) {
-                return FloatText(cells[row]);
+                return written = FloatText(cells[row]);
             } else {
-                return IntegerText(cells[row]);
+                return written = IntegerText(cells[row]);
             }
         },
         column);
@@ -90,8 +93,9 @@ cli::CaseOutcome RunOne(const cli::CaseRunner& runner, const BatchInput& input, 
     }
     std::vector<cli::CaseRequest> requests;
     requests.reserve(input.columns.size());
+    std::string written;
     for (std::size_t column = 0; column < input.columns.size(); ++column) {
-        if (const auto text = CellText(input.columns[column], row)) {
+        if (const auto text = CellText(input.columns[column], row, written)) {
             try {
                 requests.push_back(cli::ReadValue(input.names[column], *text));
             } catch (const framework::EBadArgument& bad) {
