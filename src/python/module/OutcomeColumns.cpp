@@ -131,11 +131,13 @@ py::tuple OutcomeColumns::FieldColumn(std::size_t index) const {
     const framework::FieldSpec& field = runner_.Spec().fields[index];
     const std::vector<double>& numbers = numbers_[index];
     const auto count = static_cast<py::ssize_t>(outcomes_.size());
-    if (IsNumeric(field.type) && field.type != framework::FieldType::Int16 &&
-        field.type != framework::FieldType::Int32) {
+    switch (field.type) {
+    case framework::FieldType::Double:
+    case framework::FieldType::Single:
+    case framework::FieldType::Extended:
         return py::make_tuple("real", py::array_t<double>(count, numbers.data()));
-    }
-    if (IsNumeric(field.type)) {
+    case framework::FieldType::Int16:
+    case framework::FieldType::Int32: {
         py::array_t<std::int64_t> counts(count);
         py::array_t<bool> missing(count);
         auto whole = counts.mutable_unchecked<1>();
@@ -147,6 +149,9 @@ py::tuple OutcomeColumns::FieldColumn(std::size_t index) const {
             none(row) = refused;
         }
         return py::make_tuple("count", py::make_tuple(counts, missing));
+    }
+    default:
+        break;
     }
     // A list's entries made once, each cell the same text object.
     std::vector<py::object> entries;
