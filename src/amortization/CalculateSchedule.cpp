@@ -96,7 +96,7 @@ void TakeBalloon(const TAmortSchedule& schedule, bool balloonUsed, AmortResults&
 } // namespace
 
 AmortResults CalculateSchedule(AmortInputs& inputs, TAmortSchedule& destination,
-                               const AmortContext& context) {
+                               const AmortContext& context, RowsKept kept) {
     AmortInputs in = inputs; // written back only when everything succeeded
     NormaliseInputs(in);
     if (in.AmortMthd == AmortMethod::InterestOnly && in.Pmt > 0.001 && !in.ForcePmtCalc) {
@@ -122,6 +122,9 @@ AmortResults CalculateSchedule(AmortInputs& inputs, TAmortSchedule& destination,
     // builds, which end early by design, and so undo the balloon or the acceleration.
     engine->OptimizePmts =
         in.OptimizePmts && results.PaymentSolved && !setup.BalloonUsed && !setup.HalfMonthly;
+    // "Prepaid Principal" recalculates the rows it builds: it needs every one of them.
+    engine->KeepEveryRow =
+        kept == RowsKept::Every || in.Settings.AccelMthd == AccelMethod::PrepaidPrincipal;
     engine->Calculate();
 
     TAmortSchedule rows;

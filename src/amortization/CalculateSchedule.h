@@ -6,6 +6,12 @@
 
 namespace quarvex::amortization {
 
+// The rows a calculation keeps: every one, or, for a caller that reads only the results and
+// the schedule's ends, the rows up to the first payment and from the last on, and every row
+// where anything changes; the steady run between them is left out (AmortResults'
+// Engine.Omitted says where). Every result is the same either way.
+enum class RowsKept { Every, Ends };
+
 // The calculator's "Calc": solves the zero quantity of amount, number of payments, rate and
 // payment (the payment too when ForcePmtCalc is on), applies points, the balloon period, the
 // initial interest-only payments and "Half Monthly" acceleration, builds the schedule with the
@@ -14,7 +20,7 @@ namespace quarvex::amortization {
 // and compounding) is written back to `inputs` and `destination` gets the rows; on failure
 // both are left as they were.
 AmortResults CalculateSchedule(AmortInputs& inputs, TAmortSchedule& destination,
-                               const AmortContext& context);
+                               const AmortContext& context, RowsKept kept = RowsKept::Every);
 
 // The calculator's "Recalc": recalculates the edited rows of `schedule` in place with the
 // inputs' loan and settings (nothing is solved). The schedule is replaced only on success.

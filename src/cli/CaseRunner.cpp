@@ -87,7 +87,11 @@ CaseOutcome CaseRunner::Run(std::span<const CaseRequest> requests, CaseServices&
         for (const CaseRequest& request : requests) {
             Apply(*buffer, request);
         }
-        buffer->Calculate();
+        if (HasRows()) {
+            buffer->Calculate();
+        } else {
+            buffer->CalculateResults();
+        }
         const framework::DataRecord& data = buffer->Data();
         outcome.fields.reserve(data.Size());
         for (std::size_t i = 0; i < data.Size(); ++i) {

@@ -6,6 +6,8 @@
 #include "base/FinanceErrors.h"
 #include "finance/cashflow/coIRR.h"
 
+#include <algorithm>
+
 namespace quarvex::amortization {
 
 namespace {
@@ -19,11 +21,20 @@ void BuildAprFlows(const TAmortSchedule& schedule, const AprInputs& inputs,
                    std::vector<engine::TOffsetCashFlow>& flows) {
     flows.clear();
     const auto& rows = schedule.Records();
-    flows.reserve(rows.empty() ? 1 : rows.size());
+    const OmittedRows& omitted = inputs.Omitted;
+    flows.reserve((rows.empty() ? 1 : rows.size()) + static_cast<std::size_t>(omitted.Count));
     const double paidAtOrigination = rows.empty() ? 0 : rows.front().Pmt;
     flows.push_back({paidAtOrigination + inputs.OneTimeFees - inputs.PV});
     for (std::size_t k = 1; k < rows.size(); ++k) {
         flows.push_back({rows[k].Pmt + rows[k].ExtraPmt});
+        if (rows[k].TransNo == omitted.After) {
+            // Made and then filled: the standard library's resize to a value stores each
+            // element many times slower than a plain fill.
+            const std::size_t start = flows.size();
+            flows.resize(start + static_cast<std::size_t>(omitted.Count));
+            std::fill(flows.begin() + static_cast<std::ptrdiff_t>(start), flows.end(),
+                      engine::TOffsetCashFlow{omitted.Pmt});
+        }
     }
 }
 
@@ -67,7 +78,11 @@ long double DeriveApr(const std::vector<engine::TOffsetCashFlow>& flows, const A
 
 long double DeriveApr(const TAmortSchedule& schedule, const AprInputs& inputs) {
     RequireRepaid(schedule);
-    return DeriveApr(BuildAprFlows(schedule, inputs), inputs);
+    // A batch derives one APR after another on each thread: the flows of the last loan leave
+    // their storage, still in the processor's cache, to the next.
+    thread_local std::vector<engine::TOffsetCashFlow> flows;
+    BuildAprFlows(schedule, inputs, flows);
+    return DeriveApr(flows, inputs);
 }
 
 ScheduleEnd ScheduleEndOf(const TAmortSchedule& schedule) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "amortization/flexible/FlexAmortTerms.h"
 #include "amortization/schedule/TAmortSchedule.h"
 #include "finance/cashflow/CashFlowLists.h"
 #include "framework/dates/Calendar.h"
@@ -25,15 +26,18 @@ struct AprInputs {
     // The first period as the engine measured it in periods of the rows' frequency.
     std::int32_t WholePeriods = 1;
     double OddFraction = 0;
+    // The rows the schedule left out, if it was built for its totals: each is a flow of its
+    // own all the same.
+    OmittedRows Omitted;
 };
 
 // The loan's cash flows. Flow 0 is what the borrower really receives, negative: the amount less
 // the one-time fees and less whatever the opening row charges at origination (points and
 // odd-days interest paid "With Origination": the opening row's Pmt). Flow k is row k's Pmt +
-// ExtraPmt for every row after the opening row. Points paid "With First" are in row 1's
-// payment and "Amortized" points in every payment, so they come off nothing; taking the points
-// off flow 0 whatever their method counted those twice. `flows` is cleared first; it keeps its
-// storage.
+// ExtraPmt for every row after the opening row (and the payment of every row left out). Points paid
+// "With First" are in row 1's payment and "Amortized" points in every payment, so they come off
+// nothing; taking the points off flow 0 whatever their method counted those twice. `flows` is
+// cleared first; it keeps its storage.
 void BuildAprFlows(const TAmortSchedule& schedule, const AprInputs& inputs,
                    std::vector<engine::TOffsetCashFlow>& flows);
 std::vector<engine::TOffsetCashFlow> BuildAprFlows(const TAmortSchedule& schedule,

@@ -187,17 +187,45 @@ void TcbAmort::TakeResults(const AmortResults& results, const AmortInputs& in) {
 }
 
 void TcbAmort::Calculate() {
+    CalculateKeeping(RowsKept::Every);
+}
+
+void TcbAmort::CalculateResults() {
+    CalculateKeeping(rowEdits_.empty() ? RowsKept::Ends : RowsKept::Every);
+}
+
+void TcbAmort::CalculateKeeping(RowsKept kept) {
     CheckRecord(Data());
-    AmortInputs in = Inputs();
+    const AmortInputs given = Inputs();
+    AmortInputs in = given;
     TAmortSchedule rows;
     const AmortContext context{Context().clock, &Context().messages};
-    const AmortResults results = CalculateSchedule(in, rows, context);
+    const AmortResults results = CalculateSchedule(in, rows, context, kept);
     schedule_.Records() = std::move(rows.Records());
+    rowsLeftOut_ = results.Engine.Omitted.Count > 0;
+    rowsLeftOutInputs_ = given;
     TakeResults(results, in);
     if (results.Unknown != engine::coLoan::kNone) {
         unknown_ = results.Unknown;
     }
     ApplyRowEdits();
+}
+
+const TAmortSchedule& TcbAmort::Rows() const {
+    CompleteRows();
+    return schedule_;
+}
+
+void TcbAmort::CompleteRows() const {
+    if (!rowsLeftOut_) {
+        return;
+    }
+    // The same inputs make the same loan: only the rows left out are new.
+    AmortInputs in = rowsLeftOutInputs_;
+    TAmortSchedule rows;
+    CalculateSchedule(in, rows, AmortContext{Context().clock, nullptr}, RowsKept::Every);
+    schedule_.Records() = std::move(rows.Records());
+    rowsLeftOut_ = false;
 }
 
 void TcbAmort::RequireResults() const {
@@ -212,6 +240,7 @@ void TcbAmort::Recalc() {
 
 void TcbAmort::RecalcRows(Messages* messages) {
     RequireResults();
+    CompleteRows();
     CheckRecord(Data());
     AmortInputs in = Inputs();
     const AmortContext context{Context().clock, messages};
@@ -225,6 +254,7 @@ void TcbAmort::RecalcRows(Messages* messages) {
 void TcbAmort::ClearResults() {
     CalcBuffer::ClearResults();
     schedule_.Records().clear();
+    rowsLeftOut_ = false;
     results_ = AmortResults{};
     calculated_ = false;
     apr_ = 0;
@@ -245,7 +275,7 @@ int TcbAmort::SolvedField() const {
 }
 
 std::vector<YearTab> TcbAmort::Tabs() const {
-    const auto& rows = schedule_.Records();
+    const auto& rows = Rows().Records();
     if (!calculated_ || rows.empty()) {
         return {};
     }
@@ -253,7 +283,7 @@ std::vector<YearTab> TcbAmort::Tabs() const {
 }
 
 TcbAmort::TabView TcbAmort::ViewOfTab(std::size_t tab) const {
-    const auto& rows = schedule_.Records();
+    const auto& rows = Rows().Records();
     TabView view;
     if (rows.empty()) {
         return view;
@@ -339,7 +369,7 @@ void TcbAmort::LoadSavedLoan(const AmortLoanTerms& terms, TAmortSchedule rows) {
     framework::DataRecord& data = Data();
     const framework::DataRecord previousData = data;
     TAmortSchedule previousRows;
-    previousRows.Records() = schedule_.Records();
+    previousRows.Records() = Rows().Records();
     const AmortResults previousResults = results_;
     const bool previousCalculated = calculated_;
     try {

@@ -2,6 +2,7 @@
 
 #include "amortization/AmortInputs.h"
 #include "amortization/AmortResults.h"
+#include "amortization/CalculateSchedule.h"
 #include "amortization/calculator/AprDetail.h"
 #include "amortization/calculator/AprDisclosure.h"
 #include "amortization/calculator/AprFlows.h"
@@ -116,6 +117,10 @@ public:
     // row edits given apply (ApplyRowEdits). On failure the record, the schedule and the
     // results stay as they were (a failing row edit leaves the loan as calculated).
     void Calculate() override;
+    // The same results with the schedule's steady middle worked out but not kept: its rows are
+    // made when first read (Schedule, the copied, printed and exported rows, Recalc). The
+    // command line's row edits need every row: with them it is Calculate.
+    void CalculateResults() override;
     // Recalc: recalculates the rows as edited (their payments, extra payments, rates and
     // "Calculate Payment this Period" flags) with the record's loan; nothing is solved.
     // Raises "Loan is not calculated." without a schedule.
@@ -127,9 +132,12 @@ public:
     // The inputs changed, or a calculation failed: the schedule and its results are gone.
     void ClearResults() override;
 
-    const TAmortSchedule& Schedule() const { return schedule_; }
+    const TAmortSchedule& Schedule() const { return Rows(); }
     // For the row editing dialogs; their changes count at the next Recalc.
-    TAmortSchedule& EditableSchedule() { return schedule_; }
+    TAmortSchedule& EditableSchedule() {
+        CompleteRows();
+        return schedule_;
+    }
     const AmortResults& Results() const { return results_; }
     // The record's loan as the engine takes it.
     AmortInputs Inputs() const;
@@ -232,6 +240,10 @@ private:
     void TakeInputs(const AmortInputs& inputs);
     void TakeResults(const AmortResults& results, const AmortInputs& inputs);
     void RequireResults() const;
+    void CalculateKeeping(RowsKept kept);
+    // Every row of the schedule, made now if CalculateResults left some out.
+    const TAmortSchedule& Rows() const;
+    void CompleteRows() const;
     // Recalc, telling the user through `messages` what the method's recalculation says (a
     // Rule-of-78s schedule takes no adjustments); quiet without.
     void RecalcRows(Messages* messages);
@@ -240,7 +252,11 @@ private:
     framework::OutputMembers SettingMembers() const;
 
     AmortCalcState state_;
-    TAmortSchedule schedule_;
+    // Every row, or after CalculateResults its ends only (rowsLeftOut_): the APR and the
+    // summary are worked out from those, everything else reads Rows().
+    mutable TAmortSchedule schedule_;
+    mutable bool rowsLeftOut_ = false;
+    AmortInputs rowsLeftOutInputs_; // what CompleteRows calculates again
     AmortResults results_;
     bool calculated_ = false;
     std::uint8_t unknown_ = 4;

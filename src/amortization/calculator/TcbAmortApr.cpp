@@ -21,6 +21,9 @@ AprInputs TcbAmort::AprInputsOf() const {
     apr.FirstPmtDate = in.FirstPmtDate;
     apr.WholePeriods = results_.Engine.WholePeriods;
     apr.OddFraction = results_.Engine.OddFraction;
+    if (rowsLeftOut_) {
+        apr.Omitted = results_.Engine.Omitted;
+    }
     return apr;
 }
 
@@ -52,7 +55,7 @@ void TcbAmort::BuildPaymentGroups(std::vector<TAprPmtRec>& groups) const {
     const std::string_view period = framework::kPaymentFrequencyNames[frequency - 1];
     const masks::DatePicture picture(masks::DateMaskFor(Context().conventions));
     amortization::BuildPaymentGroups(
-        schedule_, period,
+        Rows(), period,
         [&picture](dates::DayNumber date) {
             const dates::CalendarDate d = dates::DayNumberToDMY(date);
             return picture.Format(masks::DateParts{d.day, d.month, d.year});

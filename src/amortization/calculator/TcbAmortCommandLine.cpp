@@ -190,7 +190,7 @@ void TcbAmort::ApplyRowEdits() {
     const std::vector<editing::RowEdit> edits = std::exchange(rowEdits_, {});
     editing::CheckAdjustable(HasResults(), Inputs().AmortMthd);
     for (const editing::RowEdit& edit : edits) {
-        editing::ApplyRowEdit(schedule_, edit);
+        editing::ApplyRowEdit(EditableSchedule(), edit);
     }
     Recalc();
 }
@@ -214,7 +214,7 @@ std::string TcbAmort::OutputFlagText(std::string_view flag) const {
         return DisclosureSummaryText(figures, disclosure_, Context().conventions);
     }
     if (flag == "csv") {
-        return TransRecCsv(schedule_.Records());
+        return TransRecCsv(Rows().Records());
     }
     return {};
 }
@@ -300,8 +300,9 @@ OutputMembers TcbAmort::JsonMembers() const {
         members.push_back({"aprError", error.Message()});
     }
     OutputValue::List rows;
-    rows.reserve(schedule_.Records().size());
-    for (const TTransRec& row : schedule_.Records()) {
+    const auto& records = Rows().Records();
+    rows.reserve(records.size());
+    for (const TTransRec& row : records) {
         rows.emplace_back(TransRecMembers(row));
     }
     members.push_back({"rows", std::move(rows)});

@@ -65,7 +65,7 @@ std::string TcbAmort::CopyText() const {
     text += report::Format("%-5s\t%-8s\t%-20s\t%-20s\t%-20s\t%-20s\r\n\r\n",
                            {"#/Yr", "Date", "Payment", "Principal", "Interest", "Balance"},
                            conventions);
-    for (const TTransRec& r : schedule_.Records()) {
+    for (const TTransRec& r : Rows().Records()) {
         text += report::Format(
             "%-5s\t%-8s\t%-20.2m\t%-20.2m\t%-20.2m\t%-20.2m\r\n",
             {r.PmtNoYr, UsDate(r.TransDate), r.Pmt, r.Principal, r.Interest, r.PrinBal},
@@ -151,7 +151,7 @@ ScheduleReport TcbAmort::MakeScheduleReport() const {
     report.preparedOn = heading.preparedOn;
     report.preparedForLines = framework::PreparedForBlock(*this, "%-18s %30s");
     report.lines =
-        ScheduleBodyLines(schedule_, StartMonthOfYearEnding(state_.YearEnding), conventions);
+        ScheduleBodyLines(Rows(), StartMonthOfYearEnding(state_.YearEnding), conventions);
     return report;
 }
 

@@ -39,6 +39,14 @@ struct FlexAmortTerms {
     PaymentBasis Basis;
 };
 
+// Rows a schedule built for its totals leaves out: `Count` rows right after the row numbered
+// `After`, each paying `Pmt` and no extra payment. None (Count 0) when every row is kept.
+struct OmittedRows {
+    std::int32_t After = 0;
+    std::int32_t Count = 0;
+    double Pmt = 0;
+};
+
 // What a flexible engine publishes after Calculate or Recalculate; all 0 until then.
 struct FlexAmortResults {
     amortization::FirstPeriodKind FirstPeriodKind = amortization::FirstPeriodKind::Short;
@@ -57,6 +65,7 @@ struct FlexAmortResults {
     std::int16_t NumYears = 0;
     std::int32_t DaysToLastPmt = 0; // last payment date - OrgDate
     double FirstPmt = 0;            // payment of row 1 as built
+    OmittedRows Omitted;            // the rows left out when not every row was kept
 };
 
 } // namespace quarvex::amortization

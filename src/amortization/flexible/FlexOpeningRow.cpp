@@ -40,7 +40,9 @@ double coFlexAmort::OddDaysInterestOn(const TTransRec& O) {
 void coFlexAmort::BuildOpeningRow() {
     auto& rows = schedule_->Records();
     rows.clear();
-    rows.reserve(static_cast<std::size_t>(NumPmts) + 1);
+    // A schedule built for its totals keeps its ends only, as a rule (SkipSteadyRows).
+    rows.reserve(KeepEveryRow ? static_cast<std::size_t>(NumPmts) + 1 : std::size_t{4});
+    Results.Omitted = {};
     anchor_ = {};
     rows.push_back(MakeOpeningRow(!trialBuild_));
 }

@@ -43,6 +43,11 @@ public:
     bool RecalcPmtAfterZero = false;
     // Set by the caller before Calculate: run OptimizePayment on the fresh schedule.
     bool OptimizePmts = false;
+    // Set by the caller before Calculate: false when only the results and the schedule's ends
+    // are wanted. A fresh build may then leave out a run of steady rows in the middle of the
+    // schedule (see SkipSteadyRows); Results.Omitted says which, and the rows kept are the ones
+    // every row would have had.
+    bool KeepEveryRow = true;
 
     FlexAmortResults Results;
 
@@ -123,6 +128,15 @@ protected:
     // NextPeriod for the fresh builds: raises code 208, or, while the payment optimisation
     // tries payments, marks the schedule as stopped at the latest date.
     bool NextPeriodOrStop(const TTransRec& P, TTransRec& R);
+
+    // When not every row is kept: steps over the rows after the last one that pay the level
+    // payment and nothing else (no extra, no unpaid interest, no interest-only payment, a
+    // balance left after them), with the same arithmetic as NextPeriod, AccruePeriod and
+    // SettleRow, and appends only the last of them, as those would have made it. The
+    // rows stepped over go into Results.Omitted. It stops before the last row of the term
+    // and before any row that is not such a row: AppendPeriods builds the rest as always.
+    // Only for the methods whose rows AccruePeriod and SettleRow make.
+    void SkipSteadyRows();
 
     // Rows 2 on of a fresh build: appends a row after the last until row NumPmts or a balance
     // of 0 or less; `fill(P, R)` works out the new row R from the row P before it.

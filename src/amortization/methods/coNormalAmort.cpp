@@ -5,6 +5,7 @@
 namespace quarvex::amortization {
 
 void coNormalAmort::BuildPeriods() {
+    SkipSteadyRows();
     AppendPeriods([this](TTransRec& P, TTransRec& R) {
         AccruePeriod(P, R);
         SettleRow(P, R);

@@ -139,9 +139,13 @@ AprEquation::AprEquation(std::span<const TOffsetCashFlow> flows, double offset) 
     int previous = SignOf(first);
     signHigh_ = previous;
     signLow_ = previous;
-    // The amounts and their moments in time before and after the first sign change.
-    long double sums[2] = {std::fabs(first), 0};
-    long double moments[2] = {0, 0};
+    // The amounts and their moments in time before and after the first sign change. Four
+    // accumulators of their own, not arrays indexed by the side: an extended value stored to
+    // memory and read back at once stalls each step of a loan's hundreds of flows.
+    long double sumBefore = std::fabs(first);
+    long double momentBefore = 0;
+    long double sumAfter = 0;
+    long double momentAfter = 0;
     for (; k < flows.size(); ++k) {
         const int sign = SignOf(flows[k].Amount);
         if (sign == 0) {
@@ -155,14 +159,19 @@ AprEquation::AprEquation(std::span<const TOffsetCashFlow> flows, double offset) 
         }
         previous = sign;
         signLow_ = sign;
-        const int group = signChanges_ == 0 ? 0 : 1;
         const long double time = static_cast<long double>(offset) + static_cast<long double>(k - 1);
-        sums[group] += std::fabs(flows[k].Amount);
-        moments[group] += std::fabs(flows[k].Amount) * time;
+        const long double amount = std::fabs(flows[k].Amount);
+        if (signChanges_ == 0) {
+            sumBefore += amount;
+            momentBefore += amount * time;
+        } else {
+            sumAfter += amount;
+            momentAfter += amount * time;
+        }
     }
-    if (signChanges_ == 1 && sums[0] > 0 && sums[1] > 0) {
-        const long double span = moments[1] / sums[1] - moments[0] / sums[0];
-        const long double rate = (sums[1] / sums[0] - 1) / span;
+    if (signChanges_ == 1 && sumBefore > 0 && sumAfter > 0) {
+        const long double span = momentAfter / sumAfter - momentBefore / sumBefore;
+        const long double rate = (sumAfter / sumBefore - 1) / span;
         simpleRate_ = std::isfinite(rate) && rate > kLowestRate ? rate : 0;
     }
 }

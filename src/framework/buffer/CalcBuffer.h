@@ -63,6 +63,10 @@ public:
     // the record as it was (ECalculationDeclined when an input the calculation needs is
     // missing).
     virtual void Calculate() = 0;
+    // The same for a caller that then reads the fields and the summary only, never the rows of a
+    // schedule (a batch of cases): a calculator may put off working out its rows until they are
+    // first read. The results are Calculate's, to the last digit.
+    virtual void CalculateResults() { Calculate(); }
     // A calculation failed: the results of the inputs before it no longer answer the inputs
     // now, so nothing of them may be shown, copied or printed. The result fields go back to
     // their publisher's values; a calculator clears what else it keeps of its results (a

@@ -3,6 +3,7 @@
 #include "amortization/EAmort.h"
 #include "amortization/calculator/LoanSettingSpecs.h"
 #include "amortization/methods/coRules78Amort.h"
+#include "cli/JsonFields.h"
 #include "finance/coLoan.h"
 #include "framework/buffer/FieldStorage.h"
 #include "framework/report/Format.h"
@@ -674,6 +675,40 @@ TEST(TcbAmort, TheUsRuleIsWordedAsInTheGlobalSettings) {
         }
     }
     EXPECT_EQ(offered, (framework::DisplayList{"No", "Yes"}));
+}
+
+// Calculating for the results only (a batch): the same fields, results and APR as Calc, the
+// rows left out made when first read, and a Recalc on them as on Calc's.
+TEST(TcbAmort, CalculatingForTheResultsOnlyGivesCalcsFiguresAndItsRowsWhenRead) {
+    const std::string loan = "PV=292067.46 NumPmts=360 Rate=4.8963 Pmt=0 OrgDate=2024-01-01 "
+                             "FirstPmtDate=2024-02-01 OptimizePmts=0";
+    AmortFixture full;
+    AmortFixture ends;
+    full.Set(loan);
+    ends.Set(loan);
+    full.buffer.Calculate();
+    ends.buffer.CalculateResults();
+    const auto summary = [](const TcbAmort& buffer) {
+        std::string text = cli::JsonFields(buffer);
+        for (const framework::OutputMember& member : buffer.SummaryMembers()) {
+            text += member.name + "=" + cli::JsonOutputValue(member.value) + ";";
+        }
+        return text;
+    };
+    EXPECT_EQ(summary(ends.buffer), summary(full.buffer));
+    EXPECT_EQ(ends.buffer.OutputFlagText("csv"), full.buffer.OutputFlagText("csv"));
+    EXPECT_EQ(ends.buffer.Schedule().Count(), 361);
+    EXPECT_EQ(summary(ends.buffer), summary(full.buffer));
+
+    AmortFixture recalculated;
+    recalculated.Set(loan);
+    recalculated.buffer.CalculateResults();
+    recalculated.buffer.EditableSchedule()[100].ExtraPmt = 5000;
+    full.buffer.EditableSchedule()[100].ExtraPmt = 5000;
+    recalculated.buffer.Recalc();
+    full.buffer.Recalc();
+    EXPECT_EQ(summary(recalculated.buffer), summary(full.buffer));
+    EXPECT_EQ(recalculated.buffer.OutputFlagText("csv"), full.buffer.OutputFlagText("csv"));
 }
 
 } // namespace

@@ -1,0 +1,200 @@
+#include "amortization/flexible/coFlexAmort.h"
+#include "amortization/schedule/Money.h"
+#include "amortization/schedule/RowLabel.h"
+#include "framework/dates/Weekend.h"
+
+#include <cmath>
+#include <cstdint>
+
+// Stepping over the steady middle of a schedule built for its totals.
+//
+// A thirty-year loan's schedule is 360 rows, nearly all alike: the level payment, the interest
+// of the balance, nothing else. Who wants only the loan's results (a batch of a whole
+// portfolio) need not have them kept: each row is worked out here with the steps of
+// NextPeriod, AccruePeriod and SettleRow, but only the figures the next row needs are carried,
+// and only the last such row is made into a row of the schedule.
+//
+// The amounts are carried in whole cents. Every amount of such a row is a whole number of
+// cents, and each sum SettleRow forms lies so close to its exact number of cents that CentSum
+// gives that number divided by 100 (Money.h): the integer sums here are the cents of SettleRow's
+// amounts, and the amount is the cents divided by 100, bit for bit. The interest is AccrueOn's
+// own future-value step on the balance as a row holds it. Balances below kExactCents keep
+// that true of the step too (ScheduleFV takes a balance of whole cents to exactly 100 x its
+// cents in ten-thousandths, so the interest is whole cents); larger loans take the long way.
+namespace quarvex::amortization {
+namespace {
+
+constexpr std::int64_t kExactCents = std::int64_t{10000000000000}; // 10^11 currency units
+
+// What one row passes to the next, and what the last one kept needs of its own.
+struct SteadyRow {
+    std::int32_t TransNo = 0;
+    std::int32_t PmtNo = 0;
+    dates::DayNumber TransDate = 0;
+    std::int16_t NumYears = 0;
+    std::int32_t DaysSince = 0;
+    std::int64_t Interest = 0; // cents, as every amount here
+    std::int64_t PrinBal = 0;
+    std::int64_t RunningPmt = 0;
+    std::int64_t RunningPrincipal = 0;
+    std::int64_t RunningInt = 0;
+};
+
+std::int64_t CentsOf(double amount) {
+    return std::llround(amount * 100);
+}
+
+double AmountOf(std::int64_t cents) {
+    return static_cast<double>(cents) / 100.0;
+}
+
+} // namespace
+
+// Hot: without it the compiler takes the loop for a rare one and divides the ten-thousandths by
+// 100 with the processor's division, which takes several times the rest of a row.
+[[gnu::hot]] void coFlexAmort::SkipSteadyRows() {
+    auto& rows = schedule_->Records();
+    Results.Omitted = {};
+    if (KeepEveryRow || rows.size() != 2) {
+        return;
+    }
+    TTransRec& first = rows.back();
+    const TTransRec model = MakeRow();
+    // Every later row is a copy of the model: the first must accrue as they do, and the step
+    // from it must be the anchored one NextPeriod takes.
+    if (model.ExtraPmt != 0 || first.RunningAccruedInt != 0 || first.AccrualRt != model.AccrualRt ||
+        first.PmtFreq != model.PmtFreq || first.CmpFreq != model.CmpFreq ||
+        anchor_.TransNo != first.TransNo || anchor_.Scheduled.Date == dates::kNoDate ||
+        anchor_.LoanYear == 0) {
+        return;
+    }
+    // Whole cents, and no amount or total that could reach kExactCents.
+    const double pmt = model.Pmt;
+    const double largest = static_cast<double>(kExactCents) / 100;
+    for (const double amount : {pmt, first.PrinBal, first.Interest, first.RunningPmt,
+                                first.RunningPrincipal, first.RunningInt}) {
+        if (!(std::fabs(amount) < largest) || AmountOf(CentsOf(amount)) != amount) {
+            return;
+        }
+    }
+    if (!(std::fabs(pmt) * NumPmts + std::fabs(first.RunningPmt) < largest)) {
+        return;
+    }
+    const bool earnsInterest = model.AccrualRt != 0;
+    const RateRule rule = earnsInterest ? RuleOf(model) : RateRule{};
+    if (earnsInterest &&
+        (rule.CompoundingCode == kSimpleCode || rule.CompoundingCode == kContinuousCode)) {
+        return;
+    }
+    const AccrualRateCache::Rates rates =
+        earnsInterest ? rates_.Get(model.AccrualRt, rule) : AccrualRateCache::Rates{};
+    const bool byPeriods = Settings.RateBasis == InterestBasis::Ordinary;
+    const bool actualDays = CountsActualDays(Settings.RateBasis);
+    const bool weekendsStay = PYR == kDailyCode || Settings.WeekendAdjust == dates::kNoAdjustment;
+    const std::int64_t pmtCents = CentsOf(pmt);
+
+    SteadyRow P{first.TransNo,
+                first.PmtNo,
+                first.TransDate,
+                first.NumYears,
+                first.DaysSince,
+                CentsOf(first.Interest),
+                CentsOf(first.PrinBal),
+                CentsOf(first.RunningPmt),
+                CentsOf(first.RunningPrincipal),
+                CentsOf(first.RunningInt)};
+    double balance = first.PrinBal; // P's balance as its row holds it
+    StepAnchor anchor = anchor_;
+    int stepped = 0;
+    // The last row of the term is left to AppendPeriods, with its adjustment.
+    while (P.TransNo + 1 < NumPmts && IntOnlyPmts < P.PmtNo + 1) {
+        // NextPeriod.
+        SteadyRow R;
+        R.TransNo = P.TransNo + 1;
+        R.PmtNo = P.PmtNo + 1;
+        const ScheduledDate scheduled = StepScheduledDate(anchor.Scheduled);
+        if (scheduled.Date == dates::kNoDate || scheduled.Date <= anchor.Scheduled.Date) {
+            break;
+        }
+        const dates::DayNumber date =
+            weekendsStay ? scheduled.Date
+                         : dates::AdjustForWeekend(scheduled.Date, Settings.WeekendAdjust);
+        if (date == dates::kNoDate || date > schedule_->LatestDate() || date <= P.TransDate) {
+            break;
+        }
+        StepAnchor next = anchor;
+        if (date >= next.NextYearStart) {
+            next.LoanYear = LoanYearOf(date);
+            next.NextYearStart = LoanYearStart(next.LoanYear + 1);
+        }
+        next.TransNo = R.TransNo;
+        next.Scheduled = scheduled;
+        R.TransDate = date;
+        R.NumYears = next.LoanYear;
+        if (actualDays) {
+            R.DaysSince = date - P.TransDate;
+        } else {
+            if (model.PmtFreq != nominalDaysFreq_ || nominalDaysFreq_ == 0) {
+                nominalDaysFreq_ = model.PmtFreq;
+                nominalDays_ = NominalDaysOf(model.PmtFreq);
+            }
+            R.DaysSince = nominalDays_;
+        }
+        // AccruePeriod, on a row without unpaid interest (so the US Rule changes nothing).
+        if (earnsInterest) {
+            if (byPeriods) {
+                fv_.CompoundFV(balance, static_cast<double>(rates.Periodic), model.PerSince);
+            } else {
+                fv_.CompoundFVPeriods(balance, static_cast<double>(rates.Daily), R.DaysSince);
+            }
+            R.Interest = fv_.Interest / 100;
+            if (R.Interest * 100 != fv_.Interest) {
+                break; // not whole cents after all: the rows take the long way
+            }
+        }
+        // A payment short of the interest leaves unpaid interest: not a steady row.
+        if (R.Interest > pmtCents) {
+            break;
+        }
+        // SettleRow.
+        R.PrinBal = P.PrinBal + R.Interest - pmtCents;
+        if (R.PrinBal <= 0) {
+            break; // the row that pays the loan off ends the schedule: AppendPeriods makes it
+        }
+        R.RunningPmt = P.RunningPmt + pmtCents;
+        R.RunningPrincipal = P.RunningPrincipal + (pmtCents - R.Interest);
+        R.RunningInt = P.RunningInt + R.Interest;
+        P = R;
+        balance = AmountOf(P.PrinBal);
+        anchor = next;
+        ++stepped;
+    }
+    if (stepped == 0) {
+        return;
+    }
+    if (earnsInterest) {
+        // What AccrueOn leaves on the row it accrues on.
+        first.AccPerRt = rates.Periodic;
+        first.AccDlyRt = rates.Daily;
+    }
+    TTransRec last = model;
+    last.TransNo = P.TransNo;
+    last.PmtNo = P.PmtNo;
+    last.TransDate = P.TransDate;
+    last.NumYears = P.NumYears;
+    SetRowLabel(last.PmtNoYr, last.TransNo, last.NumYears);
+    last.DaysSince = P.DaysSince;
+    last.Interest = AmountOf(P.Interest);
+    last.RunningAccruedInt = 0;
+    last.PrinBal = AmountOf(P.PrinBal);
+    last.Principal = AmountOf(pmtCents - P.Interest);
+    last.RunningPmt = AmountOf(P.RunningPmt);
+    last.RunningExtraPmt = first.RunningExtraPmt;
+    last.RunningPrincipal = AmountOf(P.RunningPrincipal);
+    last.RunningInt = AmountOf(P.RunningInt);
+    Results.Omitted = {first.TransNo, stepped - 1, pmt};
+    anchor_ = anchor;
+    rows.push_back(std::move(last));
+}
+
+} // namespace quarvex::amortization
