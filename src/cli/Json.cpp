@@ -10,13 +10,21 @@ namespace quarvex::cli {
 
 namespace {
 
+template <class Real> void AppendShortest(std::string& out, Real value) {
+    if (std::isfinite(value)) {
+        char text[128];
+        const auto result = std::to_chars(text, text + sizeof text, value);
+        out.append(text, result.ptr);
+    }
+}
+
 template <class Real> std::string ShortestReal(Real value) {
     if (!std::isfinite(value)) {
         return "null";
     }
-    char text[128];
-    const auto result = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, result.ptr);
+    std::string text;
+    AppendShortest(text, value);
+    return text;
 }
 
 } // namespace
@@ -64,6 +72,16 @@ std::string JsonNumber(long double value) {
 }
 std::string JsonNumber(long long value) {
     return std::to_string(value);
+}
+
+void AppendFiniteNumber(std::string& out, double value) {
+    AppendShortest(out, value);
+}
+void AppendFiniteNumber(std::string& out, float value) {
+    AppendShortest(out, value);
+}
+void AppendFiniteNumber(std::string& out, long double value) {
+    AppendShortest(out, value);
 }
 
 } // namespace quarvex::cli

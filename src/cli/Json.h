@@ -15,4 +15,10 @@ std::string JsonNumber(float value);
 std::string JsonNumber(long double value);
 std::string JsonNumber(long long value);
 
+// The same number appended to `out`, or nothing at all for a value that is not finite (where
+// JSON writes null): a batch writes dozens of them a line.
+void AppendFiniteNumber(std::string& out, double value);
+void AppendFiniteNumber(std::string& out, float value);
+void AppendFiniteNumber(std::string& out, long double value);
+
 } // namespace quarvex::cli

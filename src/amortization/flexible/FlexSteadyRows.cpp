@@ -104,6 +104,7 @@ double AmountOf(std::int64_t cents) {
                 CentsOf(first.RunningPrincipal),
                 CentsOf(first.RunningInt)};
     double balance = first.PrinBal; // P's balance as its row holds it
+    ScheduleFV fv; // AccrueOn's step; its own, so that its figures stay in registers
     StepAnchor anchor = anchor_;
     int stepped = 0;
     // The last row of the term is left to AppendPeriods, with its adjustment.
@@ -143,12 +144,12 @@ double AmountOf(std::int64_t cents) {
         // AccruePeriod, on a row without unpaid interest (so the US Rule changes nothing).
         if (earnsInterest) {
             if (byPeriods) {
-                fv_.CompoundFV(balance, static_cast<double>(rates.Periodic), model.PerSince);
+                fv.CompoundFV(balance, static_cast<double>(rates.Periodic), model.PerSince);
             } else {
-                fv_.CompoundFVPeriods(balance, static_cast<double>(rates.Daily), R.DaysSince);
+                fv.CompoundFVPeriods(balance, static_cast<double>(rates.Daily), R.DaysSince);
             }
-            R.Interest = fv_.Interest / 100;
-            if (R.Interest * 100 != fv_.Interest) {
+            R.Interest = fv.Interest / 100;
+            if (R.Interest * 100 != fv.Interest) {
                 break; // not whole cents after all: the rows take the long way
             }
         }

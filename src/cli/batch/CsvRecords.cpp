@@ -112,19 +112,26 @@ std::optional<CsvRecords::Record> CsvRecords::Next() {
 }
 
 std::string CsvCell(std::string_view text) {
+    std::string cell;
+    AppendCsvCell(cell, text);
+    return cell;
+}
+
+void AppendCsvCell(std::string& out, std::string_view text) {
     const bool plain = text.find_first_of(",\"\r\n") == std::string_view::npos &&
                        (text.empty() || (text.front() != ' ' && text.back() != ' '));
     if (plain) {
-        return std::string(text);
+        out += text;
+        return;
     }
-    std::string cell = "\"";
+    out += '"';
     for (const char c : text) {
-        cell += c;
+        out += c;
         if (c == '"') {
-            cell += '"';
+            out += '"';
         }
     }
-    return cell + "\"";
+    out += '"';
 }
 
 } // namespace quarvex::cli::batch

@@ -44,5 +44,7 @@ private:
 // A cell as CSV writes it: in double quotes (quotes doubled) when it holds a comma, a quote or
 // a line end, or begins or ends with a blank; as it is otherwise.
 std::string CsvCell(std::string_view text);
+// The same cell appended to `out`.
+void AppendCsvCell(std::string& out, std::string_view text);
 
 } // namespace quarvex::cli::batch

@@ -6,6 +6,8 @@
 #include "cli/batch/CsvRecords.h"
 #include "framework/dates/DateText.h"
 
+#include <charconv>
+
 namespace quarvex::cli::batch {
 
 namespace {
@@ -14,46 +16,54 @@ using framework::OutputMember;
 using framework::OutputMembers;
 using framework::OutputValue;
 
-// A number as JSON writes it, or nothing where JSON writes null.
-template <class Real> std::string CsvNumber(Real value) {
-    std::string text = JsonNumber(value);
-    return text == "null" ? std::string() : text;
+void AppendInteger(std::string& out, long long value) {
+    char text[24];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    out.append(text, result.ptr);
 }
 
-std::string CsvFieldValue(const framework::FieldSpec& field, const framework::FieldValue& value) {
-    return std::visit(
-        [&field](const auto& v) -> std::string {
+// A field's cell: a choice by its text, a date as YYYY-MM-DD, a number as JSON writes it (no
+// cell where JSON writes null). Numbers and dates never need quoting.
+void AppendCsvFieldValue(std::string& out, const framework::FieldSpec& field,
+                         const framework::FieldValue& value) {
+    std::visit(
+        [&field, &out](const auto& v) {
             using T = std::decay_t<decltype(v)>;
             if constexpr (std::is_same_v<T, framework::Choice>) {
                 const auto entry = ListEntry(field, v);
-                return entry ? std::string(*entry) : std::to_string(v.index);
+                if (entry) {
+                    AppendCsvCell(out, *entry);
+                } else {
+                    AppendInteger(out, v.index);
+                }
             } else if constexpr (std::is_same_v<T, framework::Date>) {
-                return v.day == dates::kNoDate ? std::string() : dates::FormatIsoDate(v.day);
+                if (v.day != dates::kNoDate) {
+                    out += dates::FormatIsoDate(v.day);
+                }
             } else if constexpr (std::is_same_v<T, std::string>) {
-                return v;
+                AppendCsvCell(out, v);
             } else if constexpr (std::is_integral_v<T>) {
-                return std::to_string(v);
+                AppendInteger(out, v);
             } else {
-                return CsvNumber(v);
+                AppendFiniteNumber(out, v);
             }
         },
         value);
 }
 
-std::string CsvOutputValue(const OutputValue& output) {
-    return std::visit(
-        [](const auto& v) -> std::string {
+// A result's cell the same way; lists are not results of a line, and nothing is no cell.
+void AppendCsvOutputValue(std::string& out, const OutputValue& output) {
+    std::visit(
+        [&out](const auto& v) {
             using T = std::decay_t<decltype(v)>;
             if constexpr (std::is_same_v<T, bool>) {
-                return v ? "true" : "false";
+                out += v ? "true" : "false";
             } else if constexpr (std::is_same_v<T, std::int64_t>) {
-                return std::to_string(v);
+                AppendInteger(out, v);
             } else if constexpr (std::is_same_v<T, std::string>) {
-                return v;
+                AppendCsvCell(out, v);
             } else if constexpr (std::is_same_v<T, double> || std::is_same_v<T, long double>) {
-                return CsvNumber(v);
-            } else {
-                return {}; // none; lists are not results of a line
+                AppendFiniteNumber(out, v);
             }
         },
         output.value);
@@ -62,7 +72,7 @@ std::string CsvOutputValue(const OutputValue& output) {
 void AppendCsvResults(std::string& out, const OutputMembers& members) {
     ForEachResult(members, [&out](const OutputValue& value) {
         out += ',';
-        out += CsvCell(CsvOutputValue(value));
+        AppendCsvOutputValue(out, value);
     });
 }
 
@@ -99,12 +109,12 @@ void OutcomeLines::AppendLine(std::string& out, const CaseId& id,
 }
 
 void OutcomeLines::AppendCsv(std::string& out, const CaseId& id, const CaseOutcome& outcome) const {
-    out += CsvCell(id.text);
+    AppendCsvCell(out, id.text);
     const auto& fields = runner_.Spec().fields;
     if (outcome.ok) {
         for (std::size_t i = 0; i < fields.size(); ++i) {
             out += ',';
-            out += CsvCell(CsvFieldValue(fields[i], outcome.fields.at(i)));
+            AppendCsvFieldValue(out, fields[i], outcome.fields.at(i));
         }
         AppendCsvResults(out, outcome.results);
         out += ",ok,\n";
