@@ -1,7 +1,7 @@
 #include "cli/CalcCommand.h"
 
 #ifdef QUARVEX_CALC_PDF
-#include "ui/report/OffscreenPdfPrinting.h"
+#include "cli/main/PdfModule.h"
 #endif
 
 #include <clocale>
@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     quarvex::cli::PdfPrintingFactory pdf;
 #ifdef QUARVEX_CALC_PDF
-    pdf = &quarvex::ui::MakeOffscreenPdfPrinting;
+    pdf = quarvex::cli::PdfModuleFactory();
 #endif
     return quarvex::cli::RunQuarvexCalc(arguments, std::cout, std::cerr,
                                         quarvex::framework::ProcessEnvironment(), pdf);

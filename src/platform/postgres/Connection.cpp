@@ -1,4 +1,5 @@
 #include "platform/postgres/Connection.h"
+#include "platform/postgres/LibPq.h"
 
 #include "platform/postgres/PgErrors.h"
 
@@ -29,9 +30,9 @@ std::string OneLine(const char* message) {
 }
 
 std::string NameOf(pg_conn* connection) {
-    const char* host = PQhost(connection);
-    const char* port = PQport(connection);
-    const char* database = PQdb(connection);
+    const char* host = Pq().host(connection);
+    const char* port = Pq().port(connection);
+    const char* database = Pq().db(connection);
     std::string name = host != nullptr && host[0] != '\0' ? host : "localhost";
     if (port != nullptr && port[0] != '\0') {
         name += std::string(":") + port;
@@ -57,7 +58,7 @@ Connection::~Connection() {
 
 void Connection::Close() {
     if (connection_ != nullptr) {
-        PQfinish(connection_);
+        Pq().finish(connection_);
         connection_ = nullptr;
     }
 }
@@ -87,28 +88,28 @@ void Connection::Open() {
     }
     keys.push_back(nullptr);
     values.push_back(nullptr);
-    pg_conn* connection = PQconnectdbParams(keys.data(), values.data(), 1);
+    pg_conn* connection = Pq().connectdbParams(keys.data(), values.data(), 1);
     if (connection == nullptr) {
         throw EServerUnavailable("Cannot connect to the PostgreSQL server: out of memory.");
     }
     serverName_ = NameOf(connection);
-    if (PQstatus(connection) != CONNECTION_OK) {
-        const std::string reason = OneLine(PQerrorMessage(connection));
-        PQfinish(connection);
+    if (Pq().status(connection) != CONNECTION_OK) {
+        const std::string reason = OneLine(Pq().errorMessage(connection));
+        Pq().finish(connection);
         throw EServerUnavailable("Cannot connect to the PostgreSQL server " + serverName_ + ": " +
                                  reason);
     }
     connection_ = connection;
     // The server's notices ("drop cascades to ...") are not the user's business.
-    PQsetNoticeProcessor(
+    Pq().setNoticeProcessor(
         connection_, [](void*, const char*) {}, nullptr);
     for (const std::string& statement : options_.setup) {
-        pg_result* result = PQexec(connection_, statement.c_str());
-        const bool done = result != nullptr && PQresultStatus(result) == PGRES_COMMAND_OK;
+        pg_result* result = Pq().exec(connection_, statement.c_str());
+        const bool done = result != nullptr && Pq().resultStatus(result) == PGRES_COMMAND_OK;
         if (!done) {
             Fail(result, "the session's settings");
         }
-        PQclear(result);
+        Pq().clear(result);
     }
 }
 
@@ -116,7 +117,7 @@ std::string Connection::Setting(std::string_view keyword) const {
     if (connection_ == nullptr) {
         return {};
     }
-    PQconninfoOption* options = PQconninfo(connection_);
+    PQconninfoOption* options = Pq().conninfo(connection_);
     std::string value;
     for (const PQconninfoOption* option = options; option != nullptr && option->keyword != nullptr;
          ++option) {
@@ -124,19 +125,19 @@ std::string Connection::Setting(std::string_view keyword) const {
             value = option->val;
         }
     }
-    PQconninfoFree(options);
+    Pq().conninfoFree(options);
     return value;
 }
 
 int Connection::ServerVersion() const {
-    return connection_ != nullptr ? PQserverVersion(connection_) : 0;
+    return connection_ != nullptr ? Pq().serverVersion(connection_) : 0;
 }
 
 void Connection::Fail(pg_result* result, std::string_view doing) {
     Result owned(result); // freed whatever happens
-    if (connection_ == nullptr || PQstatus(connection_) == CONNECTION_BAD) {
+    if (connection_ == nullptr || Pq().status(connection_) == CONNECTION_BAD) {
         const std::string reason =
-            connection_ != nullptr ? OneLine(PQerrorMessage(connection_)) : "connection closed";
+            connection_ != nullptr ? OneLine(Pq().errorMessage(connection_)) : "connection closed";
         Close();
         if (running_ && retryable_) {
             throw LostBeforeAnything{};
@@ -144,14 +145,15 @@ void Connection::Fail(pg_result* result, std::string_view doing) {
         throw EServerUnavailable("The connection to the PostgreSQL server " + serverName_ +
                                  " was lost while " + std::string(doing) + ": " + reason);
     }
-    const char* state = result != nullptr ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+    const char* state =
+        result != nullptr ? Pq().resultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
     const char* primary =
-        result != nullptr ? PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+        result != nullptr ? Pq().resultErrorField(result, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
     const char* detail =
-        result != nullptr ? PQresultErrorField(result, PG_DIAG_MESSAGE_DETAIL) : nullptr;
+        result != nullptr ? Pq().resultErrorField(result, PG_DIAG_MESSAGE_DETAIL) : nullptr;
     std::string message =
         "The PostgreSQL server " + serverName_ + " refused " + std::string(doing) + ": " +
-        (primary != nullptr ? std::string(primary) : OneLine(PQerrorMessage(connection_)));
+        (primary != nullptr ? std::string(primary) : OneLine(Pq().errorMessage(connection_)));
     if (detail != nullptr) {
         message += " (" + std::string(detail) + ")";
     }
@@ -159,7 +161,7 @@ void Connection::Fail(pg_result* result, std::string_view doing) {
 }
 
 Result Connection::Check(pg_result* result, std::string_view doing) {
-    const ExecStatusType status = result != nullptr ? PQresultStatus(result) : PGRES_FATAL_ERROR;
+    const ExecStatusType status = result != nullptr ? Pq().resultStatus(result) : PGRES_FATAL_ERROR;
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
         Fail(result, doing);
     }
@@ -177,8 +179,8 @@ Result Connection::Exec(std::string_view sql, const Params& params) {
         values.push_back(param ? param->c_str() : nullptr);
     }
     const std::string statement(sql);
-    return Check(PQexecParams(connection_, statement.c_str(), static_cast<int>(values.size()),
-                              nullptr, values.data(), nullptr, nullptr, 0),
+    return Check(Pq().execParams(connection_, statement.c_str(), static_cast<int>(values.size()),
+                                 nullptr, values.data(), nullptr, nullptr, 0),
                  "a request");
 }
 
@@ -187,29 +189,29 @@ void Connection::CopyIn(std::string_view copySql, std::string_view data) {
         Open();
     }
     const std::string statement(copySql);
-    pg_result* start = PQexec(connection_, statement.c_str());
-    if (start == nullptr || PQresultStatus(start) != PGRES_COPY_IN) {
+    pg_result* start = Pq().exec(connection_, statement.c_str());
+    if (start == nullptr || Pq().resultStatus(start) != PGRES_COPY_IN) {
         Fail(start, "a copy");
     }
-    PQclear(start);
+    Pq().clear(start);
     retryable_ = false;
     bool sent = true;
     for (std::size_t at = 0; sent && at < data.size(); at += kCopyChunk) {
         const std::string_view chunk = data.substr(at, kCopyChunk);
-        sent = PQputCopyData(connection_, chunk.data(), static_cast<int>(chunk.size())) == 1;
+        sent = Pq().putCopyData(connection_, chunk.data(), static_cast<int>(chunk.size())) == 1;
     }
-    sent = PQputCopyEnd(connection_, sent ? nullptr : "the rows could not be sent") == 1 && sent;
-    pg_result* end = PQgetResult(connection_);
-    const bool done = end != nullptr && PQresultStatus(end) == PGRES_COMMAND_OK;
+    sent = Pq().putCopyEnd(connection_, sent ? nullptr : "the rows could not be sent") == 1 && sent;
+    pg_result* end = Pq().getResult(connection_);
+    const bool done = end != nullptr && Pq().resultStatus(end) == PGRES_COMMAND_OK;
     // The copy's last result is followed by none.
-    for (pg_result* more = PQgetResult(connection_); more != nullptr;
-         more = PQgetResult(connection_)) {
-        PQclear(more);
+    for (pg_result* more = Pq().getResult(connection_); more != nullptr;
+         more = Pq().getResult(connection_)) {
+        Pq().clear(more);
     }
     if (!sent || !done) {
         Fail(end, "a copy");
     }
-    PQclear(end);
+    Pq().clear(end);
 }
 
 } // namespace quarvex::postgres

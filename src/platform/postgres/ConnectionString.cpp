@@ -1,4 +1,5 @@
 #include "platform/postgres/ConnectionString.h"
+#include "platform/postgres/LibPq.h"
 
 #include "platform/postgres/PgErrors.h"
 
@@ -12,7 +13,7 @@ namespace quarvex::postgres {
 namespace {
 
 struct OptionsDeleter {
-    void operator()(PQconninfoOption* options) const { PQconninfoFree(options); }
+    void operator()(PQconninfoOption* options) const { Pq().conninfoFree(options); }
 };
 using ParsedOptions = std::unique_ptr<PQconninfoOption, OptionsDeleter>;
 
@@ -20,10 +21,10 @@ using ParsedOptions = std::unique_ptr<PQconninfoOption, OptionsDeleter>;
 std::map<std::string, std::string> Parse(std::string_view text) {
     const std::string copy(text);
     char* error = nullptr;
-    ParsedOptions options(PQconninfoParse(copy.c_str(), &error));
+    ParsedOptions options(Pq().conninfoParse(copy.c_str(), &error));
     if (!options) {
         std::string reason = error != nullptr ? error : "libpq cannot read it";
-        PQfreemem(error);
+        Pq().freemem(error);
         while (!reason.empty() && (reason.back() == '\n' || reason.back() == ' ')) {
             reason.pop_back();
         }

@@ -1,4 +1,5 @@
 #include "platform/postgres/Result.h"
+#include "platform/postgres/LibPq.h"
 
 #include "platform/postgres/PgErrors.h"
 
@@ -21,34 +22,34 @@ namespace {
 } // namespace
 
 void Result::Deleter::operator()(pg_result* result) const {
-    PQclear(result);
+    Pq().clear(result);
 }
 
 Result::Result(pg_result* result) : result_(result) {}
 
 int Result::Rows() const {
-    return result_ ? PQntuples(result_.get()) : 0;
+    return result_ ? Pq().ntuples(result_.get()) : 0;
 }
 
 int Result::Columns() const {
-    return result_ ? PQnfields(result_.get()) : 0;
+    return result_ ? Pq().nfields(result_.get()) : 0;
 }
 
 std::int64_t Result::Affected() const {
     if (!result_) {
         return 0;
     }
-    const char* count = PQcmdTuples(result_.get());
+    const char* count = Pq().cmdTuples(result_.get());
     return count[0] == '\0' ? 0 : std::strtoll(count, nullptr, 10);
 }
 
 bool Result::IsNull(int row, int column) const {
-    return PQgetisnull(result_.get(), row, column) != 0;
+    return Pq().getisnull(result_.get(), row, column) != 0;
 }
 
 std::string_view Result::Text(int row, int column) const {
-    return std::string_view(PQgetvalue(result_.get(), row, column),
-                            static_cast<std::size_t>(PQgetlength(result_.get(), row, column)));
+    return std::string_view(Pq().getvalue(result_.get(), row, column),
+                            static_cast<std::size_t>(Pq().getlength(result_.get(), row, column)));
 }
 
 std::optional<std::string> Result::OptionalText(int row, int column) const {
