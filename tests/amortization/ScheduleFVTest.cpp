@@ -1,4 +1,5 @@
 #include "amortization/schedule/ScheduleFV.h"
+#include "amortization/schedule/OnePeriodGrowth.h"
 #include "base/FinanceErrors.h"
 #include "base/Rounding.h"
 #include "finance/TcalcFV.h"
@@ -8,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <random>
 
 namespace quarvex::amortization {
@@ -125,6 +127,34 @@ TEST(ScheduleFV, AgreesWithTcalcFVInEveryField) {
         }
     }
     EXPECT_GT(halfCents, 100); // the half-cent zone was reached often
+}
+
+// The one-period growth of whole cents stands in for CompoundFV wherever it answers: balances
+// from a cent to 10^11, rates of every size, and rates of whole millionths, whose products fall
+// exactly on half ten-thousandths, where it must leave the answer to CompoundFV.
+TEST(ScheduleFV, OnePeriodGrowthOfCentsAnswersAsCompoundFVOrNotAtAll) {
+    std::mt19937_64 random(20261214);
+    std::uniform_real_distribution<double> digits(0, 13);
+    std::uniform_real_distribution<double> rate(0.0000001, 0.5);
+    std::uniform_int_distribution<int> millionths(1, 100000);
+    int answered = 0;
+    int leftToCompoundFV = 0;
+    for (int trial = 0; trial < 400000; ++trial) {
+        const auto cents = static_cast<std::int64_t>(std::pow(10.0, digits(random)));
+        const double i = trial % 2 == 0 ? rate(random) : millionths(random) / 1e6;
+        ScheduleFV fv;
+        fv.CompoundFV(static_cast<double>(cents) / 100.0, i, 1.0);
+        ASSERT_EQ(fv.Principal, 100 * cents);
+        const std::optional<std::int64_t> future = OnePeriodGrowth(i).FutureValue(cents);
+        if (future) {
+            ASSERT_EQ(*future, fv.FutureValue) << cents << " " << i;
+            ++answered;
+        } else {
+            ++leftToCompoundFV;
+        }
+    }
+    EXPECT_GT(leftToCompoundFV, 100); // the halves were met
+    EXPECT_GT(answered, 360000);      // and are rare, even among these rates
 }
 
 // The two roundings the schedules make without a library call, against the calls they stand

@@ -1,10 +1,12 @@
 #include "amortization/flexible/coFlexAmort.h"
 #include "amortization/schedule/Money.h"
+#include "amortization/schedule/OnePeriodGrowth.h"
 #include "amortization/schedule/RowLabel.h"
 #include "framework/dates/Weekend.h"
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 // Stepping over the steady middle of a schedule built for its totals.
 //
@@ -103,8 +105,11 @@ double AmountOf(std::int64_t cents) {
                 CentsOf(first.RunningPmt),
                 CentsOf(first.RunningPrincipal),
                 CentsOf(first.RunningInt)};
-    double balance = first.PrinBal; // P's balance as its row holds it
     ScheduleFV fv; // AccrueOn's step; its own, so that its figures stay in registers
+    const double periodicRate = static_cast<double>(rates.Periodic);
+    // CompoundFV's one-period case: what OnePeriodGrowth stands in for.
+    const bool onePeriod = earnsInterest && byPeriods && model.PerSince == 1.0 && periodicRate != 0;
+    const OnePeriodGrowth growth(periodicRate);
     StepAnchor anchor = anchor_;
     int stepped = 0;
     // The last row of the term is left to AppendPeriods, with its adjustment.
@@ -143,13 +148,23 @@ double AmountOf(std::int64_t cents) {
         }
         // AccruePeriod, on a row without unpaid interest (so the US Rule changes nothing).
         if (earnsInterest) {
-            if (byPeriods) {
-                fv.CompoundFV(balance, static_cast<double>(rates.Periodic), model.PerSince);
+            // In ten-thousandths: the balance's are exactly 100 x its cents (kExactCents).
+            const std::optional<std::int64_t> future =
+                onePeriod ? growth.FutureValue(P.PrinBal) : std::nullopt;
+            std::int64_t interest = 0;
+            if (future) {
+                interest = *future - 100 * P.PrinBal;
             } else {
-                fv.CompoundFVPeriods(balance, static_cast<double>(rates.Daily), R.DaysSince);
+                if (byPeriods) {
+                    fv.CompoundFV(AmountOf(P.PrinBal), periodicRate, model.PerSince);
+                } else {
+                    fv.CompoundFVPeriods(AmountOf(P.PrinBal), static_cast<double>(rates.Daily),
+                                         R.DaysSince);
+                }
+                interest = fv.Interest;
             }
-            R.Interest = fv.Interest / 100;
-            if (R.Interest * 100 != fv.Interest) {
+            R.Interest = interest / 100;
+            if (R.Interest * 100 != interest) {
                 break; // not whole cents after all: the rows take the long way
             }
         }
@@ -166,7 +181,6 @@ double AmountOf(std::int64_t cents) {
         R.RunningPrincipal = P.RunningPrincipal + (pmtCents - R.Interest);
         R.RunningInt = P.RunningInt + R.Interest;
         P = R;
-        balance = AmountOf(P.PrinBal);
         anchor = next;
         ++stepped;
     }
