@@ -127,6 +127,67 @@ inline void BareSchedule(const BareLoan& loan, std::vector<BareRow>& rows) {
     rows.resize(static_cast<std::size_t>(n < loan.payments ? n : loan.payments) + 1);
 }
 
+// The bare reference of a schedule built for its totals: the same loop keeping no rows, only
+// what the last row holds (its number, date, loan year, payment, interest and running totals).
+inline BareRow BareTotals(const BareLoan& loan) {
+    BareRow last;
+    std::int64_t balance = std::llround(loan.amount * 100);
+    std::int64_t runningPmt = 0, runningPrincipal = 0, runningInterest = 0;
+    dates::CalendarDate day = dates::DayNumberToDMY(loan.firstPmtDate);
+    const dates::CalendarDate first = day;
+    dates::DayNumber date = loan.firstPmtDate;
+    int year = 1;
+    dates::DayNumber nextYear = dates::DMYToDayNumber(first.day, first.month, first.year + 1);
+    BareRate rate = loan.rates[0];
+    std::int64_t pmt = 0;
+    std::int64_t interest = 0;
+    int n = 1;
+    for (; n <= loan.payments; ++n) {
+        if (loan.rates[1].fromRow == n) {
+            rate = loan.rates[1];
+        }
+        if (n > 1) {
+            if (loan.daily) {
+                ++date;
+            } else {
+                date += dates::DaysInMonth(day.month, day.year);
+                if (++day.month > 12) {
+                    day.month = 1;
+                    ++day.year;
+                }
+            }
+            if (date >= nextYear) {
+                ++year;
+                nextYear = dates::DMYToDayNumber(first.day, first.month, first.year + year);
+            }
+        }
+        const long double grown = static_cast<long double>(balance / 100.0) * rate.growth;
+        const double tenThousandths = static_cast<double>(std::llrint(grown * 10000.0L) / 10000.0L);
+        interest = std::llround(engine::RoundTo(2, tenThousandths) * 100) - balance;
+        pmt = std::llround(rate.pmt * 100);
+        balance += interest - pmt;
+        if (n == loan.payments || balance <= 0) {
+            pmt += balance; // the last row pays what is left
+            balance = 0;
+        }
+        runningPmt += pmt;
+        runningPrincipal += pmt - interest;
+        runningInterest += interest;
+        if (balance == 0) {
+            break;
+        }
+    }
+    last.date = date;
+    last.number = n < loan.payments ? n : loan.payments;
+    last.year = static_cast<std::int16_t>(year);
+    last.pmt = static_cast<double>(pmt) / 100;
+    last.interest = static_cast<double>(interest) / 100;
+    last.runningPmt = static_cast<double>(runningPmt) / 100;
+    last.runningPrincipal = static_cast<double>(runningPrincipal) / 100;
+    last.runningInterest = static_cast<double>(runningInterest) / 100;
+    return last;
+}
+
 // Whether the bare rows are the engine's, column by column: a reference that computed less
 // than the engine would flatter it.
 inline bool SameRows(const std::vector<BareRow>& bare, const amortization::TAmortSchedule& rows) {

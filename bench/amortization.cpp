@@ -1,8 +1,10 @@
 // Goals, each as a ratio to the bare reference loop run in the same program (BareSchedule.h):
 // a 360-row monthly schedule, every column to the cent, <= 2 x the bare loop; the 40-year
 // daily schedule (14 600 rows) <= 2 x; recalculating the 360-row schedule after a rate change
-// <= 2 x the bare loop working out the same rows. A calculation with payment optimisation
-// <= 20 x the same calculation without it. Memory <= 1 KiB per row (the "row bytes" counter
+// <= 2 x the bare loop working out the same rows. The 360-row schedule built for its totals
+// (the steady rows worked out, not kept) <= 1.5 x the bare loop working out the same totals
+// without rows. A calculation with payment optimisation <= 20 x the same calculation without
+// it. Memory <= 1 KiB per row (the "row bytes" counter
 // reports sizeof(TTransRec)).
 #include "BareSchedule.h"
 #include "InterleavedRatio.h"
@@ -98,6 +100,33 @@ void DailySchedule40Years(benchmark::State& state) {
     ScheduleAgainstBareLoop(state, DailyLoan(), true, 1);
 }
 BENCHMARK(DailySchedule40Years)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The totals only, as a batch asks for them: the bare loop keeps no rows either.
+void MonthlyTotals360(benchmark::State& state) {
+    TAmortSchedule schedule;
+    AmortInputs solved = Mortgage();
+    const AmortResults results = CalculateSchedule(solved, schedule, {kClock}, RowsKept::Ends);
+    TAmortSchedule full;
+    AmortInputs again = Mortgage();
+    CalculateSchedule(again, full, {kClock});
+    const BareLoan loan = BareTermsOf(solved, full, false);
+    const BareRow last = bench::BareTotals(loan);
+    if (last.date != results.Engine.LastPmtDate || last.pmt != results.Engine.LastPmt ||
+        last.runningInterest != results.Engine.TotalInterest ||
+        last.runningPmt != results.Engine.TotalPmts) {
+        state.SkipWithError("the bare loop's totals are not the engine's");
+        return;
+    }
+    constexpr int kBatch = 20;
+    bench::RunInterleaved(
+        state, kBatch, [&](int) { benchmark::DoNotOptimize(bench::BareTotals(loan)); },
+        [&](int) {
+            AmortInputs in = Mortgage();
+            benchmark::DoNotOptimize(CalculateSchedule(in, schedule, {kClock}, RowsKept::Ends));
+        });
+    state.counters["rows kept"] = schedule.Count();
+}
+BENCHMARK(MonthlyTotals360)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // A new rate from row 12 on, as the rate dialog sets it; the bare loop works out the same 360
 // rows with the new rate and the payment solved for it from row 13 on.

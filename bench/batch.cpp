@@ -1,11 +1,11 @@
 // Goals, each as a ratio to a bare loop run in the same program, one thread: a portfolio of
 // thirty-year monthly loans through the case runner as a batch runs it (each loan its own
 // calculator opened as the window opens, its payment solved and optimised as the calculator
-// does by default, the APR derived, the output line written) at no more than 40 times a bare
+// does by default, the APR derived, the output line written) at no more than 20 times a bare
 // loop that solves the same payments by the closed form, works out every row to the cent and
-// writes one line a loan (the payment optimisation alone is about 11 times a plain schedule,
-// see bench_amortization); with every schedule row written as the batch writes it, no more
-// than 8 times the bare loop writing the same rows.
+// writes one line a loan (the payment optimisation tries about a dozen payments, each a
+// schedule of its own); with every schedule row written as the batch writes it, no more than
+// 8 times the bare loop writing the same rows.
 #include "InterleavedRatio.h"
 
 #include "catalog/Catalog.h"
