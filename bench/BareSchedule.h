@@ -52,140 +52,118 @@ struct BareLoan {
     BareRate rates[2];   // the second one takes over from its row on (none when fromRow is 0)
 };
 
+// One row of the bare loop, in cents.
+struct BareStep {
+    int number = 0;
+    dates::DayNumber date = 0;
+    int year = 1;
+    std::int64_t pmt = 0;
+    std::int64_t interest = 0;
+    std::int64_t balance = 0;
+    std::int64_t runningPmt = 0;
+    std::int64_t runningPrincipal = 0;
+    std::int64_t runningInterest = 0;
+};
+
+// The loop itself: `onRow(step)` for every row, the last one included.
+template <class OnRow> void BareLoop(const BareLoan& loan, OnRow&& onRow) {
+    BareStep step;
+    step.balance = std::llround(loan.amount * 100);
+    dates::CalendarDate day = dates::DayNumberToDMY(loan.firstPmtDate);
+    const dates::CalendarDate first = day;
+    step.date = loan.firstPmtDate;
+    dates::DayNumber nextYear = dates::DMYToDayNumber(first.day, first.month, first.year + 1);
+    BareRate rate = loan.rates[0];
+    for (step.number = 1; step.number <= loan.payments; ++step.number) {
+        if (loan.rates[1].fromRow == step.number) {
+            rate = loan.rates[1];
+        }
+        if (step.number > 1) {
+            if (loan.daily) {
+                ++step.date;
+            } else {
+                step.date += dates::DaysInMonth(day.month, day.year);
+                if (++day.month > 12) {
+                    day.month = 1;
+                    ++day.year;
+                }
+            }
+            if (step.date >= nextYear) {
+                ++step.year;
+                nextYear = dates::DMYToDayNumber(first.day, first.month, first.year + step.year);
+            }
+        }
+        const long double grown = static_cast<long double>(step.balance / 100.0) * rate.growth;
+        const double tenThousandths = static_cast<double>(std::llrint(grown * 10000.0L) / 10000.0L);
+        step.interest = std::llround(engine::RoundTo(2, tenThousandths) * 100) - step.balance;
+        step.pmt = std::llround(rate.pmt * 100);
+        step.balance += step.interest - step.pmt;
+        if (step.number == loan.payments || step.balance <= 0) {
+            step.pmt += step.balance; // the last row pays what is left
+            step.balance = 0;
+        }
+        step.runningPmt += step.pmt;
+        step.runningPrincipal += step.pmt - step.interest;
+        step.runningInterest += step.interest;
+        onRow(step);
+        if (step.balance == 0) {
+            break;
+        }
+    }
+}
+
+inline double Money(std::int64_t cents) {
+    return static_cast<double>(cents) / 100;
+}
+
 inline void BareSchedule(const BareLoan& loan, std::vector<BareRow>& rows) {
     rows.resize(static_cast<std::size_t>(loan.payments) + 1);
     BareRow& opening = rows[0];
     opening = {};
     opening.balance = loan.amount;
-    std::int64_t balance = std::llround(loan.amount * 100);
-    std::int64_t runningPmt = 0, runningPrincipal = 0, runningInterest = 0;
-    dates::CalendarDate day = dates::DayNumberToDMY(loan.firstPmtDate);
-    const dates::CalendarDate first = day;
-    dates::DayNumber date = loan.firstPmtDate;
-    int year = 1;
-    dates::DayNumber nextYear = dates::DMYToDayNumber(first.day, first.month, first.year + 1);
-    BareRate rate = loan.rates[0];
-    int n = 1;
-    for (; n <= loan.payments; ++n) {
-        if (loan.rates[1].fromRow == n) {
-            rate = loan.rates[1];
-        }
-        if (n > 1) {
-            if (loan.daily) {
-                ++date;
-            } else {
-                date += dates::DaysInMonth(day.month, day.year);
-                if (++day.month > 12) {
-                    day.month = 1;
-                    ++day.year;
-                }
-            }
-            if (date >= nextYear) {
-                ++year;
-                nextYear = dates::DMYToDayNumber(first.day, first.month, first.year + year);
-            }
-        }
-        const long double grown = static_cast<long double>(balance / 100.0) * rate.growth;
-        const double tenThousandths = static_cast<double>(std::llrint(grown * 10000.0L) / 10000.0L);
-        const std::int64_t interest =
-            std::llround(engine::RoundTo(2, tenThousandths) * 100) - balance;
-        std::int64_t pmt = std::llround(rate.pmt * 100);
-        balance += interest - pmt;
-        if (n == loan.payments || balance <= 0) {
-            pmt += balance; // the last row pays what is left
-            balance = 0;
-        }
-        runningPmt += pmt;
-        runningPrincipal += pmt - interest;
-        runningInterest += interest;
-
-        BareRow& row = rows[static_cast<std::size_t>(n)];
-        row.date = date;
-        row.number = n;
-        row.year = static_cast<std::int16_t>(year);
-        char* end = std::to_chars(row.label, row.label + 5, n).ptr;
+    std::size_t last = 0;
+    BareLoop(loan, [&](const BareStep& step) {
+        BareRow& row = rows[static_cast<std::size_t>(step.number)];
+        row.date = step.date;
+        row.number = step.number;
+        row.year = static_cast<std::int16_t>(step.year);
+        char* end = std::to_chars(row.label, row.label + 5, step.number).ptr;
         *end++ = '/';
-        if (year < 10) {
+        if (step.year < 10) {
             *end++ = '0';
         }
-        end = std::to_chars(end, row.label + 8, year).ptr;
+        end = std::to_chars(end, row.label + 8, step.year).ptr;
         if (end < row.label + 8) {
             *end = '\0';
         }
         row.days = loan.periodDays;
-        row.pmt = static_cast<double>(pmt) / 100;
-        row.interest = static_cast<double>(interest) / 100;
-        row.principal = static_cast<double>(pmt - interest) / 100;
-        row.balance = static_cast<double>(balance) / 100;
-        row.runningPmt = static_cast<double>(runningPmt) / 100;
-        row.runningPrincipal = static_cast<double>(runningPrincipal) / 100;
-        row.runningInterest = static_cast<double>(runningInterest) / 100;
-        if (balance == 0) {
-            break;
-        }
-    }
-    rows.resize(static_cast<std::size_t>(n < loan.payments ? n : loan.payments) + 1);
+        row.pmt = Money(step.pmt);
+        row.interest = Money(step.interest);
+        row.principal = Money(step.pmt - step.interest);
+        row.balance = Money(step.balance);
+        row.runningPmt = Money(step.runningPmt);
+        row.runningPrincipal = Money(step.runningPrincipal);
+        row.runningInterest = Money(step.runningInterest);
+        last = static_cast<std::size_t>(step.number);
+    });
+    rows.resize(last + 1);
 }
 
 // The bare reference of a schedule built for its totals: the same loop keeping no rows, only
 // what the last row holds (its number, date, loan year, payment, interest and running totals).
 inline BareRow BareTotals(const BareLoan& loan) {
-    BareRow last;
-    std::int64_t balance = std::llround(loan.amount * 100);
-    std::int64_t runningPmt = 0, runningPrincipal = 0, runningInterest = 0;
-    dates::CalendarDate day = dates::DayNumberToDMY(loan.firstPmtDate);
-    const dates::CalendarDate first = day;
-    dates::DayNumber date = loan.firstPmtDate;
-    int year = 1;
-    dates::DayNumber nextYear = dates::DMYToDayNumber(first.day, first.month, first.year + 1);
-    BareRate rate = loan.rates[0];
-    std::int64_t pmt = 0;
-    std::int64_t interest = 0;
-    int n = 1;
-    for (; n <= loan.payments; ++n) {
-        if (loan.rates[1].fromRow == n) {
-            rate = loan.rates[1];
-        }
-        if (n > 1) {
-            if (loan.daily) {
-                ++date;
-            } else {
-                date += dates::DaysInMonth(day.month, day.year);
-                if (++day.month > 12) {
-                    day.month = 1;
-                    ++day.year;
-                }
-            }
-            if (date >= nextYear) {
-                ++year;
-                nextYear = dates::DMYToDayNumber(first.day, first.month, first.year + year);
-            }
-        }
-        const long double grown = static_cast<long double>(balance / 100.0) * rate.growth;
-        const double tenThousandths = static_cast<double>(std::llrint(grown * 10000.0L) / 10000.0L);
-        interest = std::llround(engine::RoundTo(2, tenThousandths) * 100) - balance;
-        pmt = std::llround(rate.pmt * 100);
-        balance += interest - pmt;
-        if (n == loan.payments || balance <= 0) {
-            pmt += balance; // the last row pays what is left
-            balance = 0;
-        }
-        runningPmt += pmt;
-        runningPrincipal += pmt - interest;
-        runningInterest += interest;
-        if (balance == 0) {
-            break;
-        }
-    }
-    last.date = date;
-    last.number = n < loan.payments ? n : loan.payments;
-    last.year = static_cast<std::int16_t>(year);
-    last.pmt = static_cast<double>(pmt) / 100;
-    last.interest = static_cast<double>(interest) / 100;
-    last.runningPmt = static_cast<double>(runningPmt) / 100;
-    last.runningPrincipal = static_cast<double>(runningPrincipal) / 100;
-    last.runningInterest = static_cast<double>(runningInterest) / 100;
-    return last;
+    BareStep last;
+    BareLoop(loan, [&last](const BareStep& step) { last = step; });
+    BareRow row;
+    row.date = last.date;
+    row.number = last.number;
+    row.year = static_cast<std::int16_t>(last.year);
+    row.pmt = Money(last.pmt);
+    row.interest = Money(last.interest);
+    row.runningPmt = Money(last.runningPmt);
+    row.runningPrincipal = Money(last.runningPrincipal);
+    row.runningInterest = Money(last.runningInterest);
+    return row;
 }
 
 // Whether the bare rows are the engine's, column by column: a reference that computed less

@@ -89,43 +89,54 @@ coFlexAmort::ScheduledDate coFlexAmort::ScheduledDateOf(const TTransRec& P) cons
     return {P.TransDate, dates::DayNumberToDMY(P.TransDate)};
 }
 
-bool coFlexAmort::NextPeriod(const TTransRec& P, TTransRec& R) {
-    R.TransNo = P.TransNo + 1;
-    R.PmtNo = P.PmtNo + 1;
-    R.PrinBal = P.PrinBal;
-    const bool fromAnchor = anchor_.TransNo == P.TransNo;
-    const ScheduledDate from = ScheduledDateOf(P);
-    const ScheduledDate scheduled = StepScheduledDate(from);
-    if (scheduled.Date == dates::kNoDate || scheduled.Date <= from.Date) {
+bool coFlexAmort::StepOn(StepAnchor& step, bool yearKnown, dates::DayNumber previousDate,
+                         std::int32_t transNo, std::uint8_t pmtFreq, dates::DayNumber& date,
+                         std::int32_t& daysSince) {
+    const ScheduledDate scheduled = StepScheduledDate(step.Scheduled);
+    if (scheduled.Date == dates::kNoDate || scheduled.Date <= step.Scheduled.Date) {
         return false;
     }
     // Daily payments fall on every day, weekends included; without an adjustment every day
     // (valid, as a stepped date is) stays as it is.
-    const dates::DayNumber date =
-        PYR == kDailyCode || Settings.WeekendAdjust == dates::kNoAdjustment
-            ? scheduled.Date
-            : dates::AdjustForWeekend(scheduled.Date, Settings.WeekendAdjust);
-    if (date == dates::kNoDate || date > schedule_->LatestDate() || date <= P.TransDate) {
+    date = PYR == kDailyCode || Settings.WeekendAdjust == dates::kNoAdjustment
+               ? scheduled.Date
+               : dates::AdjustForWeekend(scheduled.Date, Settings.WeekendAdjust);
+    if (date == dates::kNoDate || date > schedule_->LatestDate() || date <= previousDate) {
         return false;
     }
-    if (!fromAnchor || anchor_.LoanYear == 0 || date >= anchor_.NextYearStart) {
-        anchor_.LoanYear = LoanYearOf(date);
-        anchor_.NextYearStart = LoanYearStart(anchor_.LoanYear + 1);
+    if (!yearKnown || date >= step.NextYearStart) {
+        step.LoanYear = LoanYearOf(date);
+        step.NextYearStart = LoanYearStart(step.LoanYear + 1);
     }
-    anchor_.TransNo = R.TransNo;
-    anchor_.Scheduled = scheduled;
+    step.TransNo = transNo;
+    step.Scheduled = scheduled;
+    if (CountsActualDays(Settings.RateBasis)) {
+        daysSince = date - previousDate;
+    } else {
+        if (pmtFreq != nominalDaysFreq_ || nominalDaysFreq_ == 0) {
+            nominalDaysFreq_ = pmtFreq;
+            nominalDays_ = NominalDaysOf(pmtFreq);
+        }
+        daysSince = nominalDays_;
+    }
+    return true;
+}
+
+bool coFlexAmort::NextPeriod(const TTransRec& P, TTransRec& R) {
+    R.TransNo = P.TransNo + 1;
+    R.PmtNo = P.PmtNo + 1;
+    R.PrinBal = P.PrinBal;
+    StepAnchor step = anchor_;
+    step.Scheduled = ScheduledDateOf(P);
+    const bool yearKnown = anchor_.TransNo == P.TransNo && anchor_.LoanYear != 0;
+    dates::DayNumber date = dates::kNoDate;
+    if (!StepOn(step, yearKnown, P.TransDate, R.TransNo, R.PmtFreq, date, R.DaysSince)) {
+        return false;
+    }
+    anchor_ = step;
     R.TransDate = date;
     R.NumYears = anchor_.LoanYear;
     SetRowLabel(R.PmtNoYr, R.TransNo, R.NumYears);
-    if (CountsActualDays(Settings.RateBasis)) {
-        R.DaysSince = date - P.TransDate;
-    } else {
-        if (R.PmtFreq != nominalDaysFreq_ || nominalDaysFreq_ == 0) {
-            nominalDaysFreq_ = R.PmtFreq;
-            nominalDays_ = NominalDaysOf(R.PmtFreq);
-        }
-        R.DaysSince = nominalDays_;
-    }
     return true;
 }
 

@@ -2,7 +2,6 @@
 #include "amortization/schedule/Money.h"
 #include "amortization/schedule/OnePeriodGrowth.h"
 #include "amortization/schedule/RowLabel.h"
-#include "framework/dates/Weekend.h"
 
 #include <cmath>
 #include <cstdint>
@@ -91,8 +90,6 @@ double AmountOf(std::int64_t cents) {
     const AccrualRateCache::Rates rates =
         earnsInterest ? rates_.Get(model.AccrualRt, rule) : AccrualRateCache::Rates{};
     const bool byPeriods = Settings.RateBasis == InterestBasis::Ordinary;
-    const bool actualDays = CountsActualDays(Settings.RateBasis);
-    const bool weekendsStay = PYR == kDailyCode || Settings.WeekendAdjust == dates::kNoAdjustment;
     const std::int64_t pmtCents = CentsOf(pmt);
 
     SteadyRow P{first.TransNo,
@@ -118,34 +115,11 @@ double AmountOf(std::int64_t cents) {
         SteadyRow R;
         R.TransNo = P.TransNo + 1;
         R.PmtNo = P.PmtNo + 1;
-        const ScheduledDate scheduled = StepScheduledDate(anchor.Scheduled);
-        if (scheduled.Date == dates::kNoDate || scheduled.Date <= anchor.Scheduled.Date) {
-            break;
-        }
-        const dates::DayNumber date =
-            weekendsStay ? scheduled.Date
-                         : dates::AdjustForWeekend(scheduled.Date, Settings.WeekendAdjust);
-        if (date == dates::kNoDate || date > schedule_->LatestDate() || date <= P.TransDate) {
-            break;
-        }
         StepAnchor next = anchor;
-        if (date >= next.NextYearStart) {
-            next.LoanYear = LoanYearOf(date);
-            next.NextYearStart = LoanYearStart(next.LoanYear + 1);
+        if (!StepOn(next, true, P.TransDate, R.TransNo, model.PmtFreq, R.TransDate, R.DaysSince)) {
+            break;
         }
-        next.TransNo = R.TransNo;
-        next.Scheduled = scheduled;
-        R.TransDate = date;
         R.NumYears = next.LoanYear;
-        if (actualDays) {
-            R.DaysSince = date - P.TransDate;
-        } else {
-            if (model.PmtFreq != nominalDaysFreq_ || nominalDaysFreq_ == 0) {
-                nominalDaysFreq_ = model.PmtFreq;
-                nominalDays_ = NominalDaysOf(model.PmtFreq);
-            }
-            R.DaysSince = nominalDays_;
-        }
         // AccruePeriod, on a row without unpaid interest (so the US Rule changes nothing).
         if (earnsInterest) {
             // In ten-thousandths: the balance's are exactly 100 x its cents (kExactCents).

@@ -298,6 +298,15 @@ private:
         dates::DayNumber NextYearStart = dates::kNoDate;
     };
     StepAnchor anchor_;
+
+    // NextPeriod's step in time: from the row dated `previousDate` whose scheduled date is
+    // step.Scheduled to row `transNo`, its date and the days its interest covers (rows of
+    // frequency `pmtFreq`); `step` becomes that row's anchor, its loan year worked out again
+    // unless `yearKnown` and the year does not change. False, `step` as it was, when the date
+    // would pass the schedule's latest date or not come after the last.
+    bool StepOn(StepAnchor& step, bool yearKnown, dates::DayNumber previousDate,
+                std::int32_t transNo, std::uint8_t pmtFreq, dates::DayNumber& date,
+                std::int32_t& daysSince);
 };
 
 } // namespace quarvex::amortization
