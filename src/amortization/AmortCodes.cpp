@@ -38,10 +38,6 @@ int BasisDaysPerYear(InterestBasis basis) {
     return days > 0 ? days : 0;
 }
 
-bool CountsActualDays(InterestBasis basis) {
-    return basis == InterestBasis::Actual360 || basis == InterestBasis::Actual365;
-}
-
 dates::DayNumber LatestScheduleDate() {
     static const dates::DayNumber latest = dates::DMYToDayNumber(1, 1, kLatestScheduleYear);
     return latest;

@@ -75,7 +75,9 @@ int CompoundingPerYearOf(int compoundingCode, int frequencyCode);
 int BasisDaysPerYear(InterestBasis basis);
 
 // Actual/360 and Actual/365 count the days between dates; the others nominal days.
-bool CountsActualDays(InterestBasis basis);
+constexpr bool CountsActualDays(InterestBasis basis) {
+    return basis == InterestBasis::Actual360 || basis == InterestBasis::Actual365;
+}
 
 bool IsFrequencyCode(int code);
 bool IsCompoundingCode(int code);

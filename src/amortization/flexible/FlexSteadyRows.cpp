@@ -1,3 +1,4 @@
+#include "amortization/flexible/FlexStepOn.h"
 #include "amortization/flexible/coFlexAmort.h"
 #include "amortization/schedule/Money.h"
 #include "amortization/schedule/OnePeriodGrowth.h"
