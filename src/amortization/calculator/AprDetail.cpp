@@ -89,7 +89,7 @@ std::string AprDetailCopyText(const AprDetail& d, const masks::NumberConventions
 }
 
 framework::OutputMembers AprDetailMembers(const AprDetail& d) {
-    return {
+    return framework::MembersOf({
         {"AmountOfLoan", d.AmountOfLoan},
         {"TotalOneTimeFees", d.TotalOneTimeFees},
         {"Points", d.Points},
@@ -116,7 +116,7 @@ framework::OutputMembers AprDetailMembers(const AprDetail& d) {
         {"BalloonAtPaymentNumber", d.BalloonAtPaymentNumber},
         {"QuotedNominalRate", d.QuotedNominalRate},
         {"DisclosedRateApr", d.DisclosedRateApr},
-    };
+    });
 }
 
 } // namespace quarvex::amortization

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 namespace quarvex::amortization {
 
@@ -30,9 +31,10 @@ std::uint8_t IndexOf(const framework::DataRecord& data, std::size_t field) {
     return static_cast<std::uint8_t>(std::clamp(index, 0, 255));
 }
 
-void Require(bool valid, const std::string& message) {
+// The message is made only for a value refused: a batch sets the state of every case.
+void Require(bool valid, std::string_view message) {
     if (!valid) {
-        throw EBadArgument(message);
+        throw EBadArgument(std::string(message));
     }
 }
 
@@ -65,12 +67,15 @@ void TcbAmort::InitData() {
 void TcbAmort::SetState(const AmortCalcState& state) {
     for (const LoanSettingSpec& setting : LoanSettingSpecs()) {
         const int code = setting.get(state.Settings);
-        Require(setting.IsCode(code), std::string(setting.name) + " takes " +
-                                          std::to_string(setting.firstCode) + " to " +
-                                          std::to_string(setting.LastCode()));
+        if (!setting.IsCode(code)) {
+            throw EBadArgument(std::string(setting.name) + " takes " +
+                               std::to_string(setting.firstCode) + " to " +
+                               std::to_string(setting.LastCode()));
+        }
     }
-    Require(state.IntOnlyPmts >= 0 && state.IntOnlyPmts <= kLargestCount,
-            "IntOnlyPmts takes 0 to " + std::to_string(kLargestCount));
+    if (state.IntOnlyPmts < 0 || state.IntOnlyPmts > kLargestCount) {
+        throw EBadArgument("IntOnlyPmts takes 0 to " + std::to_string(kLargestCount));
+    }
     Require(std::isfinite(state.OneTimeFees) && state.OneTimeFees >= 0 &&
                 state.OneTimeFees < kLargestAmount,
             "OneTimeFees takes an amount of 0 or more");

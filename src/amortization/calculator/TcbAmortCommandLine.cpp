@@ -240,7 +240,7 @@ OutputMembers TcbAmort::SettingMembers() const {
 OutputMembers TcbAmort::ResultMembers() const {
     const AmortResults& r = results_;
     const FlexAmortResults& e = r.Engine;
-    return {
+    return framework::MembersOf({
         {"Unknown", std::int64_t{unknown_}},
         {"PaymentSolved", r.PaymentSolved},
         {"PointsAmt", r.PointsAmt},
@@ -267,7 +267,7 @@ OutputMembers TcbAmort::ResultMembers() const {
         {"BalloonPrincipal", r.BalloonPrincipal},
         {"BalloonInterest", r.BalloonInterest},
         {"StoppedAtLatestDate", r.StoppedAtLatestDate},
-    };
+    });
 }
 
 OutputMembers TcbAmort::SummaryMembers() const {

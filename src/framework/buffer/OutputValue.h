@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -41,6 +43,23 @@ struct OutputMember {
 };
 
 using OutputMembers = std::vector<OutputMember>;
+
+// A member's name and value as a list of them is written in the code.
+struct NamedValue {
+    std::string_view name;
+    OutputValue value;
+};
+
+// The members of such a list, each name made once: a list of OutputMember itself would make
+// every name twice (a list's elements are copied), and a batch lists dozens a case.
+inline OutputMembers MembersOf(std::initializer_list<NamedValue> list) {
+    OutputMembers members;
+    members.reserve(list.size());
+    for (const NamedValue& named : list) {
+        members.push_back({std::string(named.name), named.value});
+    }
+    return members;
+}
 
 inline OutputValue::OutputValue() = default;
 inline OutputValue::OutputValue(bool v) : value(v) {}
