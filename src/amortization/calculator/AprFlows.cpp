@@ -78,11 +78,7 @@ long double DeriveApr(const std::vector<engine::TOffsetCashFlow>& flows, const A
 
 long double DeriveApr(const TAmortSchedule& schedule, const AprInputs& inputs) {
     RequireRepaid(schedule);
-    // A batch derives one APR after another on each thread: the flows of the last loan leave
-    // their storage, still in the processor's cache, to the next.
-    thread_local std::vector<engine::TOffsetCashFlow> flows;
-    BuildAprFlows(schedule, inputs, flows);
-    return DeriveApr(flows, inputs);
+    return DeriveApr(BuildAprFlows(schedule, inputs), inputs);
 }
 
 ScheduleEnd ScheduleEndOf(const TAmortSchedule& schedule) {

@@ -9,6 +9,9 @@
 namespace quarvex::amortization {
 namespace {
 
+// Amounts are money; a difference smaller than this is left over from binary arithmetic.
+constexpr double kMoneyNoise = 0.00005;
+
 double InterestOf(const ScheduleFV& fv) {
     return fv.InterestAmount();
 }

@@ -56,7 +56,6 @@ double AmountOf(std::int64_t cents) {
 // 100 with the processor's division, which takes several times the rest of a row.
 [[gnu::hot]] void coFlexAmort::SkipSteadyRows() {
     auto& rows = schedule_->Records();
-    Results.Omitted = {};
     if (KeepEveryRow || rows.size() != 2) {
         return;
     }

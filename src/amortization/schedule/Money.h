@@ -7,9 +7,6 @@
 
 namespace quarvex::amortization {
 
-// Amounts are money; a difference smaller than this is left over from binary arithmetic.
-inline constexpr double kMoneyNoise = 0.00005;
-
 // Money is a whole number of cents. Every amount a row holds is rounded to the cent where it
 // is formed, so that a sum or difference of cents never carries binary noise (99236.6799999999)
 // into the screen, the exports or the stored rows.

@@ -4,6 +4,7 @@
 #include "ui/report/OffscreenPdfPrinting.h"
 
 #include <exception>
+#include <type_traits>
 
 extern "C" __attribute__((visibility("default"))) quarvex::Printing*
 QuarvexNewPdfPrinting(const char* file) {
@@ -13,3 +14,6 @@ QuarvexNewPdfPrinting(const char* file) {
         return nullptr;
     }
 }
+
+// The program looks the entry up by name and calls it through this type.
+static_assert(std::is_same_v<decltype(&QuarvexNewPdfPrinting), quarvex::cli::PdfModuleEntry>);
